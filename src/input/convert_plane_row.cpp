@@ -1,0 +1,58 @@
+#include "input/convert_plane_row.h"
+
+#include <string>
+
+#include "input/input_failure.h"
+#include "input/parse_layer_line.h"
+#include "text/number_text.h"
+#include "text/value_scanner.h"
+
+namespace tubnet {
+
+void CellTexts::add(std::string_view word, std::int64_t line) {
+  m_characters.append(word.substr(0, INPUT_TEXT_WIDTH));
+  m_ends.push_back(m_characters.size());
+  m_lines.push_back(line);
+}
+
+namespace {
+
+std::string cell_place(std::int32_t plane, std::int32_t row, std::size_t column) {
+  return "node plane " + std::to_string(plane) + ", row " + std::to_string(row) +
+         ", column " + std::to_string(column);
+}
+
+} // namespace
+
+void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int32_t row,
+                       ModelState& model) {
+  float* const elevations = model.plane_elevations.row(row, plane);
+  std::uint8_t* const marks = model.connection_marks.row(row, plane);
+  std::string scratch;
+  for (std::size_t j = 0; j < cell_texts.size(); ++j) {
+    const std::string_view word = cell_texts.word(j);
+    std::size_t length = 0;
+    while (length < word.size() && !is_blank(word[length]) && word[length] != ',') {
+      ++length;
+    }
+    std::string_view number = word.substr(0, length);
+    if (!number.empty() && (number[0] == 'C' || number[0] == 'c')) {
+      marks[j] = 1;
+      number.remove_prefix(1);
+    }
+    Value value;
+    NumberStatus status = NumberStatus::not_a_number;
+    if (first_value_of_text(number, value, scratch) && value.kind == Value::Kind::word &&
+        !value.quoted) {
+      status = parse_real(value.text, elevations[j]);
+    }
+    if (status != NumberStatus::ok) {
+      fail_on_input_text(cell_texts.line(j), word,
+                         status == NumberStatus::out_of_range ? "is out of range"
+                                                              : "is not a number",
+                         cell_place(plane, row, j + 1));
+    }
+  }
+}
+
+} // namespace tubnet

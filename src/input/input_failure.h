@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tubnet {
+
+inline constexpr const char* INPUT_FILE_NAME = "INPUT.DAT";
+
+// The offending text of the input as a console report shows it: in quotation
+// marks, control characters spelled out, a long text cut.
+std::string quote_input_text(std::string_view text);
+
+// Ends the run for a value of INPUT.DAT that cannot be used, e.g.
+//   INPUT.DAT, line 13: "80C" is not a number (node plane 1, row 1, column 1)
+[[noreturn]] void fail_on_input_text(std::int64_t line, std::string_view text,
+                                     std::string_view problem, std::string_view place);
+
+// Ends the run for an INPUT.DAT that ends before `what` is read, e.g.
+//   INPUT.DAT: the file ends before node plane 2, row 3 is complete
+[[noreturn]] void fail_on_input_end(std::string_view what);
+
+} // namespace tubnet

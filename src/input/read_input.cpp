@@ -1,0 +1,227 @@
+#include "input/read_input.h"
+
+#include <algorithm>
+#include <string>
+
+#include "input/convert_plane_row.h"
+#include "input/input_failure.h"
+#include "input/parse_layer_line.h"
+#include "run/fatal_error_report.h"
+#include "text/free_form_reader.h"
+#include "text/line_source.h"
+#include "text/number_text.h"
+
+namespace tubnet {
+
+namespace {
+
+// What the reader is reading, for the console report of a failure.
+struct ReadPlace {
+  enum class Item { row_count, column_count, surface_label, surface, plane_label, plane };
+  Item item = Item::row_count;
+  std::int32_t k = 0; // surface or plane
+  std::int32_t row = 0;
+  std::int64_t column = 0;
+
+  // e.g. "layer surface 2, row 3"
+  std::string read_unit() const {
+    switch (item) {
+    case Item::row_count:
+      return "the number of rows";
+    case Item::column_count:
+      return "the number of columns";
+    case Item::surface_label:
+      return "the label of layer surface " + std::to_string(k);
+    case Item::plane_label:
+      return "the label of node plane " + std::to_string(k);
+    case Item::surface:
+      return "layer surface " + std::to_string(k) +
+             (row > 0 ? ", row " + std::to_string(row) : std::string());
+    case Item::plane:
+      return "node plane " + std::to_string(k) + ", row " + std::to_string(row);
+    }
+    return {};
+  }
+  // e.g. "layer surface 2, row 3, column 4"
+  std::string value_place() const {
+    std::string place = read_unit();
+    if (row > 0) {
+      place += ", column " + std::to_string(column);
+    }
+    if (place.starts_with("the ")) {
+      place.erase(0, 4);
+    }
+    return place;
+  }
+};
+
+class InputReader {
+public:
+  InputReader(ModelState& model, ByteSource& input)
+      : m_model(model), m_lines(input), m_reader(m_lines) {}
+
+  void read();
+
+private:
+  [[noreturn]] void fail_end() const {
+    const bool row_read = m_place.row > 0;
+    fail_on_input_end(m_place.read_unit() + (row_read ? " is complete" : " is read"));
+  }
+  Value next_value() {
+    Value value;
+    if (!m_reader.next_value(value)) {
+      fail_end();
+    }
+    return value;
+  }
+  [[noreturn]] void fail_value(const Value& value, std::string_view problem) const {
+    fail_on_input_text(value.line, value.text, problem, m_place.value_place());
+  }
+  void read_integer(std::int32_t& target);
+  void read_real(float& target);
+  void read_label();
+  void read_layer_line();
+  void read_surfaces();
+  void read_planes();
+
+  ModelState& m_model;
+  LineSource m_lines;
+  FreeFormReader m_reader;
+  ReadPlace m_place;
+  CellTexts m_cell_texts;
+};
+
+void InputReader::read_integer(std::int32_t& target) {
+  const Value value = next_value();
+  if (value.kind != Value::Kind::word) {
+    return;
+  }
+  const NumberStatus status =
+      value.quoted ? NumberStatus::not_a_number : parse_integer(value.text, target);
+  if (status == NumberStatus::not_a_number) {
+    fail_value(value, "is not an integer");
+  }
+  if (status == NumberStatus::out_of_range) {
+    fail_value(value, "is out of range");
+  }
+}
+
+void InputReader::read_real(float& target) {
+  const Value value = next_value();
+  if (value.kind != Value::Kind::word) {
+    return;
+  }
+  const NumberStatus status =
+      value.quoted ? NumberStatus::not_a_number : parse_real(value.text, target);
+  if (status == NumberStatus::not_a_number) {
+    fail_value(value, "is not a number");
+  }
+  if (status == NumberStatus::out_of_range) {
+    fail_value(value, "is out of range");
+  }
+}
+
+void InputReader::read_label() {
+  m_reader.start_read();
+  next_value();
+}
+
+void InputReader::read_layer_line() {
+  std::string_view line;
+  if (!m_reader.next_raw_line(line)) {
+    fail_on_input_end("the layer line is read");
+  }
+  std::string input_line(line.substr(0, INPUT_TEXT_WIDTH));
+  input_line.resize(INPUT_TEXT_WIDTH, ' ');
+  parse_layer_line(input_line, m_reader.line_number(), m_model);
+}
+
+void InputReader::read_surfaces() {
+  ModelState& model = m_model;
+  for (std::int32_t k = 1; k <= model.layer_count + 1; ++k) {
+    m_place = {ReadPlace::Item::surface_label, k, 0, 0};
+    read_label();
+    m_place.item = ReadPlace::Item::surface;
+    if (!model.surfaces_per_cell) {
+      m_reader.start_read();
+      float elevation = 0.0f;
+      read_real(elevation);
+      for (std::int32_t i = 1; i <= model.row_count; ++i) {
+        float* const cells = model.layer_surfaces.row(i, k);
+        std::fill(cells, cells + std::max(model.column_count, 0), elevation);
+      }
+      continue;
+    }
+    if (model.column_count < 1) {
+      continue; // a read of no values takes no line
+    }
+    for (std::int32_t i = 1; i <= model.row_count; ++i) {
+      m_place.row = i;
+      m_reader.start_read();
+      float* const cells = model.layer_surfaces.row(i, k);
+      for (std::int32_t j = 0; j < model.column_count; ++j) {
+        m_place.column = j + 1;
+        read_real(cells[j]);
+      }
+    }
+  }
+}
+
+void InputReader::read_planes() {
+  ModelState& model = m_model;
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    m_place = {ReadPlace::Item::plane_label, p, 0, 0};
+    read_label();
+    m_place.item = ReadPlace::Item::plane;
+    if (model.column_count < 1) {
+      continue;
+    }
+    for (std::int32_t i = 1; i <= model.row_count; ++i) {
+      m_place.row = i;
+      m_reader.start_read();
+      m_cell_texts.clear();
+      for (std::int32_t j = 0; j < model.column_count; ++j) {
+        m_place.column = j + 1;
+        const Value value = next_value();
+        if (value.kind != Value::Kind::word) {
+          // A cell without a word would keep whatever the row above left.
+          fail_value(value, "leaves the cell without a value");
+        }
+        m_cell_texts.add(value.text, value.line);
+      }
+      convert_plane_row(m_cell_texts, p, i, model);
+    }
+  }
+}
+
+void InputReader::read() {
+  m_model = ModelState{};
+  m_reader.start_read();
+  m_place.item = ReadPlace::Item::row_count;
+  read_integer(m_model.row_count);
+  m_place.item = ReadPlace::Item::column_count;
+  read_integer(m_model.column_count);
+  read_layer_line();
+  if (m_model.plane_count > m_model.layer_count) {
+    report_fatal_error(" NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF PLANES! "
+                       "EXECUTION STOPPED",
+                       LAYOUT_MESSAGE, 0, 0, 0);
+  }
+  m_model.create_grids_and_tables();
+  read_surfaces();
+  read_planes();
+}
+
+} // namespace
+
+void read_input(ModelState& model, ByteSource& input) {
+  InputReader reader(model, input);
+  reader.read();
+}
+
+void read_input(ModelState& model) {
+  FileSource input(INPUT_FILE_NAME);
+  read_input(model, input);
+}
+
+} // namespace tubnet

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tubnet {
+
+// A grid of cells indexed (row, column, k) from 1, k being a layer surface or
+// a node plane. Only the interior is stored; the ring of rows 0 and
+// row_count + 1 and columns 0 and column_count + 1 is never read by any stage.
+template <typename Cell> class Grid {
+public:
+  // Sizes the grid and sets every cell to zero; a count below 1 gives no cells
+  // in that direction.
+  void create(std::int32_t rows, std::int32_t columns, std::int32_t depth) {
+    m_rows = std::max(rows, 0);
+    m_columns = std::max(columns, 0);
+    m_cells.assign(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns) *
+                       static_cast<std::size_t>(std::max(depth, 0)),
+                   Cell{});
+  }
+
+  Cell& operator()(std::int32_t row, std::int32_t column, std::int32_t k) {
+    return m_cells[index(row, column, k)];
+  }
+  const Cell& operator()(std::int32_t row, std::int32_t column, std::int32_t k) const {
+    return m_cells[index(row, column, k)];
+  }
+
+  // The cells of one row, columns 1 to column_count side by side.
+  Cell* row(std::int32_t row, std::int32_t k) { return &m_cells[index(row, 1, k)]; }
+  const Cell* row(std::int32_t row, std::int32_t k) const {
+    return &m_cells[index(row, 1, k)];
+  }
+
+private:
+  std::size_t index(std::int32_t row, std::int32_t column, std::int32_t k) const {
+    return (static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(m_rows) +
+            static_cast<std::size_t>(row - 1)) *
+               static_cast<std::size_t>(m_columns) +
+           static_cast<std::size_t>(column - 1);
+  }
+
+  std::int32_t m_rows = 0;
+  std::int32_t m_columns = 0;
+  std::vector<Cell> m_cells;
+};
+
+} // namespace tubnet

@@ -1,0 +1,50 @@
+#include "network/link_in_plane_neighbours.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tubnet {
+
+void link_in_plane_neighbours(ModelState& model, std::int32_t& tube_counter) {
+  tube_counter = 0;
+  model.tube_count = 0;
+  std::fill(model.tube_table.begin(), model.tube_table.end(), TubeRow{});
+
+  const std::int32_t rows = model.row_count;
+  const std::int32_t columns = model.column_count;
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    for (std::int32_t i = 1; i <= rows; ++i) {
+      for (std::int32_t j = 1; j <= columns; ++j) {
+        const std::int32_t n = model.node_grid(i, j, p);
+        if (n < 1) {
+          continue;
+        }
+        const std::pair<std::int32_t, std::int32_t> positions[] = {
+            {i - 1, j}, {i, j + 1}, {i + 1, j}, {i, j - 1}};
+        NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
+        int next_column = NB1;
+        for (const auto& [r, c] : positions) {
+          if (r < 1 || r > rows || c < 1 || c > columns) {
+            continue;
+          }
+          const std::int32_t m = model.node_grid(r, c, p);
+          if (m < 1) {
+            continue;
+          }
+          node[next_column++] = m;
+          // Within a plane nodes are numbered in visiting order, so a tube
+          // (begin n, end m) exists exactly when m came first: m < n. That is
+          // what a search of tube_table for such a row would find.
+          if (m > n) {
+            ++tube_counter;
+            model.make_room_for_tube(tube_counter);
+            model.tube_table[static_cast<std::size_t>(tube_counter)] = {tube_counter, m, n};
+            model.tube_count = tube_counter;
+          }
+        }
+      }
+    }
+  }
+}
+
+} // namespace tubnet

@@ -1,0 +1,56 @@
+#include "network/link_node_planes.h"
+
+#include <stdexcept>
+
+#include "run/fatal_error_report.h"
+
+namespace tubnet {
+
+namespace {
+
+constexpr const char* MISSING_CONNECTION = "MISSING NODE PLANE CONNECTION, CHECK CELL";
+
+void add_neighbour(NodeRow& node, std::int32_t neighbour) {
+  for (int column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
+    if (node[column] == 0) {
+      node[column] = neighbour;
+      return;
+    }
+  }
+  // Four in-plane neighbours and two plane links always fit.
+  throw std::logic_error("a node has more than six neighbours");
+}
+
+} // namespace
+
+void link_node_planes(ModelState& model, std::int32_t& tube_counter) {
+  for (std::int32_t p = 2; p <= model.plane_count; ++p) {
+    for (std::int32_t i = 1; i <= model.row_count; ++i) {
+      for (std::int32_t j = 1; j <= model.column_count; ++j) {
+        if (!model.connection_marks(i, j, p)) {
+          continue;
+        }
+        if (!model.connection_marks(i, j, p - 1)) {
+          if (p == model.plane_count || !model.connection_marks(i, j, p + 1)) {
+            report_fatal_error(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
+          }
+          continue; // linked to plane p + 1 when that plane is visited
+        }
+        const std::int32_t a = model.node_grid(i, j, p - 1);
+        const std::int32_t b = model.node_grid(i, j, p);
+        if (a < 1 || b < 1) {
+          // A mark on a cell without a node: a tube to node 0 would corrupt the tables.
+          report_fatal_error(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
+        }
+        ++tube_counter;
+        model.make_room_for_tube(tube_counter);
+        model.tube_table[static_cast<std::size_t>(tube_counter)] = {tube_counter, a, b};
+        model.tube_count = tube_counter;
+        add_neighbour(model.node_table[static_cast<std::size_t>(a)], b);
+        add_neighbour(model.node_table[static_cast<std::size_t>(b)], a);
+      }
+    }
+  }
+}
+
+} // namespace tubnet

@@ -1,0 +1,50 @@
+#include "network/number_nodes.h"
+
+#include "run/fatal_error_report.h"
+
+namespace tubnet {
+
+std::int32_t find_layer(const ModelState& model, std::int32_t row, std::int32_t column,
+                        float elevation) {
+  const auto surface = [&](std::int32_t k) { return model.layer_surfaces(row, column, k); };
+  if (elevation > surface(1) || elevation < surface(model.layer_count + 1)) {
+    return LAYER_OUTSIDE;
+  }
+  std::int32_t k = model.layer_count;
+  while (elevation > surface(k)) {
+    --k;
+  }
+  return k;
+}
+
+void number_nodes(ModelState& model) {
+  std::int32_t n = 0;
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    for (std::int32_t i = 1; i <= model.row_count; ++i) {
+      const float* const elevations = model.plane_elevations.row(i, p);
+      std::int32_t* const numbers = model.node_grid.row(i, p);
+      for (std::int32_t j = 1; j <= model.column_count; ++j) {
+        const float elevation = elevations[j - 1];
+        if (elevation == NO_NODE) {
+          numbers[j - 1] = 0;
+          continue;
+        }
+        ++n;
+        model.make_room_for_node(n);
+        numbers[j - 1] = n;
+        NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
+        node[NO] = n;
+        node[MC] = j;
+        node[MR] = i;
+        model.node_elevations[static_cast<std::size_t>(n)] = {static_cast<float>(n), elevation};
+        node[ML] = find_layer(model, i, j, elevation);
+        if (node[ML] == LAYER_OUTSIDE) {
+          report_fatal_error("NODE HEIGHT NOT WITHIN LAYERS, CHECK ", LAYOUT_NODE, n, 0, 0);
+        }
+      }
+    }
+  }
+  model.node_count = n;
+}
+
+} // namespace tubnet

@@ -1,0 +1,179 @@
+#include "report/write_control_listing.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "text/text_file_writer.h"
+
+namespace tubnet {
+
+namespace {
+
+constexpr std::string_view CONTACT_LINE = "INFO: see README.md";
+
+int digit_count(std::int32_t value) {
+  int count = 1;
+  for (; value >= 10; value /= 10) {
+    ++count;
+  }
+  return count;
+}
+
+// Field widths that follow from the counts. Up to 9999 nodes and tubes the
+// counts and node numbers stand in 5 characters and node rows in 4 or 5;
+// beyond that every one of them gets one more character than the larger count
+// has digits, so that each number stays whole and apart from its neighbours.
+struct ListingWidths {
+  int number = 5;
+  int node_row = 4;
+
+  explicit ListingWidths(const ModelState& model) {
+    const std::int32_t largest = std::max(model.node_count, model.tube_count);
+    if (largest > 9999) {
+      number = digit_count(largest) + 1;
+    }
+    node_row = largest > 999 ? number : 4;
+  }
+};
+
+void put_section_heading(TextFileWriter& file, std::string_view title) {
+  file.end_line();
+  file.put_line("----------");
+  file.put_line(title);
+  file.put_line("----------");
+  file.end_line();
+}
+
+void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t value,
+                    int width) {
+  file.put_text(label);
+  file.put_int(value, width);
+  file.end_line();
+}
+
+template <typename Cell, typename PutCell>
+void put_grid_block(TextFileWriter& file, const ModelState& model, const Grid<Cell>& grid,
+                    std::int32_t k, PutCell put_cell) {
+  for (std::int32_t i = 1; i <= model.row_count; ++i) {
+    const Cell* const cells = grid.row(i, k);
+    for (std::int32_t j = 0; j < model.column_count; ++j) {
+      put_cell(cells[j]);
+    }
+    file.end_line();
+  }
+}
+
+void put_surface_grid(TextFileWriter& file, const ModelState& model, std::int32_t surface) {
+  put_grid_block(file, model, model.layer_surfaces, surface,
+                 [&](float value) { file.put_fixed(value, 8, 2); });
+}
+
+void put_layer_geometry(TextFileWriter& file, const ModelState& model) {
+  const std::int32_t layers = model.layer_count;
+  if (!model.surfaces_per_cell) {
+    file.put_line("  LAYER    TOP BOTTOM");
+    for (std::int32_t k = 1; k <= layers; ++k) {
+      // Every cell of a uniform surface holds the same elevation.
+      const bool has_cell = model.row_count >= 1 && model.column_count >= 1;
+      file.put_int(k, 7);
+      file.put_fixed(has_cell ? model.layer_surfaces(1, 1, k) : 0.0f, 7, 2);
+      file.put_fixed(has_cell ? model.layer_surfaces(1, 1, k + 1) : 0.0f, 7, 2);
+      file.end_line();
+    }
+    return;
+  }
+  for (std::int32_t k = 1; k <= layers; ++k) {
+    put_count_line(file, "TOP ELEVATION OF LAYER: ", k, 5);
+    put_surface_grid(file, model, k);
+  }
+  if (layers >= 1) {
+    put_count_line(file, "BOTTOM ELEVATION OF LAYER: ", layers, 5);
+    put_surface_grid(file, model, layers + 1);
+  }
+}
+
+} // namespace
+
+void write_control_listing(const ModelState& model) {
+  const ListingWidths widths(model);
+  TextFileWriter file(LISTING_FILE_NAME);
+
+  file.end_line();
+  file.end_line();
+  file.put_line("  ***  TUBNET  ***");
+  file.end_line();
+  file.put_line("TUBNET V. 1.11 (2014 04 14)");
+  file.put_line(CONTACT_LINE);
+  file.end_line();
+  file.put_line("------------------------------");
+  file.put_line("   OUTPUT CONTROL FILE");
+  file.put_line("------------------------------");
+  file.end_line();
+
+  put_count_line(file, "NUMBER OF ROWS:        ", model.row_count, 5);
+  put_count_line(file, "NUMBER OF COLUMNS:     ", model.column_count, 5);
+  put_count_line(file, "NUMBER OF LAYERS:      ", model.layer_count, 5);
+  put_count_line(file, "NUMBER OF NODE PLANES: ", model.plane_count, 5);
+
+  put_section_heading(file, "LAYER GEOMETRY:");
+  put_layer_geometry(file, model);
+
+  put_section_heading(file, "READ IN MATRIX:");
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    put_count_line(file, "NODE PLANE: ", p, 5);
+    put_grid_block(file, model, model.plane_elevations, p,
+                   [&](float value) { file.put_fixed(value, 8, 2); });
+  }
+
+  put_section_heading(file, "GENERATED CONDUIT NETWORK (NODE NUMBERS):");
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    put_count_line(file, "NODE PLANE: ", p, 5);
+    put_grid_block(file, model, model.node_grid, p,
+                   [&](std::int32_t node) { file.put_int(node, widths.number); });
+  }
+
+  file.put_line(" ");
+  put_count_line(file, "NUMBER OF NODES:       ", model.node_count, widths.number);
+  put_count_line(file, "NUMBER OF TUBES:       ", model.tube_count, widths.number);
+
+  put_section_heading(file, "GENERATED NODE TABLE:");
+  file.put_line(" --> COPY THIS INTO THE CFP INPUT FILE --> START NEXT LINE");
+  file.put_line("# NO  MC  MR  ML  NB1 NB2 NB3 NB4 NB5 NB6 TB1 TB2 TB3 TB4 TB5 TB6");
+  for (std::int32_t n = 1; n <= model.node_count; ++n) {
+    for (const std::int32_t value : model.node_table[static_cast<std::size_t>(n)]) {
+      file.put_int(value, widths.node_row);
+    }
+    file.end_line();
+  }
+  if (model.node_count < 1) {
+    file.end_line();
+  }
+  file.put_line(" --> COPY THIS INTO THE CFP INPUT FILE --> END HERE");
+  file.put_line(" ");
+
+  file.put_line("  NODE# ELEVATION FOR GEOHEIGHT OF CFP INPUT (LINE 12)");
+  for (std::int32_t n = 1; n <= model.node_count; ++n) {
+    const NodeElevationRow& row = model.node_elevations[static_cast<std::size_t>(n)];
+    file.put_fixed(row[0], 7, 0);
+    file.put_fixed(row[1], 10, 2);
+    file.end_line();
+  }
+  if (model.node_count < 1) {
+    file.end_line();
+  }
+
+  file.end_line();
+  file.put_line("  TUBE# BEGIN END");
+  for (std::int32_t t = 1; t <= model.tube_count; ++t) {
+    for (const std::int32_t value : model.tube_table[static_cast<std::size_t>(t)]) {
+      file.put_int(value, widths.number);
+    }
+    file.end_line();
+  }
+  if (model.tube_count < 1) {
+    file.end_line();
+  }
+  file.commit();
+}
+
+} // namespace tubnet

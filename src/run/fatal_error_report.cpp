@@ -1,0 +1,42 @@
+#include "run/fatal_error_report.h"
+
+#include <string>
+#include <utility>
+
+#include "text/text_file_writer.h"
+
+namespace tubnet {
+
+namespace {
+constexpr std::size_t MESSAGE_WIDTH = 80;
+} // namespace
+
+void report_fatal_error(std::string_view message, ErrorLayout layout, std::int32_t value1,
+                        std::int32_t value2, std::int32_t value3) {
+  TextFileWriter file(ERROR_FILE_NAME);
+  file.put_line("TUBNET EXECUTION STOPPED. ERROR MESSAGE:");
+  std::string message_line(message.substr(0, MESSAGE_WIDTH));
+  message_line.resize(MESSAGE_WIDTH, ' ');
+  file.put_line(message_line);
+  if (layout == LAYOUT_NODE) {
+    file.put_text("NODE        :");
+    file.put_int(value1, 5);
+    file.end_line();
+  } else if (layout == LAYOUT_CELL) {
+    const std::pair<const char*, std::int64_t> lines[] = {
+        {"ROW        :", value1},
+        {"COL        :", value2},
+        {"UPPER PLANE:", value3},
+        {"LOWER PLANE:", static_cast<std::int64_t>(value3) - 1},
+    };
+    for (const auto& [label, value] : lines) {
+      file.put_text(label);
+      file.put_int(value, 5);
+      file.end_line();
+    }
+  }
+  file.commit();
+  throw FatalErrorReported{};
+}
+
+} // namespace tubnet

@@ -1,0 +1,40 @@
+#include "text/byte_source.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "text/failure.h"
+
+namespace tubnet {
+
+FileSource::FileSource(std::string name) : m_name(std::move(name)) {
+  errno = 0;
+  m_file = std::fopen(m_name.c_str(), "rb");
+  if (m_file == nullptr) {
+    throw Failure(m_name + ": cannot open (" + std::strerror(errno) + ")");
+  }
+}
+
+FileSource::~FileSource() { std::fclose(m_file); }
+
+std::size_t FileSource::read(char* buffer, std::size_t size) {
+  errno = 0;
+  const std::size_t count = std::fread(buffer, 1, size, m_file);
+  if (count < size && std::ferror(m_file)) {
+    const int error = errno;
+    throw Failure(m_name + ": cannot read (" +
+                  (error != 0 ? std::strerror(error) : "read error") + ")");
+  }
+  return count;
+}
+
+std::size_t MemorySource::read(char* buffer, std::size_t size) {
+  const std::size_t count = std::min(size, m_rest.size());
+  std::memcpy(buffer, m_rest.data(), count);
+  m_rest.remove_prefix(count);
+  return count;
+}
+
+} // namespace tubnet

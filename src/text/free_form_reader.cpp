@@ -1,0 +1,75 @@
+#include "text/free_form_reader.h"
+
+namespace tubnet {
+
+void FreeFormReader::start_read() {
+  m_have_line = false;
+  m_comma_makes_empty = true;
+  m_ended_by_slash = false;
+  m_repeats_left = 0;
+}
+
+bool FreeFormReader::next_raw_line(std::string_view& line) {
+  start_read();
+  return m_lines.next_line(line);
+}
+
+bool FreeFormReader::next_value(Value& value) {
+  if (m_ended_by_slash || m_repeats_left > 0) {
+    if (m_repeats_left > 0) {
+      --m_repeats_left;
+    }
+    value = m_repeated;
+    return true;
+  }
+  for (;;) {
+    if (!m_have_line) {
+      if (!m_lines.next_line(m_line)) {
+        return false;
+      }
+      m_pos = 0;
+      m_have_line = true;
+    }
+    while (m_pos < m_line.size() && is_blank(m_line[m_pos])) {
+      ++m_pos;
+    }
+    if (m_pos == m_line.size()) {
+      m_have_line = false;
+      continue;
+    }
+    value.line = m_lines.line_number();
+    value.column = static_cast<std::int64_t>(m_pos) + 1;
+    const char c = m_line[m_pos];
+    if (c == ',') {
+      if (!m_comma_makes_empty) {
+        m_comma_makes_empty = true;
+        ++m_pos;
+        continue;
+      }
+      value.kind = Value::Kind::empty;
+      value.text = m_line.substr(m_pos, 1);
+      value.quoted = false;
+      ++m_pos;
+      return true;
+    }
+    if (c == '/') {
+      value.kind = Value::Kind::slash;
+      value.text = m_line.substr(m_pos, 1);
+      value.quoted = false;
+      m_pos = m_line.size();
+      m_ended_by_slash = true;
+      m_repeated = value;
+      return true;
+    }
+    m_comma_makes_empty = false;
+    std::uint64_t repeat = 1;
+    scan_value(m_line, m_pos, value, repeat, m_scratch);
+    if (repeat > 1) {
+      m_repeats_left = repeat - 1;
+      m_repeated = value;
+    }
+    return true;
+  }
+}
+
+} // namespace tubnet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tubnet {
+
+enum class NumberStatus {
+  ok,
+  not_a_number, // anything but the forms below
+  out_of_range, // an integer beyond 32 bits, a real beyond the 32-bit float range
+};
+
+// An integer: an optional sign and digits, nothing else. `value` changes only
+// when the result is ok.
+NumberStatus parse_integer(std::string_view text, std::int32_t& value);
+
+// A real: an optional sign, digits with an optional point (at least one digit),
+// and an optional exponent of a letter E, e, D or d, an optional sign and
+// digits. The result is the 32-bit float nearest to the decimal value; a value
+// too small for it becomes zero. `value` changes only when the result is ok.
+NumberStatus parse_real(std::string_view text, float& value);
+
+} // namespace tubnet

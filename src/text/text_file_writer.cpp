@@ -1,0 +1,88 @@
+#include "text/text_file_writer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "text/failure.h"
+
+namespace tubnet {
+
+namespace {
+constexpr std::size_t BUFFER_BYTES = 1 << 20;
+} // namespace
+
+TextFileWriter::TextFileWriter(std::string name)
+    : m_name(std::move(name)), m_temporary_name(m_name + ".TMP"),
+      m_buffer(BUFFER_BYTES) {
+  errno = 0;
+  m_file = std::fopen(m_temporary_name.c_str(), "wb");
+  if (m_file == nullptr) {
+    fail("cannot create", errno);
+  }
+  m_pos = m_buffer.data();
+  m_limit = m_buffer.data() + m_buffer.size();
+}
+
+TextFileWriter::~TextFileWriter() {
+  if (m_file != nullptr) {
+    std::fclose(m_file);
+    std::remove(m_temporary_name.c_str());
+  }
+}
+
+void TextFileWriter::fail(std::string_view what, int error) const {
+  std::string message = m_name;
+  message += ": ";
+  message += what;
+  message += " (";
+  message += error != 0 ? std::strerror(error) : "write error";
+  message += ")";
+  throw Failure(message);
+}
+
+void TextFileWriter::put_text(std::string_view text) {
+  while (static_cast<std::size_t>(m_limit - m_pos) < text.size()) {
+    const std::size_t room = static_cast<std::size_t>(m_limit - m_pos);
+    std::memcpy(m_pos, text.data(), room);
+    m_pos += room;
+    text.remove_prefix(room);
+    flush();
+  }
+  std::memcpy(m_pos, text.data(), text.size());
+  m_pos += text.size();
+}
+
+void TextFileWriter::flush() {
+  const std::size_t size = static_cast<std::size_t>(m_pos - m_buffer.data());
+  errno = 0;
+  if (size > 0 && std::fwrite(m_buffer.data(), 1, size, m_file) != size) {
+    fail("cannot write", errno);
+  }
+  m_pos = m_buffer.data();
+}
+
+void TextFileWriter::commit() {
+  flush();
+  errno = 0;
+  if (std::fflush(m_file) != 0) {
+    fail("cannot write", errno);
+  }
+  std::FILE* const file = std::exchange(m_file, nullptr);
+  errno = 0;
+  if (std::fclose(file) != 0) {
+    const int error = errno;
+    std::remove(m_temporary_name.c_str());
+    fail("cannot write", error);
+  }
+  std::error_code error;
+  std::filesystem::rename(m_temporary_name, m_name, error);
+  if (error) {
+    std::remove(m_temporary_name.c_str());
+    throw Failure(m_name + ": cannot replace the file (" + error.message() + ")");
+  }
+}
+
+} // namespace tubnet

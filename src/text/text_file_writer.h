@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/fields.h"
+
+namespace tubnet {
+
+// Writes one text file of the program: lines ending in CR LF, through one
+// fixed buffer, into a temporary file beside the named one. Only commit() puts
+// it in place, replacing any older file whole; a writer destroyed before that
+// removes its temporary file and leaves the older file as it was.
+// Every failure throws Failure naming the file.
+class TextFileWriter {
+public:
+  explicit TextFileWriter(std::string name);
+  ~TextFileWriter();
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  void put_text(std::string_view text);
+  void put_int(std::int64_t value, int width) {
+    reserve_field();
+    m_pos = put_int_field(m_pos, value, width);
+  }
+  void put_fixed(float value, int width, int decimals) {
+    reserve_field();
+    m_pos = put_fixed_field(m_pos, value, width, decimals);
+  }
+  void end_line() {
+    reserve_field();
+    *m_pos++ = '\r';
+    *m_pos++ = '\n';
+  }
+  // A whole line: the text and the line end.
+  void put_line(std::string_view text) {
+    put_text(text);
+    end_line();
+  }
+
+  // Flushes, closes and renames the temporary file over the named one.
+  void commit();
+
+private:
+  void reserve_field() {
+    if (m_limit - m_pos < MAX_FIELD_WIDTH) {
+      flush();
+    }
+  }
+  void flush();
+  [[noreturn]] void fail(std::string_view what, int error) const;
+
+  std::string m_name;
+  std::string m_temporary_name;
+  std::FILE* m_file = nullptr;
+  std::vector<char> m_buffer;
+  char* m_pos = nullptr;
+  char* m_limit = nullptr;
+};
+
+} // namespace tubnet

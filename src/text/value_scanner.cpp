@@ -1,0 +1,122 @@
+#include "text/value_scanner.h"
+
+namespace tubnet {
+
+namespace {
+
+bool ends_word(char c) { return is_blank(c) || c == ','; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Largest repeat count taken as one; longer digit runs make an ordinary word.
+constexpr std::size_t MAX_REPEAT_DIGITS = 18;
+
+void scan_word_or_quoted(std::string_view line, std::size_t& pos, Value& value,
+                         std::string& scratch) {
+  const char delimiter = line[pos];
+  if (delimiter != '\'' && delimiter != '"') {
+    const std::size_t start = pos;
+    while (pos < line.size() && !ends_word(line[pos])) {
+      ++pos;
+    }
+    value.kind = Value::Kind::word;
+    value.text = line.substr(start, pos - start);
+    value.quoted = false;
+    return;
+  }
+  // A quoted text ends at a lone delimiter, or at the end of its line; a
+  // doubled delimiter inside stands for one.
+  ++pos;
+  const std::size_t start = pos;
+  bool doubled = false;
+  std::size_t stop = line.size();
+  while (pos < line.size()) {
+    if (line[pos] == delimiter) {
+      if (pos + 1 < line.size() && line[pos + 1] == delimiter) {
+        doubled = true;
+        pos += 2;
+        continue;
+      }
+      stop = pos;
+      ++pos;
+      break;
+    }
+    ++pos;
+  }
+  value.kind = Value::Kind::word;
+  value.quoted = true;
+  if (!doubled) {
+    value.text = line.substr(start, stop - start);
+    return;
+  }
+  scratch.clear();
+  for (std::size_t i = start; i < stop; ++i) {
+    scratch.push_back(line[i]);
+    if (line[i] == delimiter) {
+      ++i;
+    }
+  }
+  value.text = scratch;
+}
+
+} // namespace
+
+void scan_value(std::string_view line, std::size_t& pos, Value& value,
+                std::uint64_t& repeat, std::string& scratch) {
+  const std::size_t start = pos;
+  repeat = 1;
+  std::size_t digits_end = pos;
+  while (digits_end < line.size() && is_digit(line[digits_end])) {
+    ++digits_end;
+  }
+  const std::size_t digit_count = digits_end - start;
+  if (digit_count > 0 && digit_count <= MAX_REPEAT_DIGITS &&
+      digits_end < line.size() && line[digits_end] == '*') {
+    std::uint64_t count = 0;
+    for (std::size_t i = start; i < digits_end; ++i) {
+      count = count * 10 + static_cast<std::uint64_t>(line[i] - '0');
+    }
+    if (count > 0) {
+      repeat = count;
+      pos = digits_end + 1;
+      if (pos >= line.size() || ends_word(line[pos])) {
+        value.kind = Value::Kind::empty;
+        value.text = line.substr(start, pos - start);
+        value.quoted = false;
+        return;
+      }
+      scan_word_or_quoted(line, pos, value, scratch);
+      return;
+    }
+  }
+  scan_word_or_quoted(line, pos, value, scratch);
+}
+
+bool first_value_of_text(std::string_view text, Value& value,
+                         std::string& scratch) {
+  std::size_t pos = 0;
+  while (pos < text.size() && is_blank(text[pos])) {
+    ++pos;
+  }
+  value.column = static_cast<std::int64_t>(pos) + 1;
+  if (pos == text.size()) {
+    return false;
+  }
+  if (text[pos] == ',') {
+    value.kind = Value::Kind::empty;
+    value.text = text.substr(pos, 1);
+    value.quoted = false;
+    return true;
+  }
+  if (text[pos] == '/') {
+    value.kind = Value::Kind::slash;
+    value.text = text.substr(pos, 1);
+    value.quoted = false;
+    return true;
+  }
+  std::uint64_t repeat = 1;
+  scan_value(text, pos, value, repeat, scratch);
+  return true;
+}
+
+} // namespace tubnet

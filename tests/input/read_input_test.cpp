@@ -1,0 +1,238 @@
+#include "input/read_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/parse_layer_line.h"
+#include "run/fatal_error_report.h"
+#include "test_support.h"
+#include "text/failure.h"
+
+namespace tubnet {
+namespace {
+
+using testing::read_model;
+
+constexpr const char* WORKED_EXAMPLE = "2 3\n"
+                                       "-2 2\n"
+                                       "SURFACE1\n"
+                                       "100 100 100\n"
+                                       "100 100 100\n"
+                                       "SURFACE2\n"
+                                       "50 50 50\n"
+                                       "50 50 50\n"
+                                       "SURFACE3\n"
+                                       "0 0 0\n"
+                                       "0 0 0\n"
+                                       "PLANE1\n"
+                                       "80 C80 -999\n"
+                                       "-999 -999 -999\n"
+                                       "PLANE2\n"
+                                       "-999 C20 20\n"
+                                       "-999 -999 -999\n";
+
+void expect_worked_example(const ModelState& model) {
+  EXPECT_EQ(model.row_count, 2);
+  EXPECT_EQ(model.column_count, 3);
+  EXPECT_EQ(model.layer_count, 2);
+  EXPECT_EQ(model.plane_count, 2);
+  const float surfaces[] = {100.0f, 50.0f, 0.0f};
+  for (int k = 1; k <= 3; ++k) {
+    for (int i = 1; i <= 2; ++i) {
+      for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(model.layer_surfaces(i, j, k), surfaces[k - 1]) << i << "," << j << "," << k;
+      }
+    }
+  }
+  const float plane1[2][3] = {{80, 80, NO_NODE}, {NO_NODE, NO_NODE, NO_NODE}};
+  const float plane2[2][3] = {{NO_NODE, 20, 20}, {NO_NODE, NO_NODE, NO_NODE}};
+  for (int i = 1; i <= 2; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(model.plane_elevations(i, j, 1), plane1[i - 1][j - 1]);
+      EXPECT_EQ(model.plane_elevations(i, j, 2), plane2[i - 1][j - 1]);
+      const bool marked = i == 1 && j == 2;
+      EXPECT_EQ(model.connection_marks(i, j, 1), marked);
+      EXPECT_EQ(model.connection_marks(i, j, 2), marked);
+    }
+  }
+  EXPECT_EQ(model.node_count, 0);
+  EXPECT_EQ(model.tube_count, 0);
+  EXPECT_EQ(model.node_table.size(), NODE_CAPACITY + 1u);
+  EXPECT_EQ(model.tube_table.size(), TUBE_CAPACITY + 1u);
+}
+
+TEST(ReadInput, ReadsSurfacesGivenCellByCell) {
+  const ModelState model = read_model(WORKED_EXAMPLE);
+  EXPECT_TRUE(model.surfaces_per_cell);
+  expect_worked_example(model);
+}
+
+TEST(ReadInput, ReadsUniformSurfaces) {
+  const ModelState model = read_model("2 3\n2 2\nSURFACE1\n100\nSURFACE2\n50\nSURFACE3\n0\n"
+                                      "PLANE1\n80 C80 -999\n-999 -999 -999\n"
+                                      "PLANE2\n-999 C20 20\n-999 -999 -999\n");
+  EXPECT_FALSE(model.surfaces_per_cell);
+  expect_worked_example(model);
+}
+
+TEST(ReadInput, ReadsWhatRealFilesHold) {
+  // CR LF, tabs, commas, a row over two lines, blank lines, a numeric label,
+  // values after the last one a read needs, a byte-order mark, no last line end.
+  const ModelState model =
+      read_model("\xEF\xBB\xBF" "2,3 rows and columns\r\n-2\t2\r\n1\r\n100 100 100\r\n"
+                 "100,100 , 100\r\n\r\nSURFACE2\r\n50 50\r\n50 ignored\r\n50 50 50\r\n"
+                 "'SURFACE 3'\r\n3*0\r\n0 0 0\r\nPLANE1\r\n80 C80 -999 extra\r\n"
+                 "-999 -999 -999\r\nPLANE2\r\n-999 c20 20\r\n3*-999");
+  expect_worked_example(model);
+}
+
+TEST(ReadInput, EmptyValuesOutsideNodePlanesLeaveTheirTarget) {
+  const ModelState model = read_model("1 3\n-1\nTOP\n10,,30\nBOTTOM\n1 /\nP\n5 5 5\n");
+  EXPECT_EQ(model.layer_surfaces(1, 1, 1), 10.0f);
+  EXPECT_EQ(model.layer_surfaces(1, 2, 1), 0.0f);
+  EXPECT_EQ(model.layer_surfaces(1, 3, 1), 30.0f);
+  EXPECT_EQ(model.layer_surfaces(1, 1, 2), 1.0f);
+  EXPECT_EQ(model.layer_surfaces(1, 2, 2), 0.0f);
+}
+
+TEST(ReadInput, ModelWithoutCellsTakesNoGridLines) {
+  const ModelState model = read_model("0 4\n1\nTOP\n10\nBOTTOM\n0\nPLANE\n");
+  EXPECT_EQ(model.row_count, 0);
+  EXPECT_EQ(model.column_count, 4);
+  const ModelState no_columns = read_model("3 0\n-1\nTOP\nBOTTOM\nPLANE\n");
+  EXPECT_EQ(no_columns.row_count, 3);
+  EXPECT_EQ(no_columns.column_count, 0);
+}
+
+TEST(ReadInput, CellWords) {
+  struct Case {
+    const char* word;
+    float elevation;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"-999", NO_NODE, false},   {"-999.0", NO_NODE, false}, {"-9.99E2", NO_NODE, false},
+      {"-999.5", -999.5f, false}, {"C80", 80.0f, true},       {"c80", 80.0f, true},
+      {"C-999", NO_NODE, true},   {"'C80'", 80.0f, true},     {"C2*80", 80.0f, true},
+      {"+5", 5.0f, false},
+  };
+  for (const Case& c : cases) {
+    const ModelState model =
+        read_model(std::string("1 1\n1\nTOP\n1000\nBOTTOM\n-1000\nPLANE\n") + c.word + "\n");
+    EXPECT_EQ(model.plane_elevations(1, 1, 1), c.elevation) << c.word;
+    EXPECT_EQ(model.connection_marks(1, 1, 1), c.marked) << c.word;
+  }
+}
+
+TEST(ReadInput, MoreNodePlanesThanLayersWritesTheErrorFile) {
+  testing::ScopedWorkFolder folder;
+  EXPECT_THROW(read_model("2 2\n2 3\nS1\n1\nS2\n2\nS3\n3\n"), FatalErrorReported);
+  EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
+            testing::crlf_lines({"TUBNET EXECUTION STOPPED. ERROR MESSAGE:",
+                                 " NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF "
+                                 "PLANES! EXECUTION STOPPED"}));
+}
+
+TEST(ReadInput, ConsoleFailuresNameLineTextAndPlace) {
+  struct Case {
+    const char* input;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "INPUT.DAT: the file ends before the number of rows is read"},
+      {"2\n", "INPUT.DAT: the file ends before the number of columns is read"},
+      {"2 3\n", "INPUT.DAT: the file ends before the layer line is read"},
+      {"2 3\n1\n", "INPUT.DAT: the file ends before the label of layer surface 1 is read"},
+      {"2 3\n1\nTOP\n", "INPUT.DAT: the file ends before layer surface 1 is read"},
+      {"2 3\n-1\nTOP\n1 2 3\n4 5\n",
+       "INPUT.DAT: the file ends before layer surface 1, row 2 is complete"},
+      {"2 3\n1\nT\n9\nB\n0\nP\n1 2 3\n", "INPUT.DAT: the file ends before node plane 1, row 2 "
+                                         "is complete"},
+      {"2 3\n2 2\nT\n9\nM\n5\nB\n0\nP1\n1 2 3\n1 2 3\n",
+       "INPUT.DAT: the file ends before the label of node plane 2 is read"},
+      {"2.0 3\n", "INPUT.DAT, line 1: \"2.0\" is not an integer (number of rows)"},
+      {"2 x\n", "INPUT.DAT, line 1: \"x\" is not an integer (number of columns)"},
+      {"2 '3'\n", "INPUT.DAT, line 1: \"3\" is not an integer (number of columns)"},
+      {"9999999999 3\n", "INPUT.DAT, line 1: \"9999999999\" is out of range (number of rows)"},
+      {"2 3\n\n", "INPUT.DAT, line 2: the layer line holds no number of layers"},
+      {"2 3\n  , 2\n", "INPUT.DAT, line 2: the layer line holds no number of layers"},
+      {"2 3\nthree\n", "INPUT.DAT, line 2: \"three\" is not an integer (number of layers)"},
+      {"2 3\n3 2abc\n", "INPUT.DAT, line 2: \"2abc\" is not an integer (number of node planes)"},
+      {"2 3\n-2147483648\n",
+       "INPUT.DAT, line 2: \"-2147483648\" is out of range (number of layers)"},
+      {"1 2\n1\nTOP\n1O0\n", "INPUT.DAT, line 4: \"1O0\" is not a number (layer surface 1)"},
+      {"1 2\n-1\nTOP\n\n5 1e39\n",
+       "INPUT.DAT, line 5: \"1e39\" is out of range (layer surface 1, row 1, column 2)"},
+      {"1 3\n1\nT\n100\nB\n0\nPLANE1\n\n80C 1 2\n",
+       "INPUT.DAT, line 9: \"80C\" is not a number (node plane 1, row 1, column 1)"},
+      {"1 3\n1\nT\n100\nB\n0\nP\n1 C 2\n",
+       "INPUT.DAT, line 8: \"C\" is not a number (node plane 1, row 1, column 2)"},
+      {"1 3\n1\nT\n100\nB\n0\nP\n1 2 C1e40\n",
+       "INPUT.DAT, line 8: \"C1e40\" is out of range (node plane 1, row 1, column 3)"},
+      {"1 3\n1\nT\n100\nB\n0\nP\n1,,2\n",
+       "INPUT.DAT, line 8: \",\" leaves the cell without a value (node plane 1, row 1, column 2)"},
+      {"1 3\n1\nT\n100\nB\n0\nP\n1 2*\n",
+       "INPUT.DAT, line 8: \"2*\" leaves the cell without a value (node plane 1, row 1, column "
+       "2)"},
+      {"1 3\n1\nT\n100\nB\n0\nP\n1 2 /\n",
+       "INPUT.DAT, line 8: \"/\" leaves the cell without a value (node plane 1, row 1, column 3)"},
+      {"1 1\n1\nT\n100\nB\n0\nP\nab\x01\n",
+       "INPUT.DAT, line 8: \"ab\\x01\" is not a number (node plane 1, row 1, column 1)"},
+      {"1 1\n1\nT\n100\nB\n0\nP\n12345678901234567890123456789012345678901234X\n",
+       "INPUT.DAT, line 8: \"1234567890123456789012345678901234567890...\" is not a number "
+       "(node plane 1, row 1, column 1)"},
+      {"100000 100000\n1\n",
+       "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
+       "bytes"},
+      {"0 0\n1000000000\n",
+       "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
+       "bytes"},
+  };
+  for (const Case& c : cases) {
+    try {
+      read_model(c.input);
+      ADD_FAILURE() << "no failure for input:\n" << c.input;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(std::string(failure.what()), c.message) << "input:\n" << c.input;
+    }
+  }
+}
+
+TEST(ParseLayerLine, TakesLayerCountAndOptionalPlaneCount) {
+  struct Case {
+    std::string line;
+    std::int32_t layers;
+    std::int32_t planes;
+    bool per_cell;
+  };
+  const Case cases[] = {
+      {"3", 3, 1, false},
+      {"3 2", 3, 2, false},
+      {"3,2", 3, 2, false},
+      {"3 , 2", 3, 2, false},
+      {"   3 2 more words", 3, 2, false},
+      {"3\t2", 3, 2, false},
+      {"3 12", 3, 12, false},
+      {"-3 2", 3, 2, true},
+      {"0", 0, 1, false},
+      {"+4 2*3", 4, 3, false},
+      {"3 /", 3, 1, false},
+      {"/", 0, 1, false},
+      {std::string(79, ' ') + "3" + "2", 3, 1, false},
+      {"3" + std::string(78, ' ') + "2" + "5", 3, 2, false},
+      {std::string(80, '1').replace(0, 75, std::string(75, ' ')) + "9", 11111, 1, false},
+  };
+  for (const Case& c : cases) {
+    ModelState model;
+    std::string input_line = c.line.substr(0, std::min<std::size_t>(c.line.size(), 80));
+    input_line.resize(INPUT_TEXT_WIDTH, ' ');
+    parse_layer_line(input_line, 2, model);
+    EXPECT_EQ(model.layer_count, c.layers) << '"' << c.line << '"';
+    EXPECT_EQ(model.plane_count, c.planes) << '"' << c.line << '"';
+    EXPECT_EQ(model.surfaces_per_cell, c.per_cell) << '"' << c.line << '"';
+  }
+}
+
+} // namespace
+} // namespace tubnet

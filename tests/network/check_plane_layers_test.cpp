@@ -1,0 +1,65 @@
+#include "network/check_plane_layers.h"
+
+#include <gtest/gtest.h>
+
+#include "network/number_nodes.h"
+#include "run/fatal_error_report.h"
+#include "test_support.h"
+
+namespace tubnet {
+namespace {
+
+using testing::input_text;
+
+// Surfaces 100, 80, 50, 20: elevations 90, 60 and 30 lie in layers 1, 2 and 3.
+ModelState numbered(std::vector<std::vector<std::string>> planes, int rows, int columns) {
+  ModelState model = testing::read_model(input_text(rows, columns, {100, 80, 50, 20}, planes));
+  number_nodes(model);
+  return model;
+}
+
+TEST(CheckPlaneLayers, PassesNodesOfConsecutivePlanesInOtherLayers) {
+  const std::vector<std::vector<std::vector<std::string>>> cases = {
+      {{"30 90"}, {"90 30"}},              // layer 3 over 1, and 1 over 3
+      {{"60 -999"}, {"-999 60"}},          // nodes in one plane only
+      {{"60 60"}, {"-999 30"}, {"60 60"}}, // planes 1 and 3 alike are never compared
+  };
+  for (const auto& planes : cases) {
+    const ModelState model = numbered(planes, 1, 2);
+    EXPECT_NO_THROW(check_plane_layers(model)) << planes[0][0];
+  }
+}
+
+TEST(CheckPlaneLayers, ReportsTheFirstCellInPairRowColumnOrder) {
+  struct Case {
+    std::vector<std::vector<std::string>> planes;
+    const char* row;
+    const char* column;
+    const char* upper;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {{{"-999 -999", "-999 60"}, {"-999 -999", "30 60"}},
+       "ROW        :    2", "COL        :    2", "UPPER PLANE:    2", "LOWER PLANE:    1"},
+      // planes 2 and 3 clash in row 1, planes 1 and 2 in row 2: the pair 1, 2 comes first
+      {{{"90 -999", "-999 30"}, {"60 -999", "-999 30"}, {"60 -999", "-999 -999"}},
+       "ROW        :    2", "COL        :    2", "UPPER PLANE:    2", "LOWER PLANE:    1"},
+      {{{"-999 60", "60 -999"}, {"-999 60", "60 -999"}},
+       "ROW        :    1", "COL        :    2", "UPPER PLANE:    2", "LOWER PLANE:    1"},
+      {{{"90 90", "90 90"}, {"60 60", "60 60"}, {"30 30", "60 30"}},
+       "ROW        :    2", "COL        :    1", "UPPER PLANE:    3", "LOWER PLANE:    2"},
+  };
+  for (const Case& c : cases) {
+    testing::ScopedWorkFolder folder;
+    const ModelState model = numbered(c.planes, 2, 2);
+    EXPECT_THROW(check_plane_layers(model), FatalErrorReported);
+    EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
+              testing::crlf_lines({"TUBNET EXECUTION STOPPED. ERROR MESSAGE:",
+                                   "TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL" +
+                                       std::string(30, ' '),
+                                   c.row, c.column, c.upper, c.lower}));
+  }
+}
+
+} // namespace
+} // namespace tubnet

@@ -1,0 +1,98 @@
+#include "test_support.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "input/read_input.h"
+#include "network/check_plane_layers.h"
+#include "network/link_in_plane_neighbours.h"
+#include "network/link_node_planes.h"
+#include "network/number_nodes.h"
+#include "run/fill_tube_columns.h"
+#include "text/byte_source.h"
+
+namespace tubnet::testing {
+
+namespace fs = std::filesystem;
+
+ScopedWorkFolder::ScopedWorkFolder() : m_previous(fs::current_path()) {
+  // Test processes run side by side: each folder gets a random name.
+  std::random_device random;
+  m_folder = fs::temp_directory_path() /
+             ("tubnet-test-" + std::to_string(random()) + std::to_string(random()));
+  fs::remove_all(m_folder);
+  fs::create_directories(m_folder);
+  fs::current_path(m_folder);
+}
+
+ScopedWorkFolder::~ScopedWorkFolder() {
+  std::error_code ignored;
+  fs::current_path(m_previous, ignored);
+  fs::remove_all(m_folder, ignored);
+}
+
+std::string read_file(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  if (!file) {
+    return "<missing>";
+  }
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+void write_file(const std::string& name, std::string_view content) {
+  std::ofstream file(name, std::ios::binary);
+  file << content;
+}
+
+std::string crlf_lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string input_text(int rows, int columns, std::vector<float> surfaces,
+                       std::vector<std::vector<std::string>> planes) {
+  std::ostringstream text;
+  text << rows << " " << columns << "\n"
+       << surfaces.size() - 1 << " " << planes.size() << "\n";
+  for (std::size_t k = 0; k < surfaces.size(); ++k) {
+    text << "SURFACE" << k + 1 << "\n" << surfaces[k] << "\n";
+  }
+  for (std::size_t p = 0; p < planes.size(); ++p) {
+    text << "PLANE" << p + 1 << "\n";
+    for (const std::string& row : planes[p]) {
+      text << row << "\n";
+    }
+  }
+  return text.str();
+}
+
+ModelState read_model(std::string_view input_text) {
+  ModelState model;
+  MemorySource input(input_text);
+  read_input(model, input);
+  return model;
+}
+
+ModelState build_network(std::string_view input_text) {
+  ModelState model = read_model(input_text);
+  number_nodes(model);
+  if (model.plane_count >= 2) {
+    check_plane_layers(model);
+  }
+  std::int32_t tube_counter = 0;
+  link_in_plane_neighbours(model, tube_counter);
+  if (model.plane_count >= 2) {
+    link_node_planes(model, tube_counter);
+  }
+  fill_tube_columns(model);
+  return model;
+}
+
+} // namespace tubnet::testing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/model_state.h"
+
+namespace tubnet::testing {
+
+// Makes a fresh empty folder the working folder for the life of the object,
+// then goes back and removes it.
+class ScopedWorkFolder {
+public:
+  ScopedWorkFolder();
+  ~ScopedWorkFolder();
+  ScopedWorkFolder(const ScopedWorkFolder&) = delete;
+  ScopedWorkFolder& operator=(const ScopedWorkFolder&) = delete;
+
+private:
+  std::filesystem::path m_previous;
+  std::filesystem::path m_folder;
+};
+
+// The whole content of a file, or "<missing>" when there is none.
+std::string read_file(const std::string& name);
+void write_file(const std::string& name, std::string_view content);
+
+// The lines joined, each ended by CR LF, as the program writes them.
+std::string crlf_lines(std::initializer_list<std::string_view> lines);
+
+// The text of an INPUT.DAT with uniform surfaces at the given elevations and
+// node planes given as their rows of cell words, e.g. {{"80 C80 -999", "-999 5 6"}}.
+std::string input_text(int rows, int columns, std::vector<float> surfaces,
+                       std::vector<std::vector<std::string>> planes);
+
+// A model read from the text of an INPUT.DAT.
+ModelState read_model(std::string_view input_text);
+
+// A model after every stage up to the tube back-fill.
+ModelState build_network(std::string_view input_text);
+
+} // namespace tubnet::testing

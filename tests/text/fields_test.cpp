@@ -1,0 +1,92 @@
+#include "text/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace tubnet {
+namespace {
+
+std::string int_field(std::int64_t value, int width) {
+  std::string text(static_cast<std::size_t>(width), '?');
+  EXPECT_EQ(put_int_field(text.data(), value, width), text.data() + width);
+  return text;
+}
+
+std::string fixed_field(float value, int width, int decimals) {
+  std::string text(static_cast<std::size_t>(width), '?');
+  EXPECT_EQ(put_fixed_field(text.data(), value, width, decimals), text.data() + width);
+  return text;
+}
+
+TEST(IntField, RightAlignsAndMarksWhatDoesNotFit) {
+  struct Case {
+    std::int64_t value;
+    int width;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 5, "    0"},       {2, 5, "    2"},      {17, 5, "   17"},
+      {-3, 5, "   -3"},      {99999, 5, "99999"},  {100000, 5, "*****"},
+      {-9999, 5, "-9999"},   {-10000, 5, "*****"}, {999, 4, " 999"},
+      {1000, 4, "1000"},     {10000, 4, "****"},   {-999, 4, "-999"},
+      {5000, 7, "   5000"},  {123456, 7, " 123456"},
+      {std::numeric_limits<std::int64_t>::min(), 5, "*****"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(int_field(c.value, c.width), c.text) << c.value << " in int(" << c.width << ")";
+  }
+}
+
+TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
+  struct Case {
+    float value;
+    int width;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3.0f, 7, 0, "     3."},
+      {7.0f, 7, 0, "     7."},
+      {5000.0f, 7, 0, "  5000."},
+      {0.0f, 7, 0, "     0."},
+      {0.4f, 7, 0, "     0."},
+      {0.5f, 7, 0, "     1."},
+      {999999.0f, 7, 0, "999999."},
+      {1000000.0f, 7, 0, "*******"},
+      {0.5f, 8, 2, "    0.50"},
+      {-0.5f, 8, 2, "   -0.50"},
+      {0.5f, 3, 2, ".50"},
+      {0.5f, 4, 2, "0.50"},
+      {-0.5f, 4, 2, "-.50"},
+      {-0.5f, 3, 2, "***"},
+      {75.5f, 8, 2, "   75.50"},
+      {80.25f, 10, 2, "     80.25"},
+      {-999.0f, 8, 2, " -999.00"},
+      {100.0f, 7, 2, " 100.00"},
+      {-999.0f, 7, 2, "-999.00"},
+      {9999.99f, 7, 2, "9999.99"},
+      {9999.995f, 7, 2, "*******"}, // stored as 9999.9951..., carries to 10000.00
+      {0.125f, 8, 2, "    0.13"},   // an exact half rounds away from zero
+      {-0.125f, 8, 2, "   -0.13"},
+      {0.115f, 8, 2, "    0.12"},   // stored as 0.11500000208...
+      {1.005f, 8, 2, "    1.00"},   // stored as 1.00499999523...
+      {-0.001f, 8, 2, "   -0.00"},
+      {-0.0f, 8, 2, "    0.00"},
+      {12345.678f, 8, 2, "12345.68"},
+      {123456.78f, 8, 2, "********"},
+      {1e20f, 10, 2, "**********"},
+      {std::numeric_limits<float>::max(), 8, 2, "********"},
+      {std::numeric_limits<float>::denorm_min(), 8, 2, "    0.00"},
+      {std::numeric_limits<float>::infinity(), 8, 2, "********"},
+      {std::numeric_limits<float>::quiet_NaN(), 8, 2, "********"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fixed_field(c.value, c.width, c.decimals), c.text)
+        << c.value << " in fixed(" << c.width << "," << c.decimals << ")";
+  }
+}
+
+} // namespace
+} // namespace tubnet

@@ -1,0 +1,162 @@
+#include "text/free_form_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tubnet {
+namespace {
+
+// Runs reads of the given sizes and spells out every value: the word itself,
+// "<q:...>" for a quoted text, "<empty>", "<slash>", "<eof>" when the text
+// ended first. Reads are separated by " | ".
+std::string run_reads(const std::string& text, std::vector<int> read_sizes) {
+  MemorySource source(text);
+  LineSource lines(source);
+  FreeFormReader reader(lines);
+  std::string spelled;
+  for (const int size : read_sizes) {
+    if (!spelled.empty()) {
+      spelled += " | ";
+    }
+    reader.start_read();
+    for (int i = 0; i < size; ++i) {
+      if (i > 0) {
+        spelled += " ";
+      }
+      Value value;
+      if (!reader.next_value(value)) {
+        spelled += "<eof>";
+        break;
+      }
+      switch (value.kind) {
+      case Value::Kind::word:
+        spelled += value.quoted ? "<q:" + std::string(value.text) + ">" : std::string(value.text);
+        break;
+      case Value::Kind::empty:
+        spelled += "<empty>";
+        break;
+      case Value::Kind::slash:
+        spelled += "<slash>";
+        break;
+      }
+    }
+  }
+  return spelled;
+}
+
+TEST(FreeFormReader, ReadsValuesByTheListRules) {
+  struct Case {
+    const char* text;
+    std::vector<int> reads;
+    const char* values;
+  };
+  const Case cases[] = {
+      // separators
+      {"1 2 3", {3}, "1 2 3"},
+      {"1,2,3", {3}, "1 2 3"},
+      {"1 , 2 ,3", {3}, "1 2 3"},
+      {"1\t2\t 3", {3}, "1 2 3"},
+      {"-999 C80 -9.99E2", {3}, "-999 C80 -9.99E2"},
+      // empty values
+      {"1,,3", {3}, "1 <empty> 3"},
+      {"1, ,3", {3}, "1 <empty> 3"},
+      {",5", {2}, "<empty> 5"},
+      {"1,\n,2", {3}, "1 <empty> 2"},
+      {"1\n,2", {2}, "1 2"},
+      {"1,,,", {4}, "1 <empty> <empty> <eof>"}, // the last comma only separates
+      // repeats
+      {"3*7 1", {4}, "7 7 7 1"},
+      {"2* 5", {3}, "<empty> <empty> 5"},
+      {"2*,5", {3}, "<empty> <empty> 5"},
+      {"2*'a b' c", {3}, "<q:a b> <q:a b> c"},
+      {"0*5 6", {2}, "0*5 6"},
+      {"2000000000*5", {3}, "5 5 5"},
+      {"3*7\n8", {2, 1}, "7 7 | 8"},
+      // slash
+      {"1 2 / 3", {4}, "1 2 <slash> <slash>"},
+      {"/", {2}, "<slash> <slash>"},
+      {"1 2/ 3", {3}, "1 2/ 3"},
+      {"1 /\n4", {2, 1}, "1 <slash> | 4"},
+      // quoted texts
+      {"'a b' \"c\"", {2}, "<q:a b> <q:c>"},
+      {"'it''s' \"say \"\"hi\"\"\"", {2}, "<q:it's> <q:say \"hi\">"},
+      {"'open to the end", {1}, "<q:open to the end>"},
+      {"'a,b'", {1}, "<q:a,b>"},
+      // lines
+      {"\n\n   \n5", {1}, "5"},
+      {"1 2\n3", {3}, "1 2 3"},
+      {"1 2 3\n4", {1, 1}, "1 | 4"},
+      {"1 2\n\n3 4\n5", {3, 1}, "1 2 3 | 5"},
+      {"LABEL words\n100", {1, 1}, "LABEL | 100"},
+      // end of the text
+      {"1 2", {3}, "1 2 <eof>"},
+      {"", {1}, "<eof>"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run_reads(c.text, c.reads), c.values) << "text: " << c.text;
+  }
+}
+
+TEST(FreeFormReader, ValuesKnowTheirLineAndColumn) {
+  MemorySource source("\n  12 ,34\n\t56");
+  LineSource lines(source);
+  FreeFormReader reader(lines);
+  reader.start_read();
+  Value value;
+  const std::pair<std::int64_t, std::int64_t> expected[] = {{2, 3}, {2, 7}, {3, 2}};
+  for (const auto& [line, column] : expected) {
+    ASSERT_TRUE(reader.next_value(value));
+    EXPECT_EQ(value.line, line) << value.text;
+    EXPECT_EQ(value.column, column) << value.text;
+  }
+}
+
+TEST(FreeFormReader, RawLineIsTheLineAfterTheLastRead) {
+  MemorySource source("2 3 rest\n\n3 2\nLABEL\n");
+  LineSource lines(source);
+  FreeFormReader reader(lines);
+  reader.start_read();
+  Value value;
+  ASSERT_TRUE(reader.next_value(value));
+  ASSERT_TRUE(reader.next_value(value));
+  std::string_view line;
+  ASSERT_TRUE(reader.next_raw_line(line));
+  EXPECT_EQ(line, "");
+  EXPECT_EQ(reader.line_number(), 2);
+  reader.start_read();
+  ASSERT_TRUE(reader.next_value(value));
+  EXPECT_EQ(value.text, "3");
+}
+
+TEST(FirstValueOfText, AppliesTheRulesOfALineOfItsOwn) {
+  struct Case {
+    const char* text;
+    bool found;
+    Value::Kind kind;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"  12 junk", true, Value::Kind::word, "12"},
+      {"2*80", true, Value::Kind::word, "80"},
+      {"3*", true, Value::Kind::empty, "3*"},
+      {",4", true, Value::Kind::empty, ","},
+      {"/", true, Value::Kind::slash, "/"},
+      {"'7'", true, Value::Kind::word, "7"},
+      {"   ", false, Value::Kind::word, ""},
+      {"", false, Value::Kind::word, ""},
+  };
+  for (const Case& c : cases) {
+    std::string scratch;
+    Value value;
+    ASSERT_EQ(first_value_of_text(c.text, value, scratch), c.found) << c.text;
+    if (c.found) {
+      EXPECT_EQ(value.kind, c.kind) << c.text;
+      EXPECT_EQ(value.text, c.value) << c.text;
+    }
+  }
+}
+
+} // namespace
+} // namespace tubnet

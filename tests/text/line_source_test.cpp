@@ -1,0 +1,66 @@
+#include "text/line_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tubnet {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  MemorySource source(bytes);
+  LineSource lines(source);
+  std::vector<std::string> result;
+  std::string_view line;
+  while (lines.next_line(line)) {
+    result.emplace_back(line);
+  }
+  return result;
+}
+
+TEST(LineSource, SplitsLinesAsRealFilesHoldThem) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"empty file", "", {}},
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"last line without line end", "a\nb", {"a", "b"}},
+      {"last line CR without LF", "a\r", {"a"}},
+      {"empty lines kept", "\n\nx\n", {"", "", "x"}},
+      {"CR inside a line stays", "a\rb\n", {"a\rb"}},
+      {"byte-order mark skipped", "\xEF\xBB\xBF" "2 3\n", {"2 3"}},
+      {"byte-order mark only at the start", "a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
+      {"NUL is an ordinary byte", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lines_of(c.bytes), c.lines) << c.name;
+  }
+}
+
+TEST(LineSource, LineLongerThanTheBufferStaysWhole) {
+  const std::string long_line(3'000'000, 'x');
+  const auto lines = lines_of("a\n" + long_line + "\r\nb");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], long_line);
+  EXPECT_EQ(lines[2], "b");
+}
+
+TEST(LineSource, CountsLines) {
+  MemorySource source("a\n\nb\n");
+  LineSource lines(source);
+  std::string_view line;
+  ASSERT_TRUE(lines.next_line(line));
+  ASSERT_TRUE(lines.next_line(line));
+  ASSERT_TRUE(lines.next_line(line));
+  EXPECT_EQ(line, "b");
+  EXPECT_EQ(lines.line_number(), 3);
+  EXPECT_FALSE(lines.next_line(line));
+}
+
+} // namespace
+} // namespace tubnet

@@ -1,0 +1,120 @@
+#include "text/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace tubnet {
+namespace {
+
+TEST(ParseInteger, TakesSignAndDigitsOnly) {
+  struct Case {
+    const char* text;
+    NumberStatus status;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"0", NumberStatus::ok, 0},
+      {"42", NumberStatus::ok, 42},
+      {"+7", NumberStatus::ok, 7},
+      {"-3", NumberStatus::ok, -3},
+      {"0000000000000000000012", NumberStatus::ok, 12},
+      {"2147483647", NumberStatus::ok, 2147483647},
+      {"-2147483648", NumberStatus::ok, std::numeric_limits<std::int32_t>::min()},
+      {"2147483648", NumberStatus::out_of_range, 0},
+      {"-2147483649", NumberStatus::out_of_range, 0},
+      {"99999999999999999999999", NumberStatus::out_of_range, 0},
+      {"", NumberStatus::not_a_number, 0},
+      {"-", NumberStatus::not_a_number, 0},
+      {"+-3", NumberStatus::not_a_number, 0},
+      {"3.0", NumberStatus::not_a_number, 0},
+      {"3.", NumberStatus::not_a_number, 0},
+      {"1e3", NumberStatus::not_a_number, 0},
+      {"80C", NumberStatus::not_a_number, 0},
+      {"0x10", NumberStatus::not_a_number, 0},
+      {" 3", NumberStatus::not_a_number, 0},
+      {"3 ", NumberStatus::not_a_number, 0},
+  };
+  for (const Case& c : cases) {
+    std::int32_t value = 0;
+    EXPECT_EQ(parse_integer(c.text, value), c.status) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
+TEST(ParseReal, TakesDecimalAndExponentForms) {
+  struct Case {
+    const char* text;
+    float value;
+  };
+  const Case cases[] = {
+      {"-999", -999.0f},
+      {"-999.0", -999.0f},
+      {"-9.99E2", -999.0f},
+      {"-9.99e2", -999.0f},
+      {"-9.99D2", -999.0f},
+      {"-9.99d+2", -999.0f},
+      {"-999.5", -999.5f},
+      {"80", 80.0f},
+      {"+80.25", 80.25f},
+      {"5.", 5.0f},
+      {".5", 0.5f},
+      {"-.5", -0.5f},
+      {"1E-2", 0.01f},
+      {"1.0e+3", 1000.0f},
+      {"0.1", 0.1f},
+      {"3.4028235e38", std::numeric_limits<float>::max()},
+      {"1e-40", 1e-40f},
+      {"1e-60", 0.0f},
+      {"000000000000000000000000000000000000000000001.5", 1.5f},
+  };
+  for (const Case& c : cases) {
+    float value = 123.0f;
+    ASSERT_EQ(parse_real(c.text, value), NumberStatus::ok) << c.text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(c.value))
+        << c.text << " gave " << value;
+  }
+}
+
+TEST(ParseReal, RoundsStraightToTheNearestFloat) {
+  // 16777217 lies halfway between two floats; a detour through double would
+  // not matter here, but 1.00000005960464477539062500001 lies just above the
+  // halfway point of 1 and the next float and must round up.
+  float value = 0.0f;
+  ASSERT_EQ(parse_real("1.00000005960464477539062500001", value), NumberStatus::ok);
+  EXPECT_EQ(value, std::nextafter(1.0f, 2.0f));
+  ASSERT_EQ(parse_real("16777217", value), NumberStatus::ok);
+  EXPECT_EQ(value, 16777216.0f);
+}
+
+TEST(ParseReal, RejectsEverythingElse) {
+  struct Case {
+    const char* text;
+    NumberStatus status;
+  };
+  const Case cases[] = {
+      {"", NumberStatus::not_a_number},       {"C", NumberStatus::not_a_number},
+      {"80C", NumberStatus::not_a_number},    {"C80", NumberStatus::not_a_number},
+      {"-", NumberStatus::not_a_number},      {"+", NumberStatus::not_a_number},
+      {".", NumberStatus::not_a_number},      {"-.", NumberStatus::not_a_number},
+      {"1e", NumberStatus::not_a_number},     {"1e+", NumberStatus::not_a_number},
+      {"e5", NumberStatus::not_a_number},     {"1.2.3", NumberStatus::not_a_number},
+      {"1,5", NumberStatus::not_a_number},    {"NaN", NumberStatus::not_a_number},
+      {"nan", NumberStatus::not_a_number},    {"Inf", NumberStatus::not_a_number},
+      {"-infinity", NumberStatus::not_a_number}, {"0x1p3", NumberStatus::not_a_number},
+      {"1+5", NumberStatus::not_a_number},    {"1q5", NumberStatus::not_a_number},
+      {"--1", NumberStatus::not_a_number},    {"1 ", NumberStatus::not_a_number},
+      {"3.5e38", NumberStatus::out_of_range}, {"-1e39", NumberStatus::out_of_range},
+      {"1e999999999999", NumberStatus::out_of_range},
+  };
+  for (const Case& c : cases) {
+    float value = 123.0f;
+    EXPECT_EQ(parse_real(c.text, value), c.status) << c.text;
+    EXPECT_EQ(value, 123.0f) << c.text;
+  }
+}
+
+} // namespace
+} // namespace tubnet

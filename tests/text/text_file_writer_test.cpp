@@ -1,0 +1,69 @@
+#include "text/text_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+#include "text/failure.h"
+
+namespace tubnet {
+namespace {
+
+using testing::crlf_lines;
+using testing::read_file;
+using testing::write_file;
+
+TEST(TextFileWriter, WritesCrLfLinesAndReplacesALongerFile) {
+  testing::ScopedWorkFolder folder;
+  write_file("OUT.LST", std::string(5000, 'x'));
+  TextFileWriter file("OUT.LST");
+  file.put_line("AB");
+  file.put_int(-7, 4);
+  file.put_fixed(0.5f, 6, 2);
+  file.end_line();
+  file.end_line();
+  file.commit();
+  EXPECT_EQ(read_file("OUT.LST"), crlf_lines({"AB", "  -7  0.50", ""}));
+  EXPECT_EQ(read_file("OUT.LST.TMP"), "<missing>");
+}
+
+TEST(TextFileWriter, LinesLongerThanTheBufferStayWhole) {
+  testing::ScopedWorkFolder folder;
+  TextFileWriter file("OUT.LST");
+  const std::string text(3'000'001, 'y');
+  file.put_text(text);
+  for (int i = 0; i < 300'000; ++i) {
+    file.put_int(i % 10, 1);
+  }
+  file.end_line();
+  file.commit();
+  const std::string written = read_file("OUT.LST");
+  ASSERT_EQ(written.size(), text.size() + 300'000 + 2);
+  EXPECT_EQ(written.substr(text.size(), 12), "012345678901");
+}
+
+TEST(TextFileWriter, LeavesTheOlderFileWhenNotCommitted) {
+  testing::ScopedWorkFolder folder;
+  write_file("OUT.LST", "old\r\n");
+  {
+    TextFileWriter file("OUT.LST");
+    file.put_line("new");
+  }
+  EXPECT_EQ(read_file("OUT.LST"), "old\r\n");
+  EXPECT_EQ(read_file("OUT.LST.TMP"), "<missing>");
+}
+
+TEST(TextFileWriter, FailureNamesTheFile) {
+  testing::ScopedWorkFolder folder;
+  try {
+    TextFileWriter file("NO_SUCH_FOLDER/OUT.LST");
+    FAIL() << "expected a failure";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "NO_SUCH_FOLDER/OUT.LST: cannot create (No such file or directory)");
+  }
+}
+
+} // namespace
+} // namespace tubnet
