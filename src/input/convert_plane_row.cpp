@@ -40,10 +40,12 @@ void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int
       marks[j] = 1;
       number.remove_prefix(1);
     }
+    // A plain number is its own first value; only other words need the
+    // free-form rules (a repeat, a quoted text, a slash).
+    NumberStatus status = parse_real(number, elevations[j]);
     Value value;
-    NumberStatus status = NumberStatus::not_a_number;
-    if (first_value_of_text(number, value, scratch) && value.kind == Value::Kind::word &&
-        !value.quoted) {
+    if (status == NumberStatus::not_a_number && first_value_of_text(number, value, scratch) &&
+        value.kind == Value::Kind::word && !value.quoted && value.text != number) {
       status = parse_real(value.text, elevations[j]);
     }
     if (status != NumberStatus::ok) {

@@ -7,26 +7,37 @@ namespace tubnet {
 
 namespace {
 
-char* put_asterisks(char* out, int width) {
-  std::memset(out, '*', static_cast<std::size_t>(width));
+// A field is assembled right-aligned in a blank scratch, ending 2 *
+// MAX_FIELD_WIDTH bytes in (room for the longest number), then copied out
+// whole with one store of MAX_FIELD_WIDTH bytes: no call per field, no loop
+// over the blanks.
+struct FieldScratch {
+  char text[3 * MAX_FIELD_WIDTH];
+  FieldScratch() { std::memcpy(text, BLANKS, sizeof text); }
+  char* right_edge() { return text + 2 * MAX_FIELD_WIDTH; }
+  static constexpr char BLANKS[3 * MAX_FIELD_WIDTH + 1] =
+      "                                                ";
+};
+
+constexpr char ASTERISKS[MAX_FIELD_WIDTH + 1] = "****************";
+
+char* put_scratch(char* out, FieldScratch& scratch, const char* begin, int width) {
+  if (scratch.right_edge() - begin > width) {
+    std::memcpy(out, ASTERISKS, MAX_FIELD_WIDTH);
+  } else {
+    std::memcpy(out, scratch.right_edge() - width, MAX_FIELD_WIDTH);
+  }
   return out + width;
 }
 
-int digit_count(std::uint64_t value) {
-  int count = 1;
-  while (value >= 10) {
-    value /= 10;
-    ++count;
-  }
-  return count;
-}
-
-// Writes the digits of `value` so that the last one lands just before `end`.
-void put_digits_before(char* end, std::uint64_t value) {
+// Writes the digits of `value` so that the last one lands just before `end`;
+// returns where the first one landed.
+char* put_digits_before(char* end, std::uint64_t value) {
   do {
     *--end = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value != 0);
+  return end;
 }
 
 constexpr std::uint64_t POWERS_OF_TEN[] = {1, 10, 100, 1000};
@@ -72,56 +83,46 @@ bool scaled_magnitude(float value, int decimals, std::uint64_t& scaled) {
 } // namespace
 
 char* put_int_field(char* out, std::int64_t value, int width) {
+  FieldScratch scratch;
   const bool negative = value < 0;
-  const std::uint64_t magnitude =
-      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  const int length = digit_count(magnitude) + (negative ? 1 : 0);
-  if (length > width) {
-    return put_asterisks(out, width);
-  }
-  char* const end = out + width;
-  std::memset(out, ' ', static_cast<std::size_t>(width - length));
-  put_digits_before(end, magnitude);
+  char* begin = put_digits_before(scratch.right_edge(),
+                                  negative ? 0 - static_cast<std::uint64_t>(value)
+                                           : static_cast<std::uint64_t>(value));
   if (negative) {
-    end[-length] = '-';
+    *--begin = '-';
   }
-  return end;
+  return put_scratch(out, scratch, begin, width);
 }
 
 char* put_fixed_field(char* out, float value, int width, int decimals) {
   std::uint64_t scaled = 0;
   if (!scaled_magnitude(value, decimals, scaled)) {
-    return put_asterisks(out, width);
+    std::memcpy(out, ASTERISKS, MAX_FIELD_WIDTH);
+    return out + width;
   }
-  const bool negative = value < 0.0f;
-  const std::uint64_t whole = scaled / POWERS_OF_TEN[decimals];
-  const std::uint64_t fraction = scaled % POWERS_OF_TEN[decimals];
-  // The digits before the point: none for a value below 1 when there are
-  // decimals, unless the field has room for the 0.
-  const int required = (negative ? 1 : 0) + 1 + decimals;
-  int whole_digits = (whole > 0 || decimals == 0) ? digit_count(whole) : 0;
-  if (required + whole_digits > width) {
-    return put_asterisks(out, width);
-  }
-  if (whole_digits == 0 && required + 1 <= width) {
-    whole_digits = 1;
-  }
-  const int length = required + whole_digits;
-  char* const end = out + width;
-  std::memset(out, ' ', static_cast<std::size_t>(width - length));
-  char* point = end - decimals - 1;
+  FieldScratch scratch;
+  char* const end = scratch.right_edge();
+  char* begin = end;
   if (decimals > 0) {
-    std::memset(point + 1, '0', static_cast<std::size_t>(decimals));
-    put_digits_before(end, fraction);
+    std::uint64_t fraction = scaled % POWERS_OF_TEN[decimals];
+    for (int i = 0; i < decimals; ++i) {
+      *--begin = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
   }
-  *point = '.';
-  if (whole_digits > 0) {
-    put_digits_before(point, whole);
+  *--begin = '.';
+  const std::uint64_t whole = scaled / POWERS_OF_TEN[decimals];
+  const bool negative = value < 0.0f;
+  // A value below 1 shows its 0 before the point only where the field has
+  // room for it; with no decimals the 0 is the only digit and always shown.
+  const int sign_length = negative ? 1 : 0;
+  if (whole > 0 || decimals == 0 || static_cast<int>(end - begin) + sign_length + 1 <= width) {
+    begin = put_digits_before(begin, whole);
   }
   if (negative) {
-    end[-length] = '-';
+    *--begin = '-';
   }
-  return end;
+  return put_scratch(out, scratch, begin, width);
 }
 
 } // namespace tubnet

@@ -4,13 +4,15 @@
 
 namespace tubnet {
 
-// Widest field the writers take, and the most decimals of a fixed field.
+// Widest field the writers take, and the most decimals of a fixed field. A
+// writer stores MAX_FIELD_WIDTH bytes at `out` whatever the width, so `out`
+// must have room for that many; only the first `width` are the field.
 inline constexpr int MAX_FIELD_WIDTH = 16;
 inline constexpr int MAX_FIELD_DECIMALS = 3;
 
 // int(w): `value` right-aligned in `width` characters with leading blanks and
 // a minus sign right before its first digit; `width` asterisks when it does not
-// fit. Writes exactly `width` characters at `out` and returns their end.
+// fit. Returns the end of the field.
 char* put_int_field(char* out, std::int64_t value, int width);
 
 // fixed(w,d): `value` rounded to `decimals` decimals (half away from zero, on
@@ -18,7 +20,7 @@ char* put_int_field(char* out, std::int64_t value, int width);
 // a point; with no decimals the point ends the field. A value between -1 and 1
 // gets a 0 before its point when the field has room for it. `width` asterisks
 // when it does not fit, also when rounding carries it into one more digit.
-// Writes exactly `width` characters at `out` and returns their end.
+// Returns the end of the field.
 char* put_fixed_field(char* out, float value, int width, int decimals);
 
 } // namespace tubnet

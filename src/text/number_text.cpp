@@ -1,5 +1,6 @@
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <string>
@@ -90,17 +91,34 @@ NumberStatus parse_integer(std::string_view text, std::int32_t& value) {
 }
 
 NumberStatus parse_real(std::string_view text, float& value) {
+  // Checks the form and gathers up to 19 significant digits on the way, for
+  // the common case of a short decimal.
   std::size_t pos = 0;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     ++pos;
   }
-  const std::size_t int_end = skip_digits(text, pos);
-  std::size_t digits = int_end - pos;
-  pos = int_end;
+  std::uint64_t mantissa = 0;
+  std::int64_t decimal_exponent = 0;
+  bool exact = true; // no nonzero digit dropped from the mantissa
+  std::size_t digits = 0;
+  const auto take_digit = [&](char c, bool after_point) {
+    ++digits;
+    if (mantissa < 100'000'000'000'000'000) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      decimal_exponent -= after_point ? 1 : 0;
+    } else {
+      exact = exact && c == '0';
+      decimal_exponent += after_point ? 0 : 1;
+    }
+  };
+  for (; pos < text.size() && is_digit(text[pos]); ++pos) {
+    take_digit(text[pos], false);
+  }
   if (pos < text.size() && text[pos] == '.') {
-    const std::size_t frac_end = skip_digits(text, pos + 1);
-    digits += frac_end - pos - 1;
-    pos = frac_end;
+    for (++pos; pos < text.size() && is_digit(text[pos]); ++pos) {
+      take_digit(text[pos], true);
+    }
   }
   if (digits == 0) {
     return NumberStatus::not_a_number;
@@ -113,13 +131,35 @@ NumberStatus parse_real(std::string_view text, float& value) {
     }
     d_exponent = letter == 'D' || letter == 'd';
     ++pos;
+    bool negative_exponent = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+      negative_exponent = text[pos] == '-';
       ++pos;
     }
-    const std::size_t exponent_end = skip_digits(text, pos);
-    if (exponent_end == pos || exponent_end != text.size()) {
+    const std::size_t exponent_start = pos;
+    std::int64_t exponent = 0;
+    for (; pos < text.size() && is_digit(text[pos]); ++pos) {
+      exponent = std::min<std::int64_t>(exponent * 10 + (text[pos] - '0'), 1'000'000'000);
+    }
+    if (pos == exponent_start || pos != text.size()) {
       return NumberStatus::not_a_number;
     }
+    decimal_exponent += negative_exponent ? -exponent : exponent;
+  }
+
+  // Both the digits and the power of ten are exact floats here, so one
+  // multiplication or division rounds correctly to the nearest float.
+  static constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                  1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  if (exact && mantissa <= (1u << 24) && decimal_exponent >= -10 && decimal_exponent <= 10) {
+    float result = static_cast<float>(mantissa);
+    if (decimal_exponent < 0) {
+      result /= EXACT_POWERS_OF_TEN[-decimal_exponent];
+    } else {
+      result *= EXACT_POWERS_OF_TEN[decimal_exponent];
+    }
+    value = negative ? -result : result;
+    return NumberStatus::ok;
   }
 
   // std::from_chars takes neither a plus sign nor the letter D.
@@ -135,15 +175,14 @@ NumberStatus parse_real(std::string_view text, float& value) {
   }
   float result = 0.0f;
   const auto [end, error] =
-      std::from_chars(digits_text.data(), digits_text.data() + digits_text.size(),
-                      result, std::chars_format::general);
+      std::from_chars(digits_text.data(), digits_text.data() + digits_text.size(), result,
+                      std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     if (leading_digit_exponent(text) > 0) {
       return NumberStatus::out_of_range;
     }
-    result = text[0] == '-' ? -0.0f : 0.0f;
-  } else if (error != std::errc() ||
-             end != digits_text.data() + digits_text.size()) {
+    result = negative ? -0.0f : 0.0f;
+  } else if (error != std::errc() || end != digits_text.data() + digits_text.size()) {
     return NumberStatus::not_a_number;
   }
   value = result;

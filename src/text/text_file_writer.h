@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -23,13 +25,30 @@ public:
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
   void put_text(std::string_view text);
+  // Grids repeat their values (-999 cells, 0 node numbers, flat surfaces), so
+  // the text of the last field of each kind is kept and reused.
   void put_int(std::int64_t value, int width) {
     reserve_field();
-    m_pos = put_int_field(m_pos, value, width);
+    if (value != m_last_int || width != m_last_int_width) {
+      m_last_int = value;
+      m_last_int_width = width;
+      put_int_field(m_last_int_text, value, width);
+    }
+    std::memcpy(m_pos, m_last_int_text, MAX_FIELD_WIDTH);
+    m_pos += width;
   }
   void put_fixed(float value, int width, int decimals) {
     reserve_field();
-    m_pos = put_fixed_field(m_pos, value, width, decimals);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    if (bits != m_last_fixed_bits || width != m_last_fixed_width ||
+        decimals != m_last_fixed_decimals) {
+      m_last_fixed_bits = bits;
+      m_last_fixed_width = width;
+      m_last_fixed_decimals = decimals;
+      put_fixed_field(m_last_fixed_text, value, width, decimals);
+    }
+    std::memcpy(m_pos, m_last_fixed_text, MAX_FIELD_WIDTH);
+    m_pos += width;
   }
   void end_line() {
     reserve_field();
@@ -60,6 +79,14 @@ private:
   std::vector<char> m_buffer;
   char* m_pos = nullptr;
   char* m_limit = nullptr;
+
+  std::int64_t m_last_int = 0;
+  int m_last_int_width = 0; // no field yet
+  char m_last_int_text[MAX_FIELD_WIDTH] = {};
+  std::uint32_t m_last_fixed_bits = 0;
+  int m_last_fixed_width = 0; // no field yet
+  int m_last_fixed_decimals = 0;
+  char m_last_fixed_text[MAX_FIELD_WIDTH] = {};
 };
 
 } // namespace tubnet

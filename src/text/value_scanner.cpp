@@ -1,10 +1,19 @@
 #include "text/value_scanner.h"
 
+#include <array>
+
 namespace tubnet {
 
 namespace {
 
-bool ends_word(char c) { return is_blank(c) || c == ','; }
+// Blank, tab and comma end a word; a table keeps the test to one load.
+constexpr auto WORD_ENDS = [] {
+  std::array<bool, 256> ends{};
+  ends[' '] = ends['\t'] = ends[','] = true;
+  return ends;
+}();
+
+bool ends_word(char c) { return WORD_ENDS[static_cast<unsigned char>(c)]; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -63,33 +72,39 @@ void scan_word_or_quoted(std::string_view line, std::size_t& pos, Value& value,
 
 void scan_value(std::string_view line, std::size_t& pos, Value& value,
                 std::uint64_t& repeat, std::string& scratch) {
-  const std::size_t start = pos;
   repeat = 1;
-  std::size_t digits_end = pos;
-  while (digits_end < line.size() && is_digit(line[digits_end])) {
-    ++digits_end;
+  const std::size_t start = pos;
+  if (line[pos] == '\'' || line[pos] == '"') {
+    scan_word_or_quoted(line, pos, value, scratch);
+    return;
   }
-  const std::size_t digit_count = digits_end - start;
-  if (digit_count > 0 && digit_count <= MAX_REPEAT_DIGITS &&
-      digits_end < line.size() && line[digits_end] == '*') {
-    std::uint64_t count = 0;
-    for (std::size_t i = start; i < digits_end; ++i) {
-      count = count * 10 + static_cast<std::uint64_t>(line[i] - '0');
-    }
-    if (count > 0) {
-      repeat = count;
-      pos = digits_end + 1;
-      if (pos >= line.size() || ends_word(line[pos])) {
-        value.kind = Value::Kind::empty;
-        value.text = line.substr(start, pos - start);
-        value.quoted = false;
+  // One pass over the word; leading digits followed by '*' make a repeat.
+  bool digits_only = true;
+  for (; pos < line.size() && !ends_word(line[pos]); ++pos) {
+    const char c = line[pos];
+    if (c == '*' && digits_only && pos > start && pos - start <= MAX_REPEAT_DIGITS) {
+      std::uint64_t count = 0;
+      for (std::size_t i = start; i < pos; ++i) {
+        count = count * 10 + static_cast<std::uint64_t>(line[i] - '0');
+      }
+      if (count > 0) {
+        repeat = count;
+        ++pos;
+        if (pos >= line.size() || ends_word(line[pos])) {
+          value.kind = Value::Kind::empty;
+          value.text = line.substr(start, pos - start);
+          value.quoted = false;
+          return;
+        }
+        scan_word_or_quoted(line, pos, value, scratch);
         return;
       }
-      scan_word_or_quoted(line, pos, value, scratch);
-      return;
     }
+    digits_only = digits_only && is_digit(c);
   }
-  scan_word_or_quoted(line, pos, value, scratch);
+  value.kind = Value::Kind::word;
+  value.text = line.substr(start, pos - start);
+  value.quoted = false;
 }
 
 bool first_value_of_text(std::string_view text, Value& value,

@@ -9,15 +9,15 @@ namespace tubnet {
 namespace {
 
 std::string int_field(std::int64_t value, int width) {
-  std::string text(static_cast<std::size_t>(width), '?');
+  std::string text(MAX_FIELD_WIDTH, '?');
   EXPECT_EQ(put_int_field(text.data(), value, width), text.data() + width);
-  return text;
+  return text.substr(0, static_cast<std::size_t>(width));
 }
 
 std::string fixed_field(float value, int width, int decimals) {
-  std::string text(static_cast<std::size_t>(width), '?');
+  std::string text(MAX_FIELD_WIDTH, '?');
   EXPECT_EQ(put_fixed_field(text.data(), value, width, decimals), text.data() + width);
-  return text;
+  return text.substr(0, static_cast<std::size_t>(width));
 }
 
 TEST(IntField, RightAlignsAndMarksWhatDoesNotFit) {
@@ -32,6 +32,7 @@ TEST(IntField, RightAlignsAndMarksWhatDoesNotFit) {
       {-9999, 5, "-9999"},   {-10000, 5, "*****"}, {999, 4, " 999"},
       {1000, 4, "1000"},     {10000, 4, "****"},   {-999, 4, "-999"},
       {5000, 7, "   5000"},  {123456, 7, " 123456"},
+      {-123456789012345, 16, "-123456789012345"}, {-1234567890123456, 16, "****************"},
       {std::numeric_limits<std::int64_t>::min(), 5, "*****"},
   };
   for (const Case& c : cases) {
@@ -77,6 +78,10 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
       {12345.678f, 8, 2, "12345.68"},
       {123456.78f, 8, 2, "********"},
       {1e20f, 10, 2, "**********"},
+      {1e16f, 16, 0, "****************"},
+      {1e15f, 16, 0, "999999986991104."}, // the float nearest 1e15
+      {-1e15f, 16, 0, "****************"},
+      {-0.5f, 16, 3, "          -0.500"},
       {std::numeric_limits<float>::max(), 8, 2, "********"},
       {std::numeric_limits<float>::denorm_min(), 8, 2, "    0.00"},
       {std::numeric_limits<float>::infinity(), 8, 2, "********"},

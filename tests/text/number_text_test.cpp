@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace tubnet {
 namespace {
@@ -113,6 +117,44 @@ TEST(ParseReal, RejectsEverythingElse) {
     float value = 123.0f;
     EXPECT_EQ(parse_real(c.text, value), c.status) << c.text;
     EXPECT_EQ(value, 123.0f) << c.text;
+  }
+}
+
+} // namespace
+} // namespace tubnet
+
+namespace tubnet {
+namespace {
+
+TEST(ParseReal, AgreesWithCorrectRoundingOnManyDecimals) {
+  // Short decimals take a quick path; it must give what a correctly rounding
+  // conversion gives, for every form a grid may hold.
+  std::mt19937_64 random(11);
+  for (int trial = 0; trial < 200'000; ++trial) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int whole_digits = static_cast<int>(random() % 9);
+    for (int i = 0; i < whole_digits; ++i) {
+      text += static_cast<char>('0' + random() % 10);
+    }
+    const int decimals = static_cast<int>(random() % 8);
+    if (decimals > 0 || whole_digits == 0) {
+      text += '.';
+      for (int i = 0; i < std::max(decimals, whole_digits == 0 ? 1 : 0); ++i) {
+        text += static_cast<char>('0' + random() % 10);
+      }
+    }
+    if (random() % 5 == 0) {
+      text += 'E';
+      text += std::to_string(static_cast<int>(random() % 25) - 12);
+    }
+    float fast = 0.0f;
+    ASSERT_EQ(parse_real(text, fast), NumberStatus::ok) << text;
+    float reference = 0.0f;
+    const std::string plain = text;
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), reference);
+    ASSERT_EQ(result.ec, std::errc()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(reference))
+        << text;
   }
 }
 
