@@ -33,10 +33,22 @@ char* put_scratch(char* out, FieldScratch& scratch, const char* begin, int width
 // Writes the digits of `value` so that the last one lands just before `end`;
 // returns where the first one landed.
 char* put_digits_before(char* end, std::uint64_t value) {
-  do {
-    *--end = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
+  static constexpr char PAIRS[] = "00010203040506070809101112131415161718192021222324"
+                                  "25262728293031323334353637383940414243444546474849"
+                                  "50515253545556575859606162636465666768697071727374"
+                                  "75767778798081828384858687888990919293949596979899";
+  while (value >= 100) {
+    const std::uint64_t pair = value % 100;
+    value /= 100;
+    end -= 2;
+    std::memcpy(end, PAIRS + 2 * pair, 2);
+  }
+  if (value >= 10) {
+    end -= 2;
+    std::memcpy(end, PAIRS + 2 * value, 2);
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
   return end;
 }
 
@@ -104,11 +116,10 @@ char* put_fixed_field(char* out, float value, int width, int decimals) {
   char* const end = scratch.right_edge();
   char* begin = end;
   if (decimals > 0) {
-    std::uint64_t fraction = scaled % POWERS_OF_TEN[decimals];
-    for (int i = 0; i < decimals; ++i) {
-      *--begin = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
+    // Zeros first, so that the decimals keep their leading zeros.
+    std::memset(end - decimals, '0', MAX_FIELD_DECIMALS);
+    put_digits_before(end, scaled % POWERS_OF_TEN[decimals]);
+    begin -= decimals;
   }
   *--begin = '.';
   const std::uint64_t whole = scaled / POWERS_OF_TEN[decimals];

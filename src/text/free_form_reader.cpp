@@ -30,10 +30,15 @@ bool FreeFormReader::next_value(Value& value) {
       m_pos = 0;
       m_have_line = true;
     }
-    while (m_pos < m_line.size() && is_blank(m_line[m_pos])) {
-      ++m_pos;
+    // A local copy keeps the position in a register while blanks are skipped.
+    std::size_t pos = m_pos;
+    const std::size_t size = m_line.size();
+    const char* const data = m_line.data();
+    while (pos < size && is_blank(data[pos])) {
+      ++pos;
     }
-    if (m_pos == m_line.size()) {
+    m_pos = pos;
+    if (m_pos == size) {
       m_have_line = false;
       continue;
     }

@@ -1,5 +1,7 @@
 #include "text/number_text.h"
 
+#include "text/characters.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -8,8 +10,6 @@
 namespace tubnet {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t skip_digits(std::string_view text, std::size_t pos) {
   while (pos < text.size() && is_digit(text[pos])) {
@@ -90,7 +90,53 @@ NumberStatus parse_integer(std::string_view text, std::int32_t& value) {
   return NumberStatus::ok;
 }
 
+namespace {
+
+constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                         1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The usual grid value: an optional minus, at most nine digits with an
+// optional point, nothing else, and at most 2^24 as digits. Such a value is
+// its digits divided by a power of ten, both exact floats, and one division
+// rounds correctly. False for anything else.
+bool parse_short_decimal(std::string_view text, float& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  p += negative ? 1 : 0;
+  const char* const whole_start = p;
+  std::uint64_t digits = 0;
+  while (p != end && is_digit(*p)) {
+    digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  }
+  std::ptrdiff_t count = p - whole_start;
+  std::ptrdiff_t decimals = 0;
+  if (p != end && *p == '.') {
+    const char* const fraction_start = ++p;
+    while (p != end && is_digit(*p)) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    }
+    decimals = p - fraction_start;
+    count += decimals;
+  }
+  // Nine digits cannot overflow the 64-bit sum.
+  if (p != end || count == 0 || count > 9 || digits > (1u << 24)) {
+    return false;
+  }
+  float result = static_cast<float>(digits);
+  if (decimals > 0) {
+    result /= EXACT_POWERS_OF_TEN[decimals];
+  }
+  value = negative ? -result : result;
+  return true;
+}
+
+} // namespace
+
 NumberStatus parse_real(std::string_view text, float& value) {
+  if (parse_short_decimal(text, value)) {
+    return NumberStatus::ok;
+  }
   // Checks the form and gathers up to 19 significant digits on the way, for
   // the common case of a short decimal.
   std::size_t pos = 0;
@@ -149,8 +195,6 @@ NumberStatus parse_real(std::string_view text, float& value) {
 
   // Both the digits and the power of ten are exact floats here, so one
   // multiplication or division rounds correctly to the nearest float.
-  static constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                                  1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   if (exact && mantissa <= (1u << 24) && decimal_exponent >= -10 && decimal_exponent <= 10) {
     float result = static_cast<float>(mantissa);
     if (decimal_exponent < 0) {

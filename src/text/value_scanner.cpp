@@ -1,5 +1,6 @@
 #include "text/value_scanner.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tubnet {
@@ -14,8 +15,6 @@ constexpr auto WORD_ENDS = [] {
 }();
 
 bool ends_word(char c) { return WORD_ENDS[static_cast<unsigned char>(c)]; }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Largest repeat count taken as one; longer digit runs make an ordinary word.
 constexpr std::size_t MAX_REPEAT_DIGITS = 18;
@@ -78,32 +77,38 @@ void scan_value(std::string_view line, std::size_t& pos, Value& value,
     scan_word_or_quoted(line, pos, value, scratch);
     return;
   }
-  // One pass over the word; leading digits followed by '*' make a repeat.
-  bool digits_only = true;
-  for (; pos < line.size() && !ends_word(line[pos]); ++pos) {
-    const char c = line[pos];
-    if (c == '*' && digits_only && pos > start && pos - start <= MAX_REPEAT_DIGITS) {
-      std::uint64_t count = 0;
-      for (std::size_t i = start; i < pos; ++i) {
-        count = count * 10 + static_cast<std::uint64_t>(line[i] - '0');
-      }
-      if (count > 0) {
-        repeat = count;
-        ++pos;
-        if (pos >= line.size() || ends_word(line[pos])) {
-          value.kind = Value::Kind::empty;
-          value.text = line.substr(start, pos - start);
-          value.quoted = false;
-          return;
-        }
-        scan_word_or_quoted(line, pos, value, scratch);
+  const char* const begin = line.data() + start;
+  const char* const line_end = line.data() + line.size();
+  const char* end = begin;
+  bool has_star = false;
+  while (end != line_end && !ends_word(*end)) {
+    has_star = has_star || *end == '*';
+    ++end;
+  }
+  // Leading digits followed by '*' make a repeat.
+  const char* const star = has_star ? std::find(begin, end, '*') : end;
+  if (star != end && star > begin && static_cast<std::size_t>(star - begin) <= MAX_REPEAT_DIGITS &&
+      std::all_of(begin, star, is_digit)) {
+    std::uint64_t count = 0;
+    for (const char* digit = begin; digit != star; ++digit) {
+      count = count * 10 + static_cast<std::uint64_t>(*digit - '0');
+    }
+    if (count > 0) {
+      repeat = count;
+      pos = static_cast<std::size_t>(star - line.data()) + 1;
+      if (pos >= line.size() || ends_word(line[pos])) {
+        value.kind = Value::Kind::empty;
+        value.text = line.substr(start, pos - start);
+        value.quoted = false;
         return;
       }
+      scan_word_or_quoted(line, pos, value, scratch);
+      return;
     }
-    digits_only = digits_only && is_digit(c);
   }
+  pos = static_cast<std::size_t>(end - line.data());
   value.kind = Value::Kind::word;
-  value.text = line.substr(start, pos - start);
+  value.text = std::string_view(begin, static_cast<std::size_t>(end - begin));
   value.quoted = false;
 }
 

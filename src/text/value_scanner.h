@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/characters.h"
+
 namespace tubnet {
 
 // One value of a free-form read.
@@ -22,8 +24,6 @@ struct Value {
   std::int64_t line = 0;   // line of the text the value came from, from 1
   std::int64_t column = 0; // column where the value starts, from 1
 };
-
-inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Scans the value that starts at `pos` of `line`, which holds neither a blank
 // nor a comma nor a slash: a word, a quoted text, or a repeat `n*v` or `n*`.
