@@ -159,9 +159,13 @@ void InputReader::read_surfaces() {
       m_place.row = i;
       m_reader.start_read();
       float* const cells = model.layer_surfaces.row(i, k);
-      for (std::int32_t j = 0; j < model.column_count; ++j) {
-        m_place.column = j + 1;
-        read_real(cells[j]);
+      const auto columns = static_cast<std::size_t>(model.column_count);
+      for (std::size_t j = 0; j < columns; ++j) {
+        j += m_reader.take_short_decimals(cells + j, columns - j);
+        if (j < columns) {
+          m_place.column = static_cast<std::int64_t>(j) + 1;
+          read_real(cells[j]);
+        }
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "text/free_form_reader.h"
 
+#include "text/number_text.h"
+
 namespace tubnet {
 
 void FreeFormReader::start_read() {
@@ -12,6 +14,42 @@ void FreeFormReader::start_read() {
 bool FreeFormReader::next_raw_line(std::string_view& line) {
   start_read();
   return m_lines.next_line(line);
+}
+
+std::size_t FreeFormReader::take_short_decimals(float* targets, std::size_t count) {
+  if (m_ended_by_slash || m_repeats_left > 0 || !m_have_line) {
+    return 0;
+  }
+  const char* const data = m_line.data();
+  const std::size_t size = m_line.size();
+  std::size_t pos = m_pos;
+  std::size_t taken = 0;
+  while (taken < count) {
+    while (pos < size && is_blank(data[pos])) {
+      ++pos;
+    }
+    if (pos < size && data[pos] == ',') {
+      if (m_comma_makes_empty) {
+        break; // an empty value
+      }
+      m_comma_makes_empty = true;
+      for (++pos; pos < size && is_blank(data[pos]);) {
+        ++pos;
+      }
+    }
+    std::size_t end = pos;
+    while (end < size && !is_blank(data[end]) && data[end] != ',') {
+      ++end;
+    }
+    if (end == pos || !parse_short_decimal(m_line.substr(pos, end - pos), targets[taken])) {
+      break;
+    }
+    m_comma_makes_empty = false;
+    pos = end;
+    ++taken;
+  }
+  m_pos = pos;
+  return taken;
 }
 
 bool FreeFormReader::next_value(Value& value) {

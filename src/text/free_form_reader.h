@@ -30,6 +30,13 @@ public:
   // The value's text stays valid until the next call.
   bool next_value(Value& value);
 
+  // Takes, into targets[0], targets[1] ..., the values of the current read
+  // that follow on the current line as long as each is a short decimal (see
+  // parse_short_decimal), at most `count`; returns how many it took. Anything
+  // else, and the end of the line, is left to next_value. A quick path for
+  // grid rows: the result is the same as next_value and parse_real give.
+  std::size_t take_short_decimals(float* targets, std::size_t count);
+
   // The whole next unread line, outside any read; false at the end of the
   // text. The next read starts on the line after it.
   bool next_raw_line(std::string_view& line);

@@ -95,10 +95,10 @@ namespace {
 constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                          1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
-// The usual grid value: an optional minus, at most nine digits with an
-// optional point, nothing else, and at most 2^24 as digits. Such a value is
-// its digits divided by a power of ten, both exact floats, and one division
-// rounds correctly. False for anything else.
+} // namespace
+
+// Such a value is its digits divided by a power of ten, both exact floats,
+// and one division rounds correctly.
 bool parse_short_decimal(std::string_view text, float& value) {
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -130,8 +130,6 @@ bool parse_short_decimal(std::string_view text, float& value) {
   value = negative ? -result : result;
   return true;
 }
-
-} // namespace
 
 NumberStatus parse_real(std::string_view text, float& value) {
   if (parse_short_decimal(text, value)) {

@@ -21,4 +21,9 @@ NumberStatus parse_integer(std::string_view text, std::int32_t& value);
 // too small for it becomes zero. `value` changes only when the result is ok.
 NumberStatus parse_real(std::string_view text, float& value);
 
+// The usual grid value, quickly: an optional minus and at most nine digits
+// with an optional point, nothing else, worth at most 2^24 as digits. False,
+// with `value` unchanged, for anything else, which parse_real then decides.
+bool parse_short_decimal(std::string_view text, float& value);
+
 } // namespace tubnet

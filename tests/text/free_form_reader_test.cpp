@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "text/number_text.h"
+
 #include <string>
 #include <vector>
 
@@ -155,6 +159,58 @@ TEST(FirstValueOfText, AppliesTheRulesOfALineOfItsOwn) {
       EXPECT_EQ(value.kind, c.kind) << c.text;
       EXPECT_EQ(value.text, c.value) << c.text;
     }
+  }
+}
+
+} // namespace
+} // namespace tubnet
+
+namespace tubnet {
+namespace {
+
+// Reads rows of `columns` reals value by value, or with the quick path for
+// short decimals first, as the input reader does.
+std::vector<float> read_rows(const std::string& text, int rows, int columns, bool quick) {
+  MemorySource source(text);
+  LineSource lines(source);
+  FreeFormReader reader(lines);
+  std::vector<float> cells(static_cast<std::size_t>(rows * columns), -1.0f);
+  for (int i = 0; i < rows; ++i) {
+    reader.start_read();
+    float* const row = cells.data() + i * columns;
+    const auto count = static_cast<std::size_t>(columns);
+    for (std::size_t j = 0; j < count; ++j) {
+      if (quick) {
+        j += reader.take_short_decimals(row + j, count - j);
+        if (j == count) {
+          break;
+        }
+      }
+      Value value;
+      if (!reader.next_value(value)) {
+        return {};
+      }
+      if (value.kind == Value::Kind::word) {
+        EXPECT_EQ(parse_real(value.text, row[j]), NumberStatus::ok) << value.text;
+      }
+    }
+  }
+  return cells;
+}
+
+TEST(FreeFormReader, QuickPathForShortDecimalsReadsTheSameValues) {
+  const char* const pieces[] = {"1.5", "-2", "3*4", ",", " , ", "'7'", "/", "1e2", "+3",
+                                "\t",  " ",  "\n", "2*", "0.125", "123456789", "-.5"};
+  std::mt19937 random(5);
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+      text += pieces[random() % std::size(pieces)];
+      text += random() % 3 == 0 ? "\n" : " ";
+    }
+    const std::vector<float> plain = read_rows(text, 4, 5, false);
+    const std::vector<float> quick = read_rows(text, 4, 5, true);
+    ASSERT_EQ(plain, quick) << text;
   }
 }
 
