@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace tubnet {
 
@@ -17,9 +20,15 @@ public:
   void create(std::int32_t rows, std::int32_t columns, std::int32_t depth) {
     m_rows = std::max(rows, 0);
     m_columns = std::max(columns, 0);
-    m_cells.assign(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns) *
-                       static_cast<std::size_t>(std::max(depth, 0)),
-                   Cell{});
+    const std::size_t count = static_cast<std::size_t>(m_rows) *
+                              static_cast<std::size_t>(m_columns) *
+                              static_cast<std::size_t>(std::max(depth, 0));
+    // calloc hands out fresh zero pages without writing them, so a large grid
+    // costs no pass of its own; its cells are all-zero bytes, that is 0 and 0.0.
+    m_cells.reset(static_cast<Cell*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(Cell))));
+    if (m_cells == nullptr) {
+      throw std::bad_alloc();
+    }
   }
 
   Cell& operator()(std::int32_t row, std::int32_t column, std::int32_t k) {
@@ -45,7 +54,11 @@ private:
 
   std::int32_t m_rows = 0;
   std::int32_t m_columns = 0;
-  std::vector<Cell> m_cells;
+  struct Release {
+    void operator()(Cell* cells) const { std::free(cells); }
+  };
+  static_assert(std::is_trivially_copyable_v<Cell>);
+  std::unique_ptr<Cell[], Release> m_cells;
 };
 
 } // namespace tubnet
