@@ -1,6 +1,5 @@
 #include "input/read_input.h"
 
-#include <algorithm>
 #include <string>
 
 #include "input/convert_plane_row.h"
@@ -146,9 +145,9 @@ void InputReader::read_surfaces() {
       m_reader.start_read();
       float elevation = 0.0f;
       read_real(elevation);
-      for (std::int32_t i = 1; i <= model.row_count; ++i) {
-        float* const cells = model.layer_surfaces.row(i, k);
-        std::fill(cells, cells + std::max(model.column_count, 0), elevation);
+      // A model without cells keeps its surfaces at 0.0: there is no cell to set.
+      if (model.row_count >= 1 && model.column_count >= 1) {
+        model.layer_surfaces.set_uniform(k, elevation);
       }
       continue;
     }

@@ -47,7 +47,7 @@ void ModelState::create_grids_and_tables() {
   check_grid_size("the node grid",
                   grid_bytes(rows + 2, columns + 2, planes, sizeof(std::int32_t)));
   try {
-    layer_surfaces.create(row_count, column_count, layer_count + 1);
+    layer_surfaces.create(row_count, column_count, layer_count + 1, surfaces_per_cell);
     plane_elevations.create(row_count, column_count, plane_count);
     connection_marks.create(row_count, column_count, plane_count);
     node_grid.create(row_count, column_count, plane_count);

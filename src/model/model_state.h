@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "model/layer_surfaces.h"
 
 namespace tubnet {
 
@@ -41,7 +42,7 @@ struct ModelState {
   std::int32_t node_count = 0;
   std::int32_t tube_count = 0;
 
-  Grid<float> layer_surfaces;          // (row, column, surface 1..layer_count+1)
+  LayerSurfaces layer_surfaces;        // (row, column, surface 1..layer_count+1)
   Grid<float> plane_elevations;        // (row, column, plane); NO_NODE = no node
   Grid<std::uint8_t> connection_marks; // (row, column, plane); 1 = marked
   Grid<std::int32_t> node_grid;        // (row, column, plane); 0 = no node

@@ -51,11 +51,11 @@ void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t v
   file.end_line();
 }
 
-template <typename Cell, typename PutCell>
-void put_grid_block(TextFileWriter& file, const ModelState& model, const Grid<Cell>& grid,
+template <typename GridType, typename PutCell>
+void put_grid_block(TextFileWriter& file, const ModelState& model, const GridType& grid,
                     std::int32_t k, PutCell put_cell) {
   for (std::int32_t i = 1; i <= model.row_count; ++i) {
-    const Cell* const cells = grid.row(i, k);
+    const auto* const cells = grid.row(i, k);
     for (std::int32_t j = 0; j < model.column_count; ++j) {
       put_cell(cells[j]);
     }
@@ -74,10 +74,9 @@ void put_layer_geometry(TextFileWriter& file, const ModelState& model) {
     file.put_line("  LAYER    TOP BOTTOM");
     for (std::int32_t k = 1; k <= layers; ++k) {
       // Every cell of a uniform surface holds the same elevation.
-      const bool has_cell = model.row_count >= 1 && model.column_count >= 1;
       file.put_int(k, 7);
-      file.put_fixed(has_cell ? model.layer_surfaces(1, 1, k) : 0.0f, 7, 2);
-      file.put_fixed(has_cell ? model.layer_surfaces(1, 1, k + 1) : 0.0f, 7, 2);
+      file.put_fixed(model.layer_surfaces(1, 1, k), 7, 2);
+      file.put_fixed(model.layer_surfaces(1, 1, k + 1), 7, 2);
       file.end_line();
     }
     return;

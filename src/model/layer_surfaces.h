@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/grid.h"
+
+namespace tubnet {
+
+// Elevations of the layer surfaces, indexed (row, column, surface) from 1.
+// Surfaces given cell by cell are a full grid; a uniform surface is one
+// elevation that every cell answers, so a uniform model needs no grid at all.
+class LayerSurfaces {
+public:
+  // Every cell of every surface 0.0.
+  void create(std::int32_t rows, std::int32_t columns, std::int32_t surfaces, bool per_cell) {
+    m_per_cell = per_cell;
+    if (per_cell) {
+      m_grid.create(rows, columns, surfaces);
+    } else {
+      m_uniform.assign(static_cast<std::size_t>(std::max(surfaces, 0)), 0.0f);
+    }
+  }
+
+  float operator()(std::int32_t row, std::int32_t column, std::int32_t surface) const {
+    return m_per_cell ? m_grid(row, column, surface)
+                      : m_uniform[static_cast<std::size_t>(surface - 1)];
+  }
+
+  // Surfaces given cell by cell: the cells of one row.
+  float* row(std::int32_t row, std::int32_t surface) { return m_grid.row(row, surface); }
+  const float* row(std::int32_t row, std::int32_t surface) const {
+    return m_grid.row(row, surface);
+  }
+
+  // Uniform surfaces: the elevation of every cell of `surface`.
+  void set_uniform(std::int32_t surface, float elevation) {
+    m_uniform[static_cast<std::size_t>(surface - 1)] = elevation;
+  }
+
+private:
+  bool m_per_cell = false;
+  Grid<float> m_grid;
+  std::vector<float> m_uniform;
+};
+
+} // namespace tubnet
