@@ -1,6 +1,7 @@
 #include "text/line_source.h"
 
 #include <cstring>
+#include <utility>
 
 namespace tubnet {
 
@@ -10,20 +11,24 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 } // namespace
 
 LineSource::LineSource(ByteSource& source)
-    : m_source(source), m_buffer(INITIAL_BUFFER_BYTES) {}
+    : m_source(source), m_buffer(std::make_unique_for_overwrite<char[]>(INITIAL_BUFFER_BYTES)),
+      m_capacity(INITIAL_BUFFER_BYTES) {}
 
 void LineSource::fill() {
   if (m_begin > 0) {
-    std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+    std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
     m_scanned -= m_begin;
     m_end -= m_begin;
     m_begin = 0;
   }
-  if (m_end == m_buffer.size()) {
-    m_buffer.resize(m_buffer.size() * 2);
+  if (m_end == m_capacity) {
+    // A line longer than the buffer: the buffer grows to hold it whole.
+    auto larger = std::make_unique_for_overwrite<char[]>(m_capacity * 2);
+    std::memcpy(larger.get(), m_buffer.get(), m_end);
+    m_buffer = std::move(larger);
+    m_capacity *= 2;
   }
-  const std::size_t count =
-      m_source.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+  const std::size_t count = m_source.read(m_buffer.get() + m_end, m_capacity - m_end);
   if (count == 0) {
     m_at_end = true;
   }
@@ -36,12 +41,12 @@ bool LineSource::next_line(std::string_view& line) {
     while (!m_at_end && m_end < BYTE_ORDER_MARK.size()) {
       fill();
     }
-    if (std::string_view(m_buffer.data(), m_end).starts_with(BYTE_ORDER_MARK)) {
+    if (std::string_view(m_buffer.get(), m_end).starts_with(BYTE_ORDER_MARK)) {
       m_begin = m_scanned = BYTE_ORDER_MARK.size();
     }
   }
   for (;;) {
-    const char* data = m_buffer.data();
+    const char* data = m_buffer.get();
     const void* found =
         std::memchr(data + m_scanned, '\n', m_end - m_scanned);
     std::size_t stop = 0;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 #include "text/byte_source.h"
 
@@ -28,7 +28,8 @@ private:
   void fill();
 
   ByteSource& m_source;
-  std::vector<char> m_buffer;
+  std::unique_ptr<char[]> m_buffer; // bytes before m_end are read, the rest not yet
+  std::size_t m_capacity = 0;
   std::size_t m_begin = 0;   // start of the unread bytes
   std::size_t m_scanned = 0; // the unread bytes before this hold no LF
   std::size_t m_end = 0;

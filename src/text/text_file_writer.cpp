@@ -16,14 +16,14 @@ constexpr std::size_t BUFFER_BYTES = 1 << 20;
 
 TextFileWriter::TextFileWriter(std::string name)
     : m_name(std::move(name)), m_temporary_name(m_name + ".TMP"),
-      m_buffer(BUFFER_BYTES) {
+      m_buffer(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES)) {
   errno = 0;
   m_file = std::fopen(m_temporary_name.c_str(), "wb");
   if (m_file == nullptr) {
     fail("cannot create", errno);
   }
-  m_pos = m_buffer.data();
-  m_limit = m_buffer.data() + m_buffer.size();
+  m_pos = m_buffer.get();
+  m_limit = m_buffer.get() + BUFFER_BYTES;
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -56,12 +56,12 @@ void TextFileWriter::put_text(std::string_view text) {
 }
 
 void TextFileWriter::flush() {
-  const std::size_t size = static_cast<std::size_t>(m_pos - m_buffer.data());
+  const std::size_t size = static_cast<std::size_t>(m_pos - m_buffer.get());
   errno = 0;
-  if (size > 0 && std::fwrite(m_buffer.data(), 1, size, m_file) != size) {
+  if (size > 0 && std::fwrite(m_buffer.get(), 1, size, m_file) != size) {
     fail("cannot write", errno);
   }
-  m_pos = m_buffer.data();
+  m_pos = m_buffer.get();
 }
 
 void TextFileWriter::commit() {

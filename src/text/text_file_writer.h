@@ -3,10 +3,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "text/fields.h"
 
@@ -76,7 +76,7 @@ private:
   std::string m_name;
   std::string m_temporary_name;
   std::FILE* m_file = nullptr;
-  std::vector<char> m_buffer;
+  std::unique_ptr<char[]> m_buffer; // BUFFER_BYTES, written before it is read
   char* m_pos = nullptr;
   char* m_limit = nullptr;
 
