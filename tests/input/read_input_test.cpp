@@ -105,6 +105,25 @@ TEST(ReadInput, ModelWithoutCellsTakesNoGridLines) {
   EXPECT_EQ(no_columns.column_count, 0);
 }
 
+TEST(ReadInput, VeryLongLinesWithoutLineEnd) {
+  // A node-plane row of three million cells on one line of 15 MB, no line end.
+  std::string input = "1 3000000\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n";
+  for (int j = 0; j < 3'000'000; ++j) {
+    input += j == 2'999'999 ? "C42 " : "-999 ";
+  }
+  const ModelState model = read_model(input);
+  EXPECT_EQ(model.plane_elevations(1, 3'000'000, 1), 42.0f);
+  EXPECT_TRUE(model.connection_marks(1, 3'000'000, 1));
+  // Thirty megabytes of values after the one a read needs, then nothing more.
+  try {
+    read_model("1 1\n1\nTOP\n100 " + std::string(30'000'000, '7'));
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "INPUT.DAT: the file ends before the label of layer surface 2 is read");
+  }
+}
+
 TEST(ReadInput, CellWords) {
   struct Case {
     const char* word;

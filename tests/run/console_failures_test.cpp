@@ -1,0 +1,108 @@
+#include "run/run_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "test_support.h"
+#include "text/byte_source.h"
+
+namespace tubnet {
+namespace {
+
+using testing::read_file;
+using testing::write_file;
+
+// Every failure the console can report: exit status 1, the one line naming
+// the file (and for input the line and the text), no error file, the older
+// listing untouched and nothing half-written left behind.
+TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
+  struct Case {
+    const char* name;
+    const char* input;
+    const char* message;
+    const char* blocking_folder; // a folder in the way of an output file, or nullptr
+  };
+  const char* const good_model = "1 2\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n50 50\n";
+  const Case cases[] = {
+      {"ends before the row count", "", "INPUT.DAT: the file ends before the number of rows is read",
+       nullptr},
+      {"ends before the column count", "3\n",
+       "INPUT.DAT: the file ends before the number of columns is read", nullptr},
+      {"ends before the layer line", "3 4\n", "INPUT.DAT: the file ends before the layer line is read",
+       nullptr},
+      {"ends before a surface label", "1 2\n1\n",
+       "INPUT.DAT: the file ends before the label of layer surface 1 is read", nullptr},
+      {"ends before a uniform surface", "1 2\n1\nTOP\n100\nBOTTOM\n",
+       "INPUT.DAT: the file ends before layer surface 2 is read", nullptr},
+      {"ends inside a surface row", "2 2\n-1\nTOP\n1 2\n3\n",
+       "INPUT.DAT: the file ends before layer surface 1, row 2 is complete", nullptr},
+      {"ends before a plane label", "1 2\n1\nTOP\n100\nBOTTOM\n0\n",
+       "INPUT.DAT: the file ends before the label of node plane 1 is read", nullptr},
+      {"ends inside a plane row", "1 2\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n50\n",
+       "INPUT.DAT: the file ends before node plane 1, row 1 is complete", nullptr},
+      {"bad integer", "1 2.5\n", "INPUT.DAT, line 1: \"2.5\" is not an integer (number of columns)",
+       nullptr},
+      {"bad layer count", "1 2\nL1\n",
+       "INPUT.DAT, line 2: \"L1\" is not an integer (number of layers)", nullptr},
+      {"bad real", "1 2\n1\nTOP\n1OO\n",
+       "INPUT.DAT, line 4: \"1OO\" is not a number (layer surface 1)", nullptr},
+      {"real out of range", "1 2\n-1\nTOP\n1 -4e38\n",
+       "INPUT.DAT, line 4: \"-4e38\" is out of range (layer surface 1, row 1, column 2)", nullptr},
+      {"bad cell word", "1 2\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n50 80C\n",
+       "INPUT.DAT, line 8: \"80C\" is not a number (node plane 1, row 1, column 2)", nullptr},
+      {"cell without a word", "1 2\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n,50\n",
+       "INPUT.DAT, line 8: \",\" leaves the cell without a value (node plane 1, row 1, column 1)",
+       nullptr},
+      {"grid too large", "50000 50000\n1\n",
+       "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
+       "bytes",
+       nullptr},
+      {"listing cannot be written", good_model,
+       "TUBNET_CONTROL.LST: cannot create (Is a directory)", "TUBNET_CONTROL.LST.TMP"},
+      {"error file cannot be written", "1 2\n1 2\n",
+       "TUBNET_ERROR.LST: cannot create (Is a directory)", "TUBNET_ERROR.LST.TMP"},
+  };
+  for (const Case& c : cases) {
+    testing::ScopedWorkFolder folder;
+    write_file("TUBNET_CONTROL.LST", "OLD\r\n");
+    if (c.blocking_folder != nullptr) {
+      std::filesystem::create_directory(c.blocking_folder);
+    }
+    MemorySource input(c.input);
+    std::ostringstream console;
+    EXPECT_EQ(run_tubnet(input, console), 1) << c.name;
+    EXPECT_EQ(console.str(), std::string(c.message) + "\n") << c.name;
+    EXPECT_EQ(read_file("TUBNET_ERROR.LST"), "<missing>") << c.name;
+    EXPECT_EQ(read_file("TUBNET_CONTROL.LST"), "OLD\r\n") << c.name;
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) {
+      ++files;
+    }
+    EXPECT_EQ(files, c.blocking_folder != nullptr ? 2u : 1u) << c.name << ": files left behind";
+  }
+}
+
+TEST(ConsoleFailures, MissingInputFile) {
+  testing::ScopedWorkFolder folder;
+  std::ostringstream console;
+  EXPECT_EQ(run_tubnet(console), 1);
+  EXPECT_EQ(console.str(), "INPUT.DAT: cannot open (No such file or directory)\n");
+}
+
+TEST(RunTubnet, NormalEndAndErrorFileAreSilent) {
+  testing::ScopedWorkFolder folder;
+  std::ostringstream console;
+  MemorySource good("1 1\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n50\n");
+  EXPECT_EQ(run_tubnet(good, console), 0);
+  MemorySource inconsistent("1 1\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n500\n");
+  EXPECT_EQ(run_tubnet(inconsistent, console), 0);
+  EXPECT_EQ(console.str(), "");
+  EXPECT_NE(read_file("TUBNET_CONTROL.LST"), "<missing>");
+  EXPECT_NE(read_file("TUBNET_ERROR.LST"), "<missing>");
+}
+
+} // namespace
+} // namespace tubnet
