@@ -37,16 +37,14 @@ std::size_t FreeFormReader::take_short_decimals(float* targets, std::size_t coun
         ++pos;
       }
     }
-    std::size_t end = pos;
-    while (end < size && !is_blank(data[end]) && data[end] != ',') {
-      ++end;
-    }
-    if (end == pos || !parse_short_decimal(m_line.substr(pos, end - pos), targets[taken])) {
+    float value = 0.0f;
+    const char* const stop = read_short_decimal(data + pos, data + size, value);
+    if (stop == nullptr || (stop != data + size && !is_blank(*stop) && *stop != ',')) {
       break;
     }
+    targets[taken++] = value;
     m_comma_makes_empty = false;
-    pos = end;
-    ++taken;
+    pos = static_cast<std::size_t>(stop - data);
   }
   m_pos = pos;
   return taken;

@@ -99,9 +99,7 @@ constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
 
 // Such a value is its digits divided by a power of ten, both exact floats,
 // and one division rounds correctly.
-bool parse_short_decimal(std::string_view text, float& value) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
+const char* read_short_decimal(const char* p, const char* end, float& value) {
   const bool negative = p != end && *p == '-';
   p += negative ? 1 : 0;
   const char* const whole_start = p;
@@ -120,14 +118,24 @@ bool parse_short_decimal(std::string_view text, float& value) {
     count += decimals;
   }
   // Nine digits cannot overflow the 64-bit sum.
-  if (p != end || count == 0 || count > 9 || digits > (1u << 24)) {
-    return false;
+  if (count == 0 || count > 9 || digits > (1u << 24)) {
+    return nullptr;
   }
   float result = static_cast<float>(digits);
   if (decimals > 0) {
     result /= EXACT_POWERS_OF_TEN[decimals];
   }
   value = negative ? -result : result;
+  return p;
+}
+
+bool parse_short_decimal(std::string_view text, float& value) {
+  const char* const end = text.data() + text.size();
+  float result = 0.0f;
+  if (read_short_decimal(text.data(), end, result) != end) {
+    return false;
+  }
+  value = result;
   return true;
 }
 

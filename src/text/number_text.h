@@ -26,4 +26,9 @@ NumberStatus parse_real(std::string_view text, float& value);
 // with `value` unchanged, for anything else, which parse_real then decides.
 bool parse_short_decimal(std::string_view text, float& value);
 
+// The same at the start of [begin, end): returns the end of the short decimal
+// found there, or nullptr when there is none; whatever follows is the
+// caller's to judge.
+const char* read_short_decimal(const char* begin, const char* end, float& value);
+
 } // namespace tubnet
