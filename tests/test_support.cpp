@@ -1,15 +1,13 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <random>
 #include <sstream>
 
 #include "input/read_input.h"
-#include "network/check_plane_layers.h"
-#include "network/link_in_plane_neighbours.h"
-#include "network/link_node_planes.h"
-#include "network/number_nodes.h"
-#include "run/fill_tube_columns.h"
+#include "run/run_sequence.h"
 #include "text/byte_source.h"
 
 namespace tubnet::testing {
@@ -32,7 +30,7 @@ ScopedWorkFolder::~ScopedWorkFolder() {
   fs::remove_all(m_folder, ignored);
 }
 
-std::string read_file(const std::string& name) {
+std::string read_file(const std::string &name) {
   std::ifstream file(name, std::ios::binary);
   if (!file) {
     return "<missing>";
@@ -42,7 +40,7 @@ std::string read_file(const std::string& name) {
   return content.str();
 }
 
-void write_file(const std::string& name, std::string_view content) {
+void write_file(const std::string &name, std::string_view content) {
   std::ofstream file(name, std::ios::binary);
   file << content;
 }
@@ -59,14 +57,13 @@ std::string crlf_lines(std::initializer_list<std::string_view> lines) {
 std::string input_text(int rows, int columns, std::vector<float> surfaces,
                        std::vector<std::vector<std::string>> planes) {
   std::ostringstream text;
-  text << rows << " " << columns << "\n"
-       << surfaces.size() - 1 << " " << planes.size() << "\n";
+  text << rows << " " << columns << "\n" << surfaces.size() - 1 << " " << planes.size() << "\n";
   for (std::size_t k = 0; k < surfaces.size(); ++k) {
     text << "SURFACE" << k + 1 << "\n" << surfaces[k] << "\n";
   }
   for (std::size_t p = 0; p < planes.size(); ++p) {
     text << "PLANE" << p + 1 << "\n";
-    for (const std::string& row : planes[p]) {
+    for (const std::string &row : planes[p]) {
       text << row << "\n";
     }
   }
@@ -82,17 +79,36 @@ ModelState read_model(std::string_view input_text) {
 
 ModelState build_network(std::string_view input_text) {
   ModelState model = read_model(input_text);
-  number_nodes(model);
-  if (model.plane_count >= 2) {
-    check_plane_layers(model);
-  }
-  std::int32_t tube_counter = 0;
-  link_in_plane_neighbours(model, tube_counter);
-  if (model.plane_count >= 2) {
-    link_node_planes(model, tube_counter);
-  }
-  fill_tube_columns(model);
+  tubnet::build_network(model);
   return model;
+}
+
+std::array<std::int32_t, 6> neighbour_columns(const ModelState &model, std::int32_t node) {
+  std::array<std::int32_t, 6> columns{};
+  std::copy_n(model.node_table[static_cast<std::size_t>(node)].begin() + NB1, 6, columns.begin());
+  return columns;
+}
+
+std::array<std::int32_t, 6> tube_columns(const ModelState &model, std::int32_t node) {
+  std::array<std::int32_t, 6> columns{};
+  std::copy_n(model.node_table[static_cast<std::size_t>(node)].begin() + TB1, 6, columns.begin());
+  return columns;
+}
+
+std::string error_file(std::string_view message, std::int32_t row, std::int32_t column,
+                       std::int32_t upper_plane) {
+  std::ostringstream file;
+  std::string message_line(message);
+  message_line.resize(80, ' ');
+  file << "TUBNET EXECUTION STOPPED. ERROR MESSAGE:\r\n" << message_line << "\r\n";
+  const std::pair<const char *, std::int32_t> lines[] = {{"ROW        :", row},
+                                                         {"COL        :", column},
+                                                         {"UPPER PLANE:", upper_plane},
+                                                         {"LOWER PLANE:", upper_plane - 1}};
+  for (const auto &[label, value] : lines) {
+    file << label << std::setw(5) << value << "\r\n";
+  }
+  return file.str();
 }
 
 } // namespace tubnet::testing

@@ -18,16 +18,16 @@ void CellTexts::add(std::string_view word, std::int64_t line) {
 namespace {
 
 std::string cell_place(std::int32_t plane, std::int32_t row, std::size_t column) {
-  return "node plane " + std::to_string(plane) + ", row " + std::to_string(row) +
-         ", column " + std::to_string(column);
+  return "node plane " + std::to_string(plane) + ", row " + std::to_string(row) + ", column " +
+         std::to_string(column);
 }
 
 } // namespace
 
-void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int32_t row,
-                       ModelState& model) {
-  float* const elevations = model.plane_elevations.row(row, plane);
-  std::uint8_t* const marks = model.connection_marks.row(row, plane);
+void convert_plane_row(const CellTexts &cell_texts, std::int32_t plane, std::int32_t row,
+                       ModelState &model) {
+  float *const elevations = model.plane_elevations.row(row, plane);
+  std::uint8_t *const marks = model.connection_marks.row(row, plane);
   std::string scratch;
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);

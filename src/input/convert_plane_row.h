@@ -36,7 +36,7 @@ private:
 // Turns the words of row `row` of node plane `plane` into plane_elevations
 // and connection_marks. A word is an elevation (NO_NODE for none), optionally
 // after the connection mark C or c; it ends at its first blank or comma.
-void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int32_t row,
-                       ModelState& model);
+void convert_plane_row(const CellTexts &cell_texts, std::int32_t plane, std::int32_t row,
+                       ModelState &model);
 
 } // namespace tubnet

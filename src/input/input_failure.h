@@ -6,7 +6,7 @@
 
 namespace tubnet {
 
-inline constexpr const char* INPUT_FILE_NAME = "INPUT.DAT";
+inline constexpr const char *INPUT_FILE_NAME = "INPUT.DAT";
 
 // The offending text of the input as a console report shows it: in quotation
 // marks, control characters spelled out, a long text cut.

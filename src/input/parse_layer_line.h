@@ -15,7 +15,6 @@ inline constexpr std::size_t INPUT_TEXT_WIDTH = 80;
 // selects surfaces given cell by cell. Only blanks and commas separate words;
 // a tab counts as a blank. `line_number` is for the console report of a
 // word that is not an integer.
-void parse_layer_line(std::string_view input_line, std::int64_t line_number,
-                      ModelState& model);
+void parse_layer_line(std::string_view input_line, std::int64_t line_number, ModelState &model);
 
 } // namespace tubnet

@@ -56,7 +56,7 @@ struct ReadPlace {
 
 class InputReader {
 public:
-  InputReader(ModelState& model, ByteSource& input)
+  InputReader(ModelState &model, ByteSource &input)
       : m_model(model), m_lines(input), m_reader(m_lines) {}
 
   void read();
@@ -73,47 +73,38 @@ private:
     }
     return value;
   }
-  [[noreturn]] void fail_value(const Value& value, std::string_view problem) const {
+  [[noreturn]] void fail_value(const Value &value, std::string_view problem) const {
     fail_on_input_text(value.line, value.text, problem, m_place.value_place());
   }
-  void read_integer(std::int32_t& target);
-  void read_real(float& target);
+  template <typename Number>
+  void read_number(Number &target, NumberStatus (*parse)(std::string_view, Number &),
+                   std::string_view not_a_number);
+  void read_integer(std::int32_t &target) {
+    read_number(target, parse_integer, "is not an integer");
+  }
+  void read_real(float &target) { read_number(target, parse_real, "is not a number"); }
   void read_label();
   void read_layer_line();
   void read_surfaces();
   void read_planes();
 
-  ModelState& m_model;
+  ModelState &m_model;
   LineSource m_lines;
   FreeFormReader m_reader;
   ReadPlace m_place;
   CellTexts m_cell_texts;
 };
 
-void InputReader::read_integer(std::int32_t& target) {
+template <typename Number>
+void InputReader::read_number(Number &target, NumberStatus (*parse)(std::string_view, Number &),
+                              std::string_view not_a_number) {
   const Value value = next_value();
   if (value.kind != Value::Kind::word) {
-    return;
+    return; // an empty value or a slash leaves the target as it is
   }
-  const NumberStatus status =
-      value.quoted ? NumberStatus::not_a_number : parse_integer(value.text, target);
+  const NumberStatus status = value.quoted ? NumberStatus::not_a_number : parse(value.text, target);
   if (status == NumberStatus::not_a_number) {
-    fail_value(value, "is not an integer");
-  }
-  if (status == NumberStatus::out_of_range) {
-    fail_value(value, "is out of range");
-  }
-}
-
-void InputReader::read_real(float& target) {
-  const Value value = next_value();
-  if (value.kind != Value::Kind::word) {
-    return;
-  }
-  const NumberStatus status =
-      value.quoted ? NumberStatus::not_a_number : parse_real(value.text, target);
-  if (status == NumberStatus::not_a_number) {
-    fail_value(value, "is not a number");
+    fail_value(value, not_a_number);
   }
   if (status == NumberStatus::out_of_range) {
     fail_value(value, "is out of range");
@@ -136,7 +127,7 @@ void InputReader::read_layer_line() {
 }
 
 void InputReader::read_surfaces() {
-  ModelState& model = m_model;
+  ModelState &model = m_model;
   for (std::int32_t k = 1; k <= model.layer_count + 1; ++k) {
     m_place = {ReadPlace::Item::surface_label, k, 0, 0};
     read_label();
@@ -157,7 +148,7 @@ void InputReader::read_surfaces() {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
       m_place.row = i;
       m_reader.start_read();
-      float* const cells = model.layer_surfaces.row(i, k);
+      float *const cells = model.layer_surfaces.row(i, k);
       const auto columns = static_cast<std::size_t>(model.column_count);
       for (std::size_t j = 0; j < columns; ++j) {
         j += m_reader.take_short_decimals(cells + j, columns - j);
@@ -171,7 +162,7 @@ void InputReader::read_surfaces() {
 }
 
 void InputReader::read_planes() {
-  ModelState& model = m_model;
+  ModelState &model = m_model;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     m_place = {ReadPlace::Item::plane_label, p, 0, 0};
     read_label();
@@ -217,12 +208,12 @@ void InputReader::read() {
 
 } // namespace
 
-void read_input(ModelState& model, ByteSource& input) {
+void read_input(ModelState &model, ByteSource &input) {
   InputReader reader(model, input);
   reader.read();
 }
 
-void read_input(ModelState& model) {
+void read_input(ModelState &model) {
   FileSource input(INPUT_FILE_NAME);
   read_input(model, input);
 }

@@ -12,21 +12,21 @@ namespace tubnet {
 namespace {
 
 // The grids are sized from the counts of INPUT.DAT, so a failure names it.
-constexpr const char* MODEL_SOURCE = "INPUT.DAT";
+constexpr const char *MODEL_SOURCE = "INPUT.DAT";
 
 // Bytes of a grid as the model defines it, ring included, without overflow.
 double grid_bytes(double rows, double columns, double depth, double cell_bytes) {
   return rows * columns * depth * cell_bytes;
 }
 
-void check_grid_size(const char* name, double bytes) {
+void check_grid_size(const char *name, double bytes) {
   if (bytes > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
     throw Failure(std::string(MODEL_SOURCE) + ": the model is too large: " + name +
                   " would need more than 2147483647 bytes");
   }
 }
 
-template <typename Row> void grow_table(std::vector<Row>& table, std::int32_t row) {
+template <typename Row> void grow_table(std::vector<Row> &table, std::int32_t row) {
   if (static_cast<std::size_t>(row) >= table.size()) {
     table.resize(std::max(table.size() * 2, static_cast<std::size_t>(row) + 1), Row{});
   }
@@ -39,13 +39,10 @@ void ModelState::create_grids_and_tables() {
   const double columns = std::max(column_count, 0);
   const double planes = std::max(plane_count, 0);
   const double surfaces = static_cast<double>(layer_count) + 1;
-  check_grid_size("the layer surfaces",
-                  grid_bytes(rows + 2, columns + 2, surfaces, sizeof(float)));
-  check_grid_size("the node plane elevations",
-                  grid_bytes(rows, columns, planes, sizeof(float)));
+  check_grid_size("the layer surfaces", grid_bytes(rows + 2, columns + 2, surfaces, sizeof(float)));
+  check_grid_size("the node plane elevations", grid_bytes(rows, columns, planes, sizeof(float)));
   check_grid_size("the connection marks", grid_bytes(rows, columns, planes, 1));
-  check_grid_size("the node grid",
-                  grid_bytes(rows + 2, columns + 2, planes, sizeof(std::int32_t)));
+  check_grid_size("the node grid", grid_bytes(rows + 2, columns + 2, planes, sizeof(std::int32_t)));
   try {
     layer_surfaces.create(row_count, column_count, layer_count + 1, surfaces_per_cell);
     plane_elevations.create(row_count, column_count, plane_count);
@@ -54,9 +51,8 @@ void ModelState::create_grids_and_tables() {
     node_table.assign(NODE_CAPACITY + 1, NodeRow{});
     node_elevations.assign(NODE_CAPACITY + 1, NodeElevationRow{});
     tube_table.assign(TUBE_CAPACITY + 1, TubeRow{});
-  } catch (const std::bad_alloc&) {
-    throw Failure(std::string(MODEL_SOURCE) +
-                  ": not enough memory for the grids of the model");
+  } catch (const std::bad_alloc &) {
+    throw Failure(std::string(MODEL_SOURCE) + ": not enough memory for the grids of the model");
   }
 }
 
@@ -65,6 +61,8 @@ void ModelState::make_room_for_node(std::int32_t node) {
   grow_table(node_elevations, node);
 }
 
-void ModelState::make_room_for_tube(std::int32_t tube) { grow_table(tube_table, tube); }
+void ModelState::make_room_for_tube(std::int32_t tube) {
+  grow_table(tube_table, tube);
+}
 
 } // namespace tubnet

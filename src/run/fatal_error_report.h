@@ -12,7 +12,7 @@ enum ErrorLayout {
   LAYOUT_NODE = 2,    // node number
 };
 
-inline constexpr const char* ERROR_FILE_NAME = "TUBNET_ERROR.LST";
+inline constexpr const char *ERROR_FILE_NAME = "TUBNET_ERROR.LST";
 
 // Thrown once the error file is written; only the entry point catches it, and
 // the run ends there with exit status 0 and nothing on the console.
@@ -22,7 +22,6 @@ struct FatalErrorReported {};
 // value1 to value3: row, column, upper plane for LAYOUT_CELL; the node number
 // in value1 for LAYOUT_NODE; unused values are ignored.
 [[noreturn]] void report_fatal_error(std::string_view message, ErrorLayout layout,
-                                     std::int32_t value1, std::int32_t value2,
-                                     std::int32_t value3);
+                                     std::int32_t value1, std::int32_t value2, std::int32_t value3);
 
 } // namespace tubnet

@@ -17,20 +17,22 @@ FileSource::FileSource(std::string name) : m_name(std::move(name)) {
   }
 }
 
-FileSource::~FileSource() { std::fclose(m_file); }
+FileSource::~FileSource() {
+  std::fclose(m_file);
+}
 
-std::size_t FileSource::read(char* buffer, std::size_t size) {
+std::size_t FileSource::read(char *buffer, std::size_t size) {
   errno = 0;
   const std::size_t count = std::fread(buffer, 1, size, m_file);
   if (count < size && std::ferror(m_file)) {
     const int error = errno;
-    throw Failure(m_name + ": cannot read (" +
-                  (error != 0 ? std::strerror(error) : "read error") + ")");
+    throw Failure(m_name + ": cannot read (" + (error != 0 ? std::strerror(error) : "read error") +
+                  ")");
   }
   return count;
 }
 
-std::size_t MemorySource::read(char* buffer, std::size_t size) {
+std::size_t MemorySource::read(char *buffer, std::size_t size) {
   const std::size_t count = std::min(size, m_rest.size());
   std::memcpy(buffer, m_rest.data(), count);
   m_rest.remove_prefix(count);

@@ -24,7 +24,7 @@ TEST(CheckPlaneLayers, PassesNodesOfConsecutivePlanesInOtherLayers) {
       {{"60 -999"}, {"-999 60"}},          // nodes in one plane only
       {{"60 60"}, {"-999 30"}, {"60 60"}}, // planes 1 and 3 alike are never compared
   };
-  for (const auto& planes : cases) {
+  for (const auto &planes : cases) {
     const ModelState model = numbered(planes, 1, 2);
     EXPECT_NO_THROW(check_plane_layers(model)) << planes[0][0];
   }
@@ -33,31 +33,24 @@ TEST(CheckPlaneLayers, PassesNodesOfConsecutivePlanesInOtherLayers) {
 TEST(CheckPlaneLayers, ReportsTheFirstCellInPairRowColumnOrder) {
   struct Case {
     std::vector<std::vector<std::string>> planes;
-    const char* row;
-    const char* column;
-    const char* upper;
-    const char* lower;
+    std::int32_t row;
+    std::int32_t column;
+    std::int32_t upper_plane;
   };
   const Case cases[] = {
-      {{{"-999 -999", "-999 60"}, {"-999 -999", "30 60"}},
-       "ROW        :    2", "COL        :    2", "UPPER PLANE:    2", "LOWER PLANE:    1"},
+      {{{"-999 -999", "-999 60"}, {"-999 -999", "30 60"}}, 2, 2, 2},
       // planes 2 and 3 clash in row 1, planes 1 and 2 in row 2: the pair 1, 2 comes first
-      {{{"90 -999", "-999 30"}, {"60 -999", "-999 30"}, {"60 -999", "-999 -999"}},
-       "ROW        :    2", "COL        :    2", "UPPER PLANE:    2", "LOWER PLANE:    1"},
-      {{{"-999 60", "60 -999"}, {"-999 60", "60 -999"}},
-       "ROW        :    1", "COL        :    2", "UPPER PLANE:    2", "LOWER PLANE:    1"},
-      {{{"90 90", "90 90"}, {"60 60", "60 60"}, {"30 30", "60 30"}},
-       "ROW        :    2", "COL        :    1", "UPPER PLANE:    3", "LOWER PLANE:    2"},
+      {{{"90 -999", "-999 30"}, {"60 -999", "-999 30"}, {"60 -999", "-999 -999"}}, 2, 2, 2},
+      {{{"-999 60", "60 -999"}, {"-999 60", "60 -999"}}, 1, 2, 2},
+      {{{"90 90", "90 90"}, {"60 60", "60 60"}, {"30 30", "60 30"}}, 2, 1, 3},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     testing::ScopedWorkFolder folder;
     const ModelState model = numbered(c.planes, 2, 2);
     EXPECT_THROW(check_plane_layers(model), FatalErrorReported);
     EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
-              testing::crlf_lines({"TUBNET EXECUTION STOPPED. ERROR MESSAGE:",
-                                   "TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL" +
-                                       std::string(30, ' '),
-                                   c.row, c.column, c.upper, c.lower}));
+              testing::error_file("TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL", c.row,
+                                  c.column, c.upper_plane));
   }
 }
 

@@ -13,11 +13,11 @@ namespace tubnet {
 namespace {
 
 using testing::input_text;
+using testing::neighbour_columns;
 
 // Plane p's nodes lie at 105 - 10 p, in layer p of surfaces 100, 90, 80, 70.
 ModelState linked(int rows, int columns, std::vector<std::vector<std::string>> planes) {
-  ModelState model =
-      testing::read_model(input_text(rows, columns, {100, 90, 80, 70}, planes));
+  ModelState model = testing::read_model(input_text(rows, columns, {100, 90, 80, 70}, planes));
   number_nodes(model);
   std::int32_t counter = 0;
   link_in_plane_neighbours(model, counter);
@@ -26,18 +26,12 @@ ModelState linked(int rows, int columns, std::vector<std::vector<std::string>> p
   return model;
 }
 
-std::array<std::int32_t, 6> neighbours(const ModelState& model, std::size_t node) {
-  std::array<std::int32_t, 6> columns{};
-  std::copy_n(model.node_table[node].begin() + NB1, 6, columns.begin());
-  return columns;
-}
-
 TEST(LinkNodePlanes, WorkedExample) {
   const ModelState model = linked(2, 2, {{"C95 95", "95 -999"}, {"C85 -999", "-999 -999"}});
   EXPECT_EQ(model.tube_count, 3);
   EXPECT_EQ(model.tube_table[3], (TubeRow{3, 1, 4}));
-  EXPECT_EQ(neighbours(model, 1), (std::array{2, 3, 4, 0, 0, 0}));
-  EXPECT_EQ(neighbours(model, 4), (std::array{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(neighbour_columns(model, 1), (std::array{2, 3, 4, 0, 0, 0}));
+  EXPECT_EQ(neighbour_columns(model, 4), (std::array{1, 0, 0, 0, 0, 0}));
 }
 
 TEST(LinkNodePlanes, WhichMarksMakeTubes) {
@@ -46,8 +40,8 @@ TEST(LinkNodePlanes, WhichMarksMakeTubes) {
     std::vector<TubeRow> tubes;
   };
   const Case cases[] = {
-      {{{"C95"}, {"85"}}, {}},                          // marked in plane 1 only
-      {{{"95"}, {"85"}}, {}},                           // nodes, no marks
+      {{{"C95"}, {"85"}}, {}}, // marked in plane 1 only
+      {{{"95"}, {"85"}}, {}},  // nodes, no marks
       {{{"C95"}, {"C85"}, {"C75"}}, {{1, 1, 2}, {2, 2, 3}}},
       {{{"95"}, {"C85"}, {"C75"}}, {{1, 2, 3}}},
   };
@@ -65,51 +59,41 @@ TEST(LinkNodePlanes, MiddleNodeFillsAllSixNeighbourColumns) {
                                   {{"95 95 95", "95 C95 95", "95 95 95"},
                                    {"85 85 85", "85 C85 85", "85 85 85"},
                                    {"-999 -999 -999", "-999 C75 -999", "-999 -999 -999"}});
-  EXPECT_EQ(neighbours(model, 14), (std::array{11, 15, 17, 13, 5, 19}));
-  EXPECT_EQ(neighbours(model, 19), (std::array{14, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(neighbour_columns(model, 14), (std::array{11, 15, 17, 13, 5, 19}));
+  EXPECT_EQ(neighbour_columns(model, 19), (std::array{14, 0, 0, 0, 0, 0}));
 }
 
 TEST(LinkNodePlanes, MarkedCellWithoutPartnerOrNodeEndsTheRun) {
   struct Case {
     std::vector<std::vector<std::string>> planes;
-    const char* row;
-    const char* column;
-    const char* upper;
-    const char* lower;
+    std::int32_t row;
+    std::int32_t column;
+    std::int32_t upper_plane;
   };
   const Case cases[] = {
       // marked in plane 2 only; the first failing cell in plane, row, column order
-      {{{"95 95", "95 95"}, {"85 C85", "C85 85"}},
-       "ROW        :    1", "COL        :    2", "UPPER PLANE:    2", "LOWER PLANE:    1"},
-      {{{"95"}, {"C85"}, {"75"}}, "ROW        :    1", "COL        :    1", "UPPER PLANE:    2",
-       "LOWER PLANE:    1"},
-      {{{"95"}, {"85"}, {"C75"}}, "ROW        :    1", "COL        :    1", "UPPER PLANE:    3",
-       "LOWER PLANE:    2"},
-      {{{"C95"}, {"85"}, {"C75"}}, "ROW        :    1", "COL        :    1", "UPPER PLANE:    3",
-       "LOWER PLANE:    2"},
+      {{{"95 95", "95 95"}, {"85 C85", "C85 85"}}, 1, 2, 2},
+      {{{"95"}, {"C85"}, {"75"}}, 1, 1, 2},
+      {{{"95"}, {"85"}, {"C75"}}, 1, 1, 3},
+      {{{"C95"}, {"85"}, {"C75"}}, 1, 1, 3},
       // a mark on a cell without a node, in the upper or the lower plane
-      {{{"C95 95"}, {"C-999 85"}}, "ROW        :    1", "COL        :    1", "UPPER PLANE:    2",
-       "LOWER PLANE:    1"},
-      {{{"95 C-999"}, {"85 C85"}}, "ROW        :    1", "COL        :    2", "UPPER PLANE:    2",
-       "LOWER PLANE:    1"},
-      {{{"95"}, {"C-999"}, {"C75"}}, "ROW        :    1", "COL        :    1", "UPPER PLANE:    3",
-       "LOWER PLANE:    2"},
+      {{{"C95 95"}, {"C-999 85"}}, 1, 1, 2},
+      {{{"95 C-999"}, {"85 C85"}}, 1, 2, 2},
+      {{{"95"}, {"C-999"}, {"C75"}}, 1, 1, 3},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     testing::ScopedWorkFolder folder;
-    const int columns = static_cast<int>(std::count(c.planes[0][0].begin(),
-                                                    c.planes[0][0].end(), ' ')) + 1;
-    ModelState model = testing::read_model(input_text(static_cast<int>(c.planes[0].size()),
-                                                      columns, {100, 90, 80, 70}, c.planes));
+    const int columns =
+        static_cast<int>(std::count(c.planes[0][0].begin(), c.planes[0][0].end(), ' ')) + 1;
+    ModelState model = testing::read_model(
+        input_text(static_cast<int>(c.planes[0].size()), columns, {100, 90, 80, 70}, c.planes));
     number_nodes(model);
     std::int32_t counter = 0;
     link_in_plane_neighbours(model, counter);
     EXPECT_THROW(link_node_planes(model, counter), FatalErrorReported);
     EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
-              testing::crlf_lines({"TUBNET EXECUTION STOPPED. ERROR MESSAGE:",
-                                   "MISSING NODE PLANE CONNECTION, CHECK CELL" +
-                                       std::string(39, ' '),
-                                   c.row, c.column, c.upper, c.lower}));
+              testing::error_file("MISSING NODE PLANE CONNECTION, CHECK CELL", c.row, c.column,
+                                  c.upper_plane));
   }
 }
 

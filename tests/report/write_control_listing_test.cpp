@@ -12,7 +12,7 @@ namespace tubnet {
 namespace {
 
 // The lines of the listing written for the model, without their CR LF.
-std::vector<std::string> listing_lines(const std::string& input) {
+std::vector<std::string> listing_lines(const std::string &input) {
   testing::ScopedWorkFolder folder;
   write_control_listing(testing::build_network(input));
   const std::string text = testing::read_file(LISTING_FILE_NAME);
@@ -25,7 +25,7 @@ std::vector<std::string> listing_lines(const std::string& input) {
   return lines;
 }
 
-std::size_t index_of(const std::vector<std::string>& lines, const std::string& line) {
+std::size_t index_of(const std::vector<std::string> &lines, const std::string &line) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] == line) {
       return i;
@@ -36,8 +36,7 @@ std::size_t index_of(const std::vector<std::string>& lines, const std::string& l
 }
 
 // One plane of `rows` rows; each row given as a function of (row, column).
-template <typename CellWord>
-std::string plane_model(int rows, int columns, CellWord cell_word) {
+template <typename CellWord> std::string plane_model(int rows, int columns, CellWord cell_word) {
   std::ostringstream text;
   text << rows << " " << columns << "\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n";
   for (int i = 1; i <= rows; ++i) {
@@ -51,7 +50,7 @@ std::string plane_model(int rows, int columns, CellWord cell_word) {
 
 TEST(WriteControlListing, NodeRowWidthFollowsTheCounts) {
   struct Case {
-    const char* name;
+    const char *name;
     std::string input;
     std::size_t node_row_length;
   };
@@ -62,7 +61,7 @@ TEST(WriteControlListing, NodeRowWidthFollowsTheCounts) {
       {"1000 nodes, no tube", plane_model(2, 1000, checkerboard), 80},
       {"800 nodes, 1540 tubes", plane_model(20, 40, node), 80},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     const auto lines = listing_lines(c.input);
     const std::size_t heading =
         index_of(lines, "# NO  MC  MR  ML  NB1 NB2 NB3 NB4 NB5 NB6 TB1 TB2 TB3 TB4 TB5 TB6");
@@ -76,7 +75,8 @@ TEST(WriteControlListing, NodeRowWidthFollowsTheCounts) {
 TEST(WriteControlListing, WiderFieldsBeyondNineThousandNineHundredNinetyNine) {
   // 10001 nodes in one row, 10000 tubes: every count and node number gets six places.
   const auto lines = listing_lines(plane_model(1, 10001, [](int, int) { return "50"; }));
-  EXPECT_EQ(lines[index_of(lines, "NUMBER OF NODES:        10001")], "NUMBER OF NODES:        10001");
+  EXPECT_EQ(lines[index_of(lines, "NUMBER OF NODES:        10001")],
+            "NUMBER OF NODES:        10001");
   index_of(lines, "NUMBER OF TUBES:        10000");
   const std::size_t grid = index_of(lines, "GENERATED CONDUIT NETWORK (NODE NUMBERS):") + 4;
   EXPECT_EQ(lines[grid].size(), 10001u * 6);
@@ -93,8 +93,7 @@ TEST(WriteControlListing, WiderFieldsBeyondNineThousandNineHundredNinetyNine) {
 }
 
 TEST(WriteControlListing, ValuesTooWideForTheirFieldsShowAsAsterisks) {
-  const auto lines = listing_lines(
-      "1 2\n-1\nTOP\n100 2E7\nBOTTOM\n0 0\nPLANE\n-999 1.5E7\n");
+  const auto lines = listing_lines("1 2\n-1\nTOP\n100 2E7\nBOTTOM\n0 0\nPLANE\n-999 1.5E7\n");
   EXPECT_EQ(lines[index_of(lines, "TOP ELEVATION OF LAYER:     1") + 1], "  100.00********");
   EXPECT_EQ(lines[index_of(lines, "READ IN MATRIX:") + 4], " -999.00********");
   const std::size_t geoheight =
@@ -105,10 +104,15 @@ TEST(WriteControlListing, ValuesTooWideForTheirFieldsShowAsAsterisks) {
 TEST(WriteControlListing, LayerGeometryWithThreeLayersGivenCellByCell) {
   const auto lines = listing_lines("1 1\n-3\nS1\n100\nS2\n70\nS3\n40\nS4\n10\nP\n50\n");
   const std::size_t first = index_of(lines, "TOP ELEVATION OF LAYER:     1");
-  const std::vector<std::string> expected = {
-      "TOP ELEVATION OF LAYER:     1", "  100.00", "TOP ELEVATION OF LAYER:     2", "   70.00",
-      "TOP ELEVATION OF LAYER:     3", "   40.00", "BOTTOM ELEVATION OF LAYER:     3", "   10.00",
-      ""};
+  const std::vector<std::string> expected = {"TOP ELEVATION OF LAYER:     1",
+                                             "  100.00",
+                                             "TOP ELEVATION OF LAYER:     2",
+                                             "   70.00",
+                                             "TOP ELEVATION OF LAYER:     3",
+                                             "   40.00",
+                                             "BOTTOM ELEVATION OF LAYER:     3",
+                                             "   10.00",
+                                             ""};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(first),
                                      lines.begin() + static_cast<long>(first + expected.size())),
             expected);

@@ -10,8 +10,8 @@ namespace {
 using testing::crlf_lines;
 using testing::read_file;
 
-std::string report(std::string_view message, ErrorLayout layout, std::int32_t v1,
-                   std::int32_t v2, std::int32_t v3) {
+std::string report(std::string_view message, ErrorLayout layout, std::int32_t v1, std::int32_t v2,
+                   std::int32_t v3) {
   EXPECT_THROW(report_fatal_error(message, layout, v1, v2, v3), FatalErrorReported);
   return read_file(ERROR_FILE_NAME);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 namespace tubnet {
 namespace {
 
@@ -20,31 +22,31 @@ ModelState model_with(std::vector<NodeRow> nodes, std::vector<TubeRow> tubes) {
   return model;
 }
 
-std::array<std::int32_t, 6> tube_columns(const ModelState& model, std::size_t node) {
-  std::array<std::int32_t, 6> columns{};
-  std::copy_n(model.node_table[node].begin() + TB1, 6, columns.begin());
-  return columns;
-}
-
 TEST(FillTubeColumns, FirstTubeRowJoiningTheTwoInEitherDirection) {
   ModelState model = model_with(
       {
-          {1, 1, 1, 1, 2, 3, 4, 5, 6, 7},  // six neighbours
-          {2, 2, 1, 1, 1, 3},              // tube to 3 stored as (3 -> 2)
+          {1, 1, 1, 1, 2, 3, 4, 5, 6, 7}, // six neighbours
+          {2, 2, 1, 1, 1, 3},             // tube to 3 stored as (3 -> 2)
           {3, 3, 1, 1, 2, 1},
-          {4, 4, 1, 1, 0, 1},              // NB1 = 0: no neighbours at all
-          {5, 5, 1, 1, 1, 9},              // 9 has no tube
+          {4, 4, 1, 1, 0, 1}, // NB1 = 0: no neighbours at all
+          {5, 5, 1, 1, 1, 9}, // 9 has no tube
           {6, 6, 1, 1, 1},
           {7, 7, 1, 1, 1},
       },
-      {{1, 2, 1}, {2, 1, 3}, {3, 3, 2}, {4, 4, 1}, {5, 1, 5}, {6, 6, 1}, {7, 1, 7},
+      {{1, 2, 1},
+       {2, 1, 3},
+       {3, 3, 2},
+       {4, 4, 1},
+       {5, 1, 5},
+       {6, 6, 1},
+       {7, 1, 7},
        {8, 1, 2}}); // a later row joining 1 and 2 again is never taken
   fill_tube_columns(model);
-  EXPECT_EQ(tube_columns(model, 1), (std::array{1, 2, 4, 5, 6, 7}));
-  EXPECT_EQ(tube_columns(model, 2), (std::array{1, 3, 0, 0, 0, 0}));
-  EXPECT_EQ(tube_columns(model, 3), (std::array{3, 2, 0, 0, 0, 0}));
-  EXPECT_EQ(tube_columns(model, 4), (std::array{0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(tube_columns(model, 5), (std::array{5, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(testing::tube_columns(model, 1), (std::array{1, 2, 4, 5, 6, 7}));
+  EXPECT_EQ(testing::tube_columns(model, 2), (std::array{1, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(testing::tube_columns(model, 3), (std::array{3, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(testing::tube_columns(model, 4), (std::array{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(testing::tube_columns(model, 5), (std::array{5, 0, 0, 0, 0, 0}));
 }
 
 TEST(FillTubeColumns, NoNodesNoWork) {

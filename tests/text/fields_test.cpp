@@ -24,18 +24,28 @@ TEST(IntField, RightAlignsAndMarksWhatDoesNotFit) {
   struct Case {
     std::int64_t value;
     int width;
-    const char* text;
+    const char *text;
   };
   const Case cases[] = {
-      {0, 5, "    0"},       {2, 5, "    2"},      {17, 5, "   17"},
-      {-3, 5, "   -3"},      {99999, 5, "99999"},  {100000, 5, "*****"},
-      {-9999, 5, "-9999"},   {-10000, 5, "*****"}, {999, 4, " 999"},
-      {1000, 4, "1000"},     {10000, 4, "****"},   {-999, 4, "-999"},
-      {5000, 7, "   5000"},  {123456, 7, " 123456"},
-      {-123456789012345, 16, "-123456789012345"}, {-1234567890123456, 16, "****************"},
+      {0, 5, "    0"},
+      {2, 5, "    2"},
+      {17, 5, "   17"},
+      {-3, 5, "   -3"},
+      {99999, 5, "99999"},
+      {100000, 5, "*****"},
+      {-9999, 5, "-9999"},
+      {-10000, 5, "*****"},
+      {999, 4, " 999"},
+      {1000, 4, "1000"},
+      {10000, 4, "****"},
+      {-999, 4, "-999"},
+      {5000, 7, "   5000"},
+      {123456, 7, " 123456"},
+      {-123456789012345, 16, "-123456789012345"},
+      {-1234567890123456, 16, "****************"},
       {std::numeric_limits<std::int64_t>::min(), 5, "*****"},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     EXPECT_EQ(int_field(c.value, c.width), c.text) << c.value << " in int(" << c.width << ")";
   }
 }
@@ -45,7 +55,7 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
     float value;
     int width;
     int decimals;
-    const char* text;
+    const char *text;
   };
   const Case cases[] = {
       {3.0f, 7, 0, "     3."},
@@ -71,8 +81,8 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
       {9999.995f, 7, 2, "*******"}, // stored as 9999.9951..., carries to 10000.00
       {0.125f, 8, 2, "    0.13"},   // an exact half rounds away from zero
       {-0.125f, 8, 2, "   -0.13"},
-      {0.115f, 8, 2, "    0.12"},   // stored as 0.11500000208...
-      {1.005f, 8, 2, "    1.00"},   // stored as 1.00499999523...
+      {0.115f, 8, 2, "    0.12"}, // stored as 0.11500000208...
+      {1.005f, 8, 2, "    1.00"}, // stored as 1.00499999523...
       {-0.001f, 8, 2, "   -0.00"},
       {-0.0f, 8, 2, "    0.00"},
       {12345.678f, 8, 2, "12345.68"},
@@ -87,7 +97,7 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
       {std::numeric_limits<float>::infinity(), 8, 2, "********"},
       {std::numeric_limits<float>::quiet_NaN(), 8, 2, "********"},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     EXPECT_EQ(fixed_field(c.value, c.width, c.decimals), c.text)
         << c.value << " in fixed(" << c.width << "," << c.decimals << ")";
   }

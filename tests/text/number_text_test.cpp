@@ -15,7 +15,7 @@ namespace {
 
 TEST(ParseInteger, TakesSignAndDigitsOnly) {
   struct Case {
-    const char* text;
+    const char *text;
     NumberStatus status;
     std::int32_t value;
   };
@@ -41,7 +41,7 @@ TEST(ParseInteger, TakesSignAndDigitsOnly) {
       {" 3", NumberStatus::not_a_number, 0},
       {"3 ", NumberStatus::not_a_number, 0},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     std::int32_t value = 0;
     EXPECT_EQ(parse_integer(c.text, value), c.status) << c.text;
     EXPECT_EQ(value, c.value) << c.text;
@@ -50,7 +50,7 @@ TEST(ParseInteger, TakesSignAndDigitsOnly) {
 
 TEST(ParseReal, TakesDecimalAndExponentForms) {
   struct Case {
-    const char* text;
+    const char *text;
     float value;
   };
   const Case cases[] = {
@@ -74,7 +74,7 @@ TEST(ParseReal, TakesDecimalAndExponentForms) {
       {"1e-60", 0.0f},
       {"000000000000000000000000000000000000000000001.5", 1.5f},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     float value = 123.0f;
     ASSERT_EQ(parse_real(c.text, value), NumberStatus::ok) << c.text;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(c.value))
@@ -95,25 +95,37 @@ TEST(ParseReal, RoundsStraightToTheNearestFloat) {
 
 TEST(ParseReal, RejectsEverythingElse) {
   struct Case {
-    const char* text;
+    const char *text;
     NumberStatus status;
   };
   const Case cases[] = {
-      {"", NumberStatus::not_a_number},       {"C", NumberStatus::not_a_number},
-      {"80C", NumberStatus::not_a_number},    {"C80", NumberStatus::not_a_number},
-      {"-", NumberStatus::not_a_number},      {"+", NumberStatus::not_a_number},
-      {".", NumberStatus::not_a_number},      {"-.", NumberStatus::not_a_number},
-      {"1e", NumberStatus::not_a_number},     {"1e+", NumberStatus::not_a_number},
-      {"e5", NumberStatus::not_a_number},     {"1.2.3", NumberStatus::not_a_number},
-      {"1,5", NumberStatus::not_a_number},    {"NaN", NumberStatus::not_a_number},
-      {"nan", NumberStatus::not_a_number},    {"Inf", NumberStatus::not_a_number},
-      {"-infinity", NumberStatus::not_a_number}, {"0x1p3", NumberStatus::not_a_number},
-      {"1+5", NumberStatus::not_a_number},    {"1q5", NumberStatus::not_a_number},
-      {"--1", NumberStatus::not_a_number},    {"1 ", NumberStatus::not_a_number},
-      {"3.5e38", NumberStatus::out_of_range}, {"-1e39", NumberStatus::out_of_range},
+      {"", NumberStatus::not_a_number},
+      {"C", NumberStatus::not_a_number},
+      {"80C", NumberStatus::not_a_number},
+      {"C80", NumberStatus::not_a_number},
+      {"-", NumberStatus::not_a_number},
+      {"+", NumberStatus::not_a_number},
+      {".", NumberStatus::not_a_number},
+      {"-.", NumberStatus::not_a_number},
+      {"1e", NumberStatus::not_a_number},
+      {"1e+", NumberStatus::not_a_number},
+      {"e5", NumberStatus::not_a_number},
+      {"1.2.3", NumberStatus::not_a_number},
+      {"1,5", NumberStatus::not_a_number},
+      {"NaN", NumberStatus::not_a_number},
+      {"nan", NumberStatus::not_a_number},
+      {"Inf", NumberStatus::not_a_number},
+      {"-infinity", NumberStatus::not_a_number},
+      {"0x1p3", NumberStatus::not_a_number},
+      {"1+5", NumberStatus::not_a_number},
+      {"1q5", NumberStatus::not_a_number},
+      {"--1", NumberStatus::not_a_number},
+      {"1 ", NumberStatus::not_a_number},
+      {"3.5e38", NumberStatus::out_of_range},
+      {"-1e39", NumberStatus::out_of_range},
       {"1e999999999999", NumberStatus::out_of_range},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     float value = 123.0f;
     EXPECT_EQ(parse_real(c.text, value), c.status) << c.text;
     EXPECT_EQ(value, 123.0f) << c.text;
@@ -153,8 +165,7 @@ TEST(ParseReal, AgreesWithCorrectRoundingOnManyDecimals) {
     const std::string plain = text;
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), reference);
     ASSERT_EQ(result.ec, std::errc()) << text;
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(reference))
-        << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(reference)) << text;
   }
 }
 
