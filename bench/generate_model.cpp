@@ -30,7 +30,7 @@ private:
 };
 
 // Appends an elevation given in hundredths, as the modeller writes it.
-void append_hundredths(std::string &out, std::int64_t hundredths) {
+void append_hundredths(std::string& out, std::int64_t hundredths) {
   if (hundredths < 0) {
     out += '-';
     hundredths = -hundredths;
@@ -43,7 +43,7 @@ void append_hundredths(std::string &out, std::int64_t hundredths) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 8) {
     std::fprintf(stderr, "usage: generate_model ROWS COLUMNS LAYERS PLANES DENSITY "
                          "per-cell|uniform OUTPUT\n");
@@ -55,7 +55,7 @@ int main(int argc, char **argv) {
   const int planes = std::atoi(argv[4]);
   const double density = std::atof(argv[5]);
   const bool per_cell = std::string(argv[6]) == "per-cell";
-  std::FILE *out = std::fopen(argv[7], "wb");
+  std::FILE* out = std::fopen(argv[7], "wb");
   if (rows < 1 || columns < 1 || layers < planes || planes < 1 || out == nullptr) {
     std::fprintf(stderr, "generate_model: bad arguments\n");
     return 2;

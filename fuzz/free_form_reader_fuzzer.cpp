@@ -14,7 +14,7 @@
 
 namespace {
 
-void check_field(const char *field, int width) {
+void check_field(const char* field, int width) {
   for (int i = 0; i < width; ++i) {
     if (field[i] < ' ' || field[i] > '~') {
       std::abort();
@@ -22,7 +22,7 @@ void check_field(const char *field, int width) {
   }
 }
 
-void look_at(std::string_view text, std::string &scratch) {
+void look_at(std::string_view text, std::string& scratch) {
   char field[tubnet::MAX_FIELD_WIDTH];
   float real = 0.0f;
   if (tubnet::parse_real(text, real) == tubnet::NumberStatus::ok) {
@@ -39,12 +39,12 @@ void look_at(std::string_view text, std::string &scratch) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
     return 0;
   }
   const std::size_t per_read = data[0] % 9;
-  tubnet::MemorySource source(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1));
+  tubnet::MemorySource source(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   tubnet::LineSource lines(source);
   tubnet::FreeFormReader reader(lines);
   std::string scratch;

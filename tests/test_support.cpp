@@ -30,7 +30,7 @@ ScopedWorkFolder::~ScopedWorkFolder() {
   fs::remove_all(m_folder, ignored);
 }
 
-std::string read_file(const std::string &name) {
+std::string read_file(const std::string& name) {
   std::ifstream file(name, std::ios::binary);
   if (!file) {
     return "<missing>";
@@ -40,7 +40,7 @@ std::string read_file(const std::string &name) {
   return content.str();
 }
 
-void write_file(const std::string &name, std::string_view content) {
+void write_file(const std::string& name, std::string_view content) {
   std::ofstream file(name, std::ios::binary);
   file << content;
 }
@@ -63,7 +63,7 @@ std::string input_text(int rows, int columns, std::vector<float> surfaces,
   }
   for (std::size_t p = 0; p < planes.size(); ++p) {
     text << "PLANE" << p + 1 << "\n";
-    for (const std::string &row : planes[p]) {
+    for (const std::string& row : planes[p]) {
       text << row << "\n";
     }
   }
@@ -83,13 +83,13 @@ ModelState build_network(std::string_view input_text) {
   return model;
 }
 
-std::array<std::int32_t, 6> neighbour_columns(const ModelState &model, std::int32_t node) {
+std::array<std::int32_t, 6> neighbour_columns(const ModelState& model, std::int32_t node) {
   std::array<std::int32_t, 6> columns{};
   std::copy_n(model.node_table[static_cast<std::size_t>(node)].begin() + NB1, 6, columns.begin());
   return columns;
 }
 
-std::array<std::int32_t, 6> tube_columns(const ModelState &model, std::int32_t node) {
+std::array<std::int32_t, 6> tube_columns(const ModelState& model, std::int32_t node) {
   std::array<std::int32_t, 6> columns{};
   std::copy_n(model.node_table[static_cast<std::size_t>(node)].begin() + TB1, 6, columns.begin());
   return columns;
@@ -101,11 +101,11 @@ std::string error_file(std::string_view message, std::int32_t row, std::int32_t 
   std::string message_line(message);
   message_line.resize(80, ' ');
   file << "TUBNET EXECUTION STOPPED. ERROR MESSAGE:\r\n" << message_line << "\r\n";
-  const std::pair<const char *, std::int32_t> lines[] = {{"ROW        :", row},
-                                                         {"COL        :", column},
-                                                         {"UPPER PLANE:", upper_plane},
-                                                         {"LOWER PLANE:", upper_plane - 1}};
-  for (const auto &[label, value] : lines) {
+  const std::pair<const char*, std::int32_t> lines[] = {{"ROW        :", row},
+                                                        {"COL        :", column},
+                                                        {"UPPER PLANE:", upper_plane},
+                                                        {"LOWER PLANE:", upper_plane - 1}};
+  for (const auto& [label, value] : lines) {
     file << label << std::setw(5) << value << "\r\n";
   }
   return file.str();

@@ -18,8 +18,8 @@ class ScopedWorkFolder {
 public:
   ScopedWorkFolder();
   ~ScopedWorkFolder();
-  ScopedWorkFolder(const ScopedWorkFolder &) = delete;
-  ScopedWorkFolder &operator=(const ScopedWorkFolder &) = delete;
+  ScopedWorkFolder(const ScopedWorkFolder&) = delete;
+  ScopedWorkFolder& operator=(const ScopedWorkFolder&) = delete;
 
 private:
   std::filesystem::path m_previous;
@@ -27,8 +27,8 @@ private:
 };
 
 // The whole content of a file, or "<missing>" when there is none.
-std::string read_file(const std::string &name);
-void write_file(const std::string &name, std::string_view content);
+std::string read_file(const std::string& name);
+void write_file(const std::string& name, std::string_view content);
 
 // The lines joined, each ended by CR LF, as the program writes them.
 std::string crlf_lines(std::initializer_list<std::string_view> lines);
@@ -45,8 +45,8 @@ ModelState read_model(std::string_view input_text);
 ModelState build_network(std::string_view input_text);
 
 // NB1 to NB6, and TB1 to TB6, of a node's row.
-std::array<std::int32_t, 6> neighbour_columns(const ModelState &model, std::int32_t node);
-std::array<std::int32_t, 6> tube_columns(const ModelState &model, std::int32_t node);
+std::array<std::int32_t, 6> neighbour_columns(const ModelState& model, std::int32_t node);
+std::array<std::int32_t, 6> tube_columns(const ModelState& model, std::int32_t node);
 
 // The error file of a cell report.
 std::string error_file(std::string_view message, std::int32_t row, std::int32_t column,

@@ -3,17 +3,10 @@
 #include <string>
 
 #include "input/input_failure.h"
-#include "input/parse_layer_line.h"
 #include "text/number_text.h"
 #include "text/value_scanner.h"
 
 namespace tubnet {
-
-void CellTexts::add(std::string_view word, std::int64_t line) {
-  m_characters.append(word.substr(0, INPUT_TEXT_WIDTH));
-  m_ends.push_back(m_characters.size());
-  m_lines.push_back(line);
-}
 
 namespace {
 
@@ -24,10 +17,10 @@ std::string cell_place(std::int32_t plane, std::int32_t row, std::size_t column)
 
 } // namespace
 
-void convert_plane_row(const CellTexts &cell_texts, std::int32_t plane, std::int32_t row,
-                       ModelState &model) {
-  float *const elevations = model.plane_elevations.row(row, plane);
-  std::uint8_t *const marks = model.connection_marks.row(row, plane);
+void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int32_t row,
+                       ModelState& model) {
+  float* const elevations = model.plane_elevations.row(row, plane);
+  std::uint8_t* const marks = model.connection_marks.row(row, plane);
   std::string scratch;
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);

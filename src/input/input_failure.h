@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tubnet {
+#include "input/input_file.h"
 
-inline constexpr const char *INPUT_FILE_NAME = "INPUT.DAT";
+namespace tubnet {
 
 // The offending text of the input as a console report shows it: in quotation
 // marks, control characters spelled out, a long text cut.

@@ -18,8 +18,8 @@ bool separates_words(char c) {
 
 // Reads one integer from `text` by the free-form rules; an empty value or a
 // slash leaves `target` as it is.
-void read_integer_from_text(std::string_view text, std::int64_t line_number, std::int32_t &target,
-                            const char *what) {
+void read_integer_from_text(std::string_view text, std::int64_t line_number, std::int32_t& target,
+                            const char* what) {
   std::string scratch;
   Value value;
   if (!first_value_of_text(text, value, scratch)) {
@@ -41,7 +41,7 @@ void read_integer_from_text(std::string_view text, std::int64_t line_number, std
 
 } // namespace
 
-void parse_layer_line(std::string_view input_line, std::int64_t line_number, ModelState &model) {
+void parse_layer_line(std::string_view input_line, std::int64_t line_number, ModelState& model) {
   const std::string_view line = input_line.substr(0, INPUT_TEXT_WIDTH);
   std::size_t start = 0;
   while (start < line.size() && is_blank(line[start])) {

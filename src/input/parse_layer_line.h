@@ -3,18 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "input/input_file.h"
 #include "model/model_state.h"
 
 namespace tubnet {
-
-// Width of the layer line and of every word the reader keeps.
-inline constexpr std::size_t INPUT_TEXT_WIDTH = 80;
 
 // Reads the layer count and the optional plane count from the layer line
 // (its first 80 characters, filled with blanks). A negative layer count
 // selects surfaces given cell by cell. Only blanks and commas separate words;
 // a tab counts as a blank. `line_number` is for the console report of a
 // word that is not an integer.
-void parse_layer_line(std::string_view input_line, std::int64_t line_number, ModelState &model);
+void parse_layer_line(std::string_view input_line, std::int64_t line_number, ModelState& model);
 
 } // namespace tubnet

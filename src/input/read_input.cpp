@@ -56,7 +56,7 @@ struct ReadPlace {
 
 class InputReader {
 public:
-  InputReader(ModelState &model, ByteSource &input)
+  InputReader(ModelState& model, ByteSource& input)
       : m_model(model), m_lines(input), m_reader(m_lines) {}
 
   void read();
@@ -73,22 +73,22 @@ private:
     }
     return value;
   }
-  [[noreturn]] void fail_value(const Value &value, std::string_view problem) const {
+  [[noreturn]] void fail_value(const Value& value, std::string_view problem) const {
     fail_on_input_text(value.line, value.text, problem, m_place.value_place());
   }
   template <typename Number>
-  void read_number(Number &target, NumberStatus (*parse)(std::string_view, Number &),
+  void read_number(Number& target, NumberStatus (*parse)(std::string_view, Number&),
                    std::string_view not_a_number);
-  void read_integer(std::int32_t &target) {
+  void read_integer(std::int32_t& target) {
     read_number(target, parse_integer, "is not an integer");
   }
-  void read_real(float &target) { read_number(target, parse_real, "is not a number"); }
+  void read_real(float& target) { read_number(target, parse_real, "is not a number"); }
   void read_label();
   void read_layer_line();
   void read_surfaces();
   void read_planes();
 
-  ModelState &m_model;
+  ModelState& m_model;
   LineSource m_lines;
   FreeFormReader m_reader;
   ReadPlace m_place;
@@ -96,7 +96,7 @@ private:
 };
 
 template <typename Number>
-void InputReader::read_number(Number &target, NumberStatus (*parse)(std::string_view, Number &),
+void InputReader::read_number(Number& target, NumberStatus (*parse)(std::string_view, Number&),
                               std::string_view not_a_number) {
   const Value value = next_value();
   if (value.kind != Value::Kind::word) {
@@ -127,7 +127,7 @@ void InputReader::read_layer_line() {
 }
 
 void InputReader::read_surfaces() {
-  ModelState &model = m_model;
+  ModelState& model = m_model;
   for (std::int32_t k = 1; k <= model.layer_count + 1; ++k) {
     m_place = {ReadPlace::Item::surface_label, k, 0, 0};
     read_label();
@@ -148,21 +148,22 @@ void InputReader::read_surfaces() {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
       m_place.row = i;
       m_reader.start_read();
-      float *const cells = model.layer_surfaces.row(i, k);
+      float* const cells = model.layer_surfaces.row(i, k);
       const auto columns = static_cast<std::size_t>(model.column_count);
       for (std::size_t j = 0; j < columns; ++j) {
         j += m_reader.take_short_decimals(cells + j, columns - j);
-        if (j < columns) {
-          m_place.column = static_cast<std::int64_t>(j) + 1;
-          read_real(cells[j]);
+        if (j == columns) {
+          break;
         }
+        m_place.column = static_cast<std::int64_t>(j) + 1;
+        read_real(cells[j]);
       }
     }
   }
 }
 
 void InputReader::read_planes() {
-  ModelState &model = m_model;
+  ModelState& model = m_model;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     m_place = {ReadPlace::Item::plane_label, p, 0, 0};
     read_label();
@@ -174,8 +175,15 @@ void InputReader::read_planes() {
       m_place.row = i;
       m_reader.start_read();
       m_cell_texts.clear();
-      for (std::int32_t j = 0; j < model.column_count; ++j) {
-        m_place.column = j + 1;
+      const auto columns = static_cast<std::size_t>(model.column_count);
+      for (std::size_t j = 0; j < columns; ++j) {
+        j += m_reader.take_plain_words(columns - j, [&](std::string_view word, std::int64_t line) {
+          m_cell_texts.add(word, line);
+        });
+        if (j == columns) {
+          break;
+        }
+        m_place.column = static_cast<std::int64_t>(j) + 1;
         const Value value = next_value();
         if (value.kind != Value::Kind::word) {
           // A cell without a word would keep whatever the row above left.
@@ -208,12 +216,12 @@ void InputReader::read() {
 
 } // namespace
 
-void read_input(ModelState &model, ByteSource &input) {
+void read_input(ModelState& model, ByteSource& input) {
   InputReader reader(model, input);
   reader.read();
 }
 
-void read_input(ModelState &model) {
+void read_input(ModelState& model) {
   FileSource input(INPUT_FILE_NAME);
   read_input(model, input);
 }

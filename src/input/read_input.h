@@ -11,9 +11,9 @@ namespace tubnet {
 // more node planes than layers ends the run with the error file; a file that
 // is missing, unreadable, too short or holds a value that is not a number ends
 // it with a console report.
-void read_input(ModelState &model);
+void read_input(ModelState& model);
 
 // The same, reading the text of INPUT.DAT from `input`.
-void read_input(ModelState &model, ByteSource &input);
+void read_input(ModelState& model, ByteSource& input);
 
 } // namespace tubnet

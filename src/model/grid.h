@@ -25,22 +25,22 @@ public:
                               static_cast<std::size_t>(std::max(depth, 0));
     // calloc hands out fresh zero pages without writing them, so a large grid
     // costs no pass of its own; its cells are all-zero bytes, that is 0 and 0.0.
-    m_cells.reset(static_cast<Cell *>(std::calloc(std::max<std::size_t>(count, 1), sizeof(Cell))));
+    m_cells.reset(static_cast<Cell*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(Cell))));
     if (m_cells == nullptr) {
       throw std::bad_alloc();
     }
   }
 
-  Cell &operator()(std::int32_t row, std::int32_t column, std::int32_t k) {
+  Cell& operator()(std::int32_t row, std::int32_t column, std::int32_t k) {
     return m_cells[index(row, column, k)];
   }
-  const Cell &operator()(std::int32_t row, std::int32_t column, std::int32_t k) const {
+  const Cell& operator()(std::int32_t row, std::int32_t column, std::int32_t k) const {
     return m_cells[index(row, column, k)];
   }
 
   // The cells of one row, columns 1 to column_count side by side.
-  Cell *row(std::int32_t row, std::int32_t k) { return &m_cells[index(row, 1, k)]; }
-  const Cell *row(std::int32_t row, std::int32_t k) const { return &m_cells[index(row, 1, k)]; }
+  Cell* row(std::int32_t row, std::int32_t k) { return &m_cells[index(row, 1, k)]; }
+  const Cell* row(std::int32_t row, std::int32_t k) const { return &m_cells[index(row, 1, k)]; }
 
 private:
   std::size_t index(std::int32_t row, std::int32_t column, std::int32_t k) const {
@@ -53,7 +53,7 @@ private:
   std::int32_t m_rows = 0;
   std::int32_t m_columns = 0;
   struct Release {
-    void operator()(Cell *cells) const { std::free(cells); }
+    void operator()(Cell* cells) const { std::free(cells); }
   };
   static_assert(std::is_trivially_copyable_v<Cell>);
   std::unique_ptr<Cell[], Release> m_cells;

@@ -29,8 +29,8 @@ public:
   }
 
   // Surfaces given cell by cell: the cells of one row.
-  float *row(std::int32_t row, std::int32_t surface) { return m_grid.row(row, surface); }
-  const float *row(std::int32_t row, std::int32_t surface) const {
+  float* row(std::int32_t row, std::int32_t surface) { return m_grid.row(row, surface); }
+  const float* row(std::int32_t row, std::int32_t surface) const {
     return m_grid.row(row, surface);
   }
 

@@ -12,21 +12,21 @@ namespace tubnet {
 namespace {
 
 // The grids are sized from the counts of INPUT.DAT, so a failure names it.
-constexpr const char *MODEL_SOURCE = "INPUT.DAT";
+constexpr const char* MODEL_SOURCE = "INPUT.DAT";
 
 // Bytes of a grid as the model defines it, ring included, without overflow.
 double grid_bytes(double rows, double columns, double depth, double cell_bytes) {
   return rows * columns * depth * cell_bytes;
 }
 
-void check_grid_size(const char *name, double bytes) {
+void check_grid_size(const char* name, double bytes) {
   if (bytes > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
     throw Failure(std::string(MODEL_SOURCE) + ": the model is too large: " + name +
                   " would need more than 2147483647 bytes");
   }
 }
 
-template <typename Row> void grow_table(std::vector<Row> &table, std::int32_t row) {
+template <typename Row> void grow_table(std::vector<Row>& table, std::int32_t row) {
   if (static_cast<std::size_t>(row) >= table.size()) {
     table.resize(std::max(table.size() * 2, static_cast<std::size_t>(row) + 1), Row{});
   }
@@ -51,7 +51,7 @@ void ModelState::create_grids_and_tables() {
     node_table.assign(NODE_CAPACITY + 1, NodeRow{});
     node_elevations.assign(NODE_CAPACITY + 1, NodeElevationRow{});
     tube_table.assign(TUBE_CAPACITY + 1, TubeRow{});
-  } catch (const std::bad_alloc &) {
+  } catch (const std::bad_alloc&) {
     throw Failure(std::string(MODEL_SOURCE) + ": not enough memory for the grids of the model");
   }
 }

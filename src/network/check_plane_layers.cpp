@@ -4,11 +4,11 @@
 
 namespace tubnet {
 
-void check_plane_layers(const ModelState &model) {
+void check_plane_layers(const ModelState& model) {
   for (std::int32_t p = 2; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
-      const std::int32_t *const lower = model.node_grid.row(i, p - 1);
-      const std::int32_t *const upper = model.node_grid.row(i, p);
+      const std::int32_t* const lower = model.node_grid.row(i, p - 1);
+      const std::int32_t* const upper = model.node_grid.row(i, p);
       for (std::int32_t j = 1; j <= model.column_count; ++j) {
         const std::int32_t a = lower[j - 1];
         const std::int32_t b = upper[j - 1];

@@ -5,7 +5,7 @@
 
 namespace tubnet {
 
-void link_in_plane_neighbours(ModelState &model, std::int32_t &tube_counter) {
+void link_in_plane_neighbours(ModelState& model, std::int32_t& tube_counter) {
   tube_counter = 0;
   model.tube_count = 0;
   std::fill(model.tube_table.begin(), model.tube_table.end(), TubeRow{});
@@ -21,9 +21,9 @@ void link_in_plane_neighbours(ModelState &model, std::int32_t &tube_counter) {
         }
         const std::pair<std::int32_t, std::int32_t> positions[] = {
             {i - 1, j}, {i, j + 1}, {i + 1, j}, {i, j - 1}};
-        NodeRow &node = model.node_table[static_cast<std::size_t>(n)];
+        NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
         int next_column = NB1;
-        for (const auto &[r, c] : positions) {
+        for (const auto& [r, c] : positions) {
           if (r < 1 || r > rows || c < 1 || c > columns) {
             continue;
           }

@@ -8,9 +8,9 @@ namespace tubnet {
 
 namespace {
 
-constexpr const char *MISSING_CONNECTION = "MISSING NODE PLANE CONNECTION, CHECK CELL";
+constexpr const char* MISSING_CONNECTION = "MISSING NODE PLANE CONNECTION, CHECK CELL";
 
-void add_neighbour(NodeRow &node, std::int32_t neighbour) {
+void add_neighbour(NodeRow& node, std::int32_t neighbour) {
   for (int column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
     if (node[column] == 0) {
       node[column] = neighbour;
@@ -23,7 +23,7 @@ void add_neighbour(NodeRow &node, std::int32_t neighbour) {
 
 } // namespace
 
-void link_node_planes(ModelState &model, std::int32_t &tube_counter) {
+void link_node_planes(ModelState& model, std::int32_t& tube_counter) {
   for (std::int32_t p = 2; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
       for (std::int32_t j = 1; j <= model.column_count; ++j) {

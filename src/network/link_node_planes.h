@@ -11,6 +11,6 @@ namespace tubnet {
 // plane 2 or above without a marked partner in an adjacent plane, or a link
 // whose cell holds no node in one of the two planes, ends the run with the
 // error file.
-void link_node_planes(ModelState &model, std::int32_t &tube_counter);
+void link_node_planes(ModelState& model, std::int32_t& tube_counter);
 
 } // namespace tubnet

@@ -4,7 +4,7 @@
 
 namespace tubnet {
 
-std::int32_t find_layer(const ModelState &model, std::int32_t row, std::int32_t column,
+std::int32_t find_layer(const ModelState& model, std::int32_t row, std::int32_t column,
                         float elevation) {
   const auto surface = [&](std::int32_t k) { return model.layer_surfaces(row, column, k); };
   if (elevation > surface(1) || elevation < surface(model.layer_count + 1)) {
@@ -17,12 +17,12 @@ std::int32_t find_layer(const ModelState &model, std::int32_t row, std::int32_t 
   return k;
 }
 
-void number_nodes(ModelState &model) {
+void number_nodes(ModelState& model) {
   std::int32_t n = 0;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
-      const float *const elevations = model.plane_elevations.row(i, p);
-      std::int32_t *const numbers = model.node_grid.row(i, p);
+      const float* const elevations = model.plane_elevations.row(i, p);
+      std::int32_t* const numbers = model.node_grid.row(i, p);
       for (std::int32_t j = 1; j <= model.column_count; ++j) {
         const float elevation = elevations[j - 1];
         if (elevation == NO_NODE) {
@@ -32,7 +32,7 @@ void number_nodes(ModelState &model) {
         ++n;
         model.make_room_for_node(n);
         numbers[j - 1] = n;
-        NodeRow &node = model.node_table[static_cast<std::size_t>(n)];
+        NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
         node[NO] = n;
         node[MC] = j;
         node[MR] = i;

@@ -7,12 +7,12 @@ namespace tubnet {
 // Numbers every cell of every node plane that holds an elevation, in the
 // order plane, row, column; records its row, column, elevation and layer. A
 // node outside the layer surfaces of its cell ends the run with the error file.
-void number_nodes(ModelState &model);
+void number_nodes(ModelState& model);
 
 // The layer of elevation `elevation` at cell (row, column): the lowest layer
 // whose top surface lies at or above it, or LAYER_OUTSIDE when it lies above
 // the top surface or below the bottom surface.
-std::int32_t find_layer(const ModelState &model, std::int32_t row, std::int32_t column,
+std::int32_t find_layer(const ModelState& model, std::int32_t row, std::int32_t column,
                         float elevation);
 
 } // namespace tubnet

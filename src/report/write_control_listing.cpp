@@ -27,7 +27,7 @@ struct ListingWidths {
   int number = 5;
   int node_row = 4;
 
-  explicit ListingWidths(const ModelState &model) {
+  explicit ListingWidths(const ModelState& model) {
     const std::int32_t largest = std::max(model.node_count, model.tube_count);
     if (largest > 9999) {
       number = digit_count(largest) + 1;
@@ -36,7 +36,7 @@ struct ListingWidths {
   }
 };
 
-void put_section_heading(TextFileWriter &file, std::string_view title) {
+void put_section_heading(TextFileWriter& file, std::string_view title) {
   file.end_line();
   file.put_line("----------");
   file.put_line(title);
@@ -44,17 +44,17 @@ void put_section_heading(TextFileWriter &file, std::string_view title) {
   file.end_line();
 }
 
-void put_count_line(TextFileWriter &file, std::string_view label, std::int32_t value, int width) {
+void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t value, int width) {
   file.put_text(label);
   file.put_int(value, width);
   file.end_line();
 }
 
 template <typename GridType, typename PutCell>
-void put_grid_block(TextFileWriter &file, const ModelState &model, const GridType &grid,
+void put_grid_block(TextFileWriter& file, const ModelState& model, const GridType& grid,
                     std::int32_t k, PutCell put_cell) {
   for (std::int32_t i = 1; i <= model.row_count; ++i) {
-    const auto *const cells = grid.row(i, k);
+    const auto* const cells = grid.row(i, k);
     for (std::int32_t j = 0; j < model.column_count; ++j) {
       put_cell(cells[j]);
     }
@@ -62,12 +62,12 @@ void put_grid_block(TextFileWriter &file, const ModelState &model, const GridTyp
   }
 }
 
-void put_surface_grid(TextFileWriter &file, const ModelState &model, std::int32_t surface) {
+void put_surface_grid(TextFileWriter& file, const ModelState& model, std::int32_t surface) {
   put_grid_block(file, model, model.layer_surfaces, surface,
                  [&](float value) { file.put_fixed(value, 8, 2); });
 }
 
-void put_layer_geometry(TextFileWriter &file, const ModelState &model) {
+void put_layer_geometry(TextFileWriter& file, const ModelState& model) {
   const std::int32_t layers = model.layer_count;
   if (!model.surfaces_per_cell) {
     file.put_line("  LAYER    TOP BOTTOM");
@@ -92,7 +92,7 @@ void put_layer_geometry(TextFileWriter &file, const ModelState &model) {
 
 } // namespace
 
-void write_control_listing(const ModelState &model) {
+void write_control_listing(const ModelState& model) {
   const ListingWidths widths(model);
   TextFileWriter file(LISTING_FILE_NAME);
 
@@ -151,7 +151,7 @@ void write_control_listing(const ModelState &model) {
 
   file.put_line("  NODE# ELEVATION FOR GEOHEIGHT OF CFP INPUT (LINE 12)");
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    const NodeElevationRow &row = model.node_elevations[static_cast<std::size_t>(n)];
+    const NodeElevationRow& row = model.node_elevations[static_cast<std::size_t>(n)];
     file.put_fixed(row[0], 7, 0);
     file.put_fixed(row[1], 10, 2);
     file.end_line();

@@ -23,13 +23,13 @@ void report_fatal_error(std::string_view message, ErrorLayout layout, std::int32
     file.put_int(value1, 5);
     file.end_line();
   } else if (layout == LAYOUT_CELL) {
-    const std::pair<const char *, std::int64_t> lines[] = {
+    const std::pair<const char*, std::int64_t> lines[] = {
         {"ROW        :", value1},
         {"COL        :", value2},
         {"UPPER PLANE:", value3},
         {"LOWER PLANE:", static_cast<std::int64_t>(value3) - 1},
     };
-    for (const auto &[label, value] : lines) {
+    for (const auto& [label, value] : lines) {
       file.put_text(label);
       file.put_int(value, 5);
       file.end_line();

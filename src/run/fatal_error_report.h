@@ -12,7 +12,7 @@ enum ErrorLayout {
   LAYOUT_NODE = 2,    // node number
 };
 
-inline constexpr const char *ERROR_FILE_NAME = "TUBNET_ERROR.LST";
+inline constexpr const char* ERROR_FILE_NAME = "TUBNET_ERROR.LST";
 
 // Thrown once the error file is written; only the entry point catches it, and
 // the run ends there with exit status 0 and nothing on the console.

@@ -15,7 +15,7 @@
 
 namespace tubnet {
 
-void build_network(ModelState &model) {
+void build_network(ModelState& model) {
   number_nodes(model);
   if (model.plane_count >= 2) {
     check_plane_layers(model);
@@ -28,7 +28,7 @@ void build_network(ModelState &model) {
   fill_tube_columns(model);
 }
 
-void run_stages(ModelState &model, ByteSource &input) {
+void run_stages(ModelState& model, ByteSource& input) {
   read_input(model, input);
   build_network(model);
   write_control_listing(model);
@@ -36,17 +36,17 @@ void run_stages(ModelState &model, ByteSource &input) {
 
 namespace {
 
-template <typename Run> int run_reporting_failures(std::ostream &console, Run run) {
+template <typename Run> int run_reporting_failures(std::ostream& console, Run run) {
   try {
     run();
     return 0;
-  } catch (const FatalErrorReported &) {
+  } catch (const FatalErrorReported&) {
     return 0;
-  } catch (const Failure &failure) {
+  } catch (const Failure& failure) {
     console << failure.what() << '\n';
-  } catch (const std::bad_alloc &) {
+  } catch (const std::bad_alloc&) {
     console << INPUT_FILE_NAME << ": not enough memory for the model\n";
-  } catch (const std::exception &error) {
+  } catch (const std::exception& error) {
     console << "tubnet: internal error: " << error.what() << '\n';
   }
   console.flush();
@@ -55,14 +55,14 @@ template <typename Run> int run_reporting_failures(std::ostream &console, Run ru
 
 } // namespace
 
-int run_tubnet(ByteSource &input, std::ostream &console) {
+int run_tubnet(ByteSource& input, std::ostream& console) {
   return run_reporting_failures(console, [&] {
     ModelState model;
     run_stages(model, input);
   });
 }
 
-int run_tubnet(std::ostream &console) {
+int run_tubnet(std::ostream& console) {
   return run_reporting_failures(console, [&] {
     FileSource input(INPUT_FILE_NAME);
     ModelState model;

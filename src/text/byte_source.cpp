@@ -21,7 +21,7 @@ FileSource::~FileSource() {
   std::fclose(m_file);
 }
 
-std::size_t FileSource::read(char *buffer, std::size_t size) {
+std::size_t FileSource::read(char* buffer, std::size_t size) {
   errno = 0;
   const std::size_t count = std::fread(buffer, 1, size, m_file);
   if (count < size && std::ferror(m_file)) {
@@ -32,7 +32,7 @@ std::size_t FileSource::read(char *buffer, std::size_t size) {
   return count;
 }
 
-std::size_t MemorySource::read(char *buffer, std::size_t size) {
+std::size_t MemorySource::read(char* buffer, std::size_t size) {
   const std::size_t count = std::min(size, m_rest.size());
   std::memcpy(buffer, m_rest.data(), count);
   m_rest.remove_prefix(count);

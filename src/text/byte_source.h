@@ -13,7 +13,7 @@ public:
   virtual ~ByteSource() = default;
   // Copies up to `size` bytes into `buffer` and returns how many; 0 at the end.
   // Throws Failure when the bytes cannot be read.
-  virtual std::size_t read(char *buffer, std::size_t size) = 0;
+  virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
 
 // A file opened for reading in binary mode; line ends are handled by LineSource.
@@ -22,20 +22,20 @@ public:
   // Throws Failure naming the file when it cannot be opened.
   explicit FileSource(std::string name);
   ~FileSource() override;
-  FileSource(const FileSource &) = delete;
-  FileSource &operator=(const FileSource &) = delete;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
 
-  std::size_t read(char *buffer, std::size_t size) override;
+  std::size_t read(char* buffer, std::size_t size) override;
 
 private:
   std::string m_name;
-  std::FILE *m_file = nullptr;
+  std::FILE* m_file = nullptr;
 };
 
 class MemorySource final : public ByteSource {
 public:
   explicit MemorySource(std::string_view bytes) : m_rest(bytes) {}
-  std::size_t read(char *buffer, std::size_t size) override;
+  std::size_t read(char* buffer, std::size_t size) override;
 
 private:
   std::string_view m_rest;

@@ -10,7 +10,7 @@ namespace tubnet {
 // the line and the offending text.
 class Failure : public std::runtime_error {
 public:
-  explicit Failure(const std::string &message) : std::runtime_error(message) {}
+  explicit Failure(const std::string& message) : std::runtime_error(message) {}
 };
 
 } // namespace tubnet

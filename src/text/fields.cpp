@@ -14,14 +14,14 @@ namespace {
 struct FieldScratch {
   char text[3 * MAX_FIELD_WIDTH];
   FieldScratch() { std::memcpy(text, BLANKS, sizeof text); }
-  char *right_edge() { return text + 2 * MAX_FIELD_WIDTH; }
+  char* right_edge() { return text + 2 * MAX_FIELD_WIDTH; }
   static constexpr char BLANKS[3 * MAX_FIELD_WIDTH + 1] =
       "                                                ";
 };
 
 constexpr char ASTERISKS[MAX_FIELD_WIDTH + 1] = "****************";
 
-char *put_scratch(char *out, FieldScratch &scratch, const char *begin, int width) {
+char* put_scratch(char* out, FieldScratch& scratch, const char* begin, int width) {
   if (scratch.right_edge() - begin > width) {
     std::memcpy(out, ASTERISKS, MAX_FIELD_WIDTH);
   } else {
@@ -32,7 +32,7 @@ char *put_scratch(char *out, FieldScratch &scratch, const char *begin, int width
 
 // Writes the digits of `value` so that the last one lands just before `end`;
 // returns where the first one landed.
-char *put_digits_before(char *end, std::uint64_t value) {
+char* put_digits_before(char* end, std::uint64_t value) {
   static constexpr char PAIRS[] = "00010203040506070809101112131415161718192021222324"
                                   "25262728293031323334353637383940414243444546474849"
                                   "50515253545556575859606162636465666768697071727374"
@@ -56,7 +56,7 @@ constexpr std::uint64_t POWERS_OF_TEN[] = {1, 10, 100, 1000};
 
 // |value| * 10^decimals rounded half away from zero, from the exact binary
 // value. False when it is too large for any field.
-bool scaled_magnitude(float value, int decimals, std::uint64_t &scaled) {
+bool scaled_magnitude(float value, int decimals, std::uint64_t& scaled) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   const int biased_exponent = static_cast<int>((bits >> 23) & 0xFF);
   std::uint64_t mantissa = bits & 0x7FFFFF;
@@ -94,10 +94,10 @@ bool scaled_magnitude(float value, int decimals, std::uint64_t &scaled) {
 
 } // namespace
 
-char *put_int_field(char *out, std::int64_t value, int width) {
+char* put_int_field(char* out, std::int64_t value, int width) {
   FieldScratch scratch;
   const bool negative = value < 0;
-  char *begin =
+  char* begin =
       put_digits_before(scratch.right_edge(), negative ? 0 - static_cast<std::uint64_t>(value)
                                                        : static_cast<std::uint64_t>(value));
   if (negative) {
@@ -106,15 +106,15 @@ char *put_int_field(char *out, std::int64_t value, int width) {
   return put_scratch(out, scratch, begin, width);
 }
 
-char *put_fixed_field(char *out, float value, int width, int decimals) {
+char* put_fixed_field(char* out, float value, int width, int decimals) {
   std::uint64_t scaled = 0;
   if (!scaled_magnitude(value, decimals, scaled)) {
     std::memcpy(out, ASTERISKS, MAX_FIELD_WIDTH);
     return out + width;
   }
   FieldScratch scratch;
-  char *const end = scratch.right_edge();
-  char *begin = end;
+  char* const end = scratch.right_edge();
+  char* begin = end;
   if (decimals > 0) {
     // Zeros first, so that the decimals keep their leading zeros.
     std::memset(end - decimals, '0', MAX_FIELD_DECIMALS);

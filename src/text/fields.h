@@ -13,7 +13,7 @@ inline constexpr int MAX_FIELD_DECIMALS = 3;
 // int(w): `value` right-aligned in `width` characters with leading blanks and
 // a minus sign right before its first digit; `width` asterisks when it does not
 // fit. Returns the end of the field.
-char *put_int_field(char *out, std::int64_t value, int width);
+char* put_int_field(char* out, std::int64_t value, int width);
 
 // fixed(w,d): `value` rounded to `decimals` decimals (half away from zero, on
 // the exact stored value) and right-aligned in `width` characters, always with
@@ -21,6 +21,6 @@ char *put_int_field(char *out, std::int64_t value, int width);
 // gets a 0 before its point when the field has room for it. `width` asterisks
 // when it does not fit, also when rounding carries it into one more digit.
 // Returns the end of the field.
-char *put_fixed_field(char *out, float value, int width, int decimals);
+char* put_fixed_field(char* out, float value, int width, int decimals);
 
 } // namespace tubnet

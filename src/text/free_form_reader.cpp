@@ -11,46 +11,24 @@ void FreeFormReader::start_read() {
   m_repeats_left = 0;
 }
 
-bool FreeFormReader::next_raw_line(std::string_view &line) {
+bool FreeFormReader::next_raw_line(std::string_view& line) {
   start_read();
   return m_lines.next_line(line);
 }
 
-std::size_t FreeFormReader::take_short_decimals(float *targets, std::size_t count) {
-  if (m_ended_by_slash || m_repeats_left > 0 || !m_have_line) {
-    return 0;
-  }
-  const char *const data = m_line.data();
-  const std::size_t size = m_line.size();
-  std::size_t pos = m_pos;
-  std::size_t taken = 0;
-  while (taken < count) {
-    while (pos < size && is_blank(data[pos])) {
-      ++pos;
-    }
-    if (pos < size && data[pos] == ',') {
-      if (m_comma_makes_empty) {
-        break; // an empty value
-      }
-      m_comma_makes_empty = true;
-      for (++pos; pos < size && is_blank(data[pos]);) {
-        ++pos;
-      }
-    }
+std::size_t FreeFormReader::take_short_decimals(float* targets, std::size_t count) {
+  return take_simple_values(count, [&](const char* begin, const char* end, std::size_t index) {
     float value = 0.0f;
-    const char *const stop = read_short_decimal(data + pos, data + size, value);
-    if (stop == nullptr || (stop != data + size && !is_blank(*stop) && *stop != ',')) {
-      break;
+    const char* const stop = read_short_decimal(begin, end, value);
+    if (stop == nullptr || (stop != end && !is_blank(*stop) && *stop != ',')) {
+      return static_cast<const char*>(nullptr);
     }
-    targets[taken++] = value;
-    m_comma_makes_empty = false;
-    pos = static_cast<std::size_t>(stop - data);
-  }
-  m_pos = pos;
-  return taken;
+    targets[index] = value;
+    return stop;
+  });
 }
 
-bool FreeFormReader::next_value(Value &value) {
+bool FreeFormReader::next_value(Value& value) {
   if (m_ended_by_slash || m_repeats_left > 0) {
     if (m_repeats_left > 0) {
       --m_repeats_left;
@@ -69,7 +47,7 @@ bool FreeFormReader::next_value(Value &value) {
     // A local copy keeps the position in a register while blanks are skipped.
     std::size_t pos = m_pos;
     const std::size_t size = m_line.size();
-    const char *const data = m_line.data();
+    const char* const data = m_line.data();
     while (pos < size && is_blank(data[pos])) {
       ++pos;
     }

@@ -21,31 +21,90 @@ namespace tubnet {
 // ends the read: it and every later value of that read come back as a slash.
 class FreeFormReader {
 public:
-  explicit FreeFormReader(LineSource &lines) : m_lines(lines) {}
+  explicit FreeFormReader(LineSource& lines) : m_lines(lines) {}
 
   // Starts a new read.
   void start_read();
 
   // The next value of the current read; false when the text ends first.
   // The value's text stays valid until the next call.
-  bool next_value(Value &value);
+  bool next_value(Value& value);
 
   // Takes, into targets[0], targets[1] ..., the values of the current read
   // that follow on the current line as long as each is a short decimal (see
   // parse_short_decimal), at most `count`; returns how many it took. Anything
   // else, and the end of the line, is left to next_value. A quick path for
   // grid rows: the result is the same as next_value and parse_real give.
-  std::size_t take_short_decimals(float *targets, std::size_t count);
+  std::size_t take_short_decimals(float* targets, std::size_t count);
+
+  // The same for words: hands each plain word (neither quoted nor a repeat
+  // nor a slash) that follows on the current line to `take(word, line)`, at
+  // most `count`; returns how many it handed over.
+  template <typename Take> std::size_t take_plain_words(std::size_t count, Take take) {
+    return take_simple_values(count, [&](const char* begin, const char* end, std::size_t) {
+      if (*begin == '\'' || *begin == '"' || *begin == '/') {
+        return static_cast<const char*>(nullptr);
+      }
+      const char* stop = begin;
+      while (stop != end && !is_blank(*stop) && *stop != ',') {
+        if (*stop++ == '*') {
+          return static_cast<const char*>(nullptr); // perhaps a repeat
+        }
+      }
+      take(std::string_view(begin, static_cast<std::size_t>(stop - begin)), m_lines.line_number());
+      return stop;
+    });
+  }
 
   // The whole next unread line, outside any read; false at the end of the
   // text. The next read starts on the line after it.
-  bool next_raw_line(std::string_view &line);
+  bool next_raw_line(std::string_view& line);
 
   // Number of the line that the last value or line came from.
   std::int64_t line_number() const { return m_lines.line_number(); }
 
 private:
-  LineSource &m_lines;
+  // The separators of the quick paths, as next_value reads them: hands each
+  // value start on the current line to `scan(begin, line_end, index)`, which
+  // takes the value and returns its end, or nullptr to leave it to
+  // next_value. Stops before an empty value and at the end of the line.
+  template <typename Scan> std::size_t take_simple_values(std::size_t count, Scan scan) {
+    if (m_ended_by_slash || m_repeats_left > 0 || !m_have_line) {
+      return 0;
+    }
+    const char* const data = m_line.data();
+    const char* const end = data + m_line.size();
+    const char* p = data + m_pos;
+    std::size_t taken = 0;
+    while (taken < count) {
+      while (p != end && is_blank(*p)) {
+        ++p;
+      }
+      if (p != end && *p == ',') {
+        if (m_comma_makes_empty) {
+          break; // an empty value
+        }
+        m_comma_makes_empty = true;
+        for (++p; p != end && is_blank(*p);) {
+          ++p;
+        }
+      }
+      if (p == end || *p == ',') {
+        break;
+      }
+      const char* const stop = scan(p, end, taken);
+      if (stop == nullptr) {
+        break;
+      }
+      ++taken;
+      m_comma_makes_empty = false;
+      p = stop;
+    }
+    m_pos = static_cast<std::size_t>(p - data);
+    return taken;
+  }
+
+  LineSource& m_lines;
   std::string_view m_line;
   std::size_t m_pos = 0;
   bool m_have_line = false;

@@ -10,7 +10,7 @@ constexpr std::size_t INITIAL_BUFFER_BYTES = 1 << 18;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 } // namespace
 
-LineSource::LineSource(ByteSource &source)
+LineSource::LineSource(ByteSource& source)
     : m_source(source), m_buffer(std::make_unique_for_overwrite<char[]>(INITIAL_BUFFER_BYTES)),
       m_capacity(INITIAL_BUFFER_BYTES) {}
 
@@ -35,7 +35,7 @@ void LineSource::fill() {
   m_end += count;
 }
 
-bool LineSource::next_line(std::string_view &line) {
+bool LineSource::next_line(std::string_view& line) {
   if (!m_started) {
     m_started = true;
     while (!m_at_end && m_end < BYTE_ORDER_MARK.size()) {
@@ -46,12 +46,12 @@ bool LineSource::next_line(std::string_view &line) {
     }
   }
   for (;;) {
-    const char *data = m_buffer.get();
-    const void *found = std::memchr(data + m_scanned, '\n', m_end - m_scanned);
+    const char* data = m_buffer.get();
+    const void* found = std::memchr(data + m_scanned, '\n', m_end - m_scanned);
     std::size_t stop = 0;
     std::size_t next = 0;
     if (found != nullptr) {
-      stop = static_cast<std::size_t>(static_cast<const char *>(found) - data);
+      stop = static_cast<std::size_t>(static_cast<const char*>(found) - data);
       next = stop + 1;
     } else if (m_at_end) {
       if (m_begin == m_end) {

@@ -15,11 +15,11 @@ namespace tubnet {
 // grows only for a line longer than it.
 class LineSource {
 public:
-  explicit LineSource(ByteSource &source);
+  explicit LineSource(ByteSource& source);
 
   // The next line; false at the end of the text. The view stays valid until
   // the next call.
-  bool next_line(std::string_view &line);
+  bool next_line(std::string_view& line);
 
   // Number of the last line handed out, counted from 1.
   std::int64_t line_number() const { return m_line_number; }
@@ -27,7 +27,7 @@ public:
 private:
   void fill();
 
-  ByteSource &m_source;
+  ByteSource& m_source;
   std::unique_ptr<char[]> m_buffer; // bytes before m_end are read, the rest not yet
   std::size_t m_capacity = 0;
   std::size_t m_begin = 0;   // start of the unread bytes

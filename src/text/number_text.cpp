@@ -68,7 +68,7 @@ std::int64_t leading_digit_exponent(std::string_view text) {
 
 } // namespace
 
-NumberStatus parse_integer(std::string_view text, std::int32_t &value) {
+NumberStatus parse_integer(std::string_view text, std::int32_t& value) {
   bool negative = false;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     negative = text[0] == '-';
@@ -97,10 +97,10 @@ constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
 
 // Such a value is its digits divided by a power of ten, both exact floats,
 // and one division rounds correctly.
-const char *read_short_decimal(const char *p, const char *end, float &value) {
+const char* read_short_decimal(const char* p, const char* end, float& value) {
   const bool negative = p != end && *p == '-';
   p += negative ? 1 : 0;
-  const char *const whole_start = p;
+  const char* const whole_start = p;
   std::uint64_t digits = 0;
   while (p != end && is_digit(*p)) {
     digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
@@ -108,7 +108,7 @@ const char *read_short_decimal(const char *p, const char *end, float &value) {
   std::ptrdiff_t count = p - whole_start;
   std::ptrdiff_t decimals = 0;
   if (p != end && *p == '.') {
-    const char *const fraction_start = ++p;
+    const char* const fraction_start = ++p;
     while (p != end && is_digit(*p)) {
       digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
     }
@@ -127,8 +127,8 @@ const char *read_short_decimal(const char *p, const char *end, float &value) {
   return p;
 }
 
-bool parse_short_decimal(std::string_view text, float &value) {
-  const char *const end = text.data() + text.size();
+bool parse_short_decimal(std::string_view text, float& value) {
+  const char* const end = text.data() + text.size();
   float result = 0.0f;
   if (read_short_decimal(text.data(), end, result) != end) {
     return false;
@@ -137,7 +137,7 @@ bool parse_short_decimal(std::string_view text, float &value) {
   return true;
 }
 
-NumberStatus parse_real(std::string_view text, float &value) {
+NumberStatus parse_real(std::string_view text, float& value) {
   if (parse_short_decimal(text, value)) {
     return NumberStatus::ok;
   }

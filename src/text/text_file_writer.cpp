@@ -70,7 +70,7 @@ void TextFileWriter::commit() {
   if (std::fflush(m_file) != 0) {
     fail("cannot write", errno);
   }
-  std::FILE *const file = std::exchange(m_file, nullptr);
+  std::FILE* const file = std::exchange(m_file, nullptr);
   errno = 0;
   if (std::fclose(file) != 0) {
     const int error = errno;

@@ -21,8 +21,8 @@ class TextFileWriter {
 public:
   explicit TextFileWriter(std::string name);
   ~TextFileWriter();
-  TextFileWriter(const TextFileWriter &) = delete;
-  TextFileWriter &operator=(const TextFileWriter &) = delete;
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
 
   void put_text(std::string_view text);
   // Grids repeat their values (-999 cells, 0 node numbers, flat surfaces), so
@@ -75,10 +75,10 @@ private:
 
   std::string m_name;
   std::string m_temporary_name;
-  std::FILE *m_file = nullptr;
+  std::FILE* m_file = nullptr;
   std::unique_ptr<char[]> m_buffer; // BUFFER_BYTES, written before it is read
-  char *m_pos = nullptr;
-  char *m_limit = nullptr;
+  char* m_pos = nullptr;
+  char* m_limit = nullptr;
 
   std::int64_t m_last_int = 0;
   int m_last_int_width = 0; // no field yet

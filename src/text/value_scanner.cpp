@@ -21,8 +21,8 @@ bool ends_word(char c) {
 // Largest repeat count taken as one; longer digit runs make an ordinary word.
 constexpr std::size_t MAX_REPEAT_DIGITS = 18;
 
-void scan_word_or_quoted(std::string_view line, std::size_t &pos, Value &value,
-                         std::string &scratch) {
+void scan_word_or_quoted(std::string_view line, std::size_t& pos, Value& value,
+                         std::string& scratch) {
   const char delimiter = line[pos];
   if (delimiter != '\'' && delimiter != '"') {
     const std::size_t start = pos;
@@ -71,28 +71,28 @@ void scan_word_or_quoted(std::string_view line, std::size_t &pos, Value &value,
 
 } // namespace
 
-void scan_value(std::string_view line, std::size_t &pos, Value &value, std::uint64_t &repeat,
-                std::string &scratch) {
+void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint64_t& repeat,
+                std::string& scratch) {
   repeat = 1;
   const std::size_t start = pos;
   if (line[pos] == '\'' || line[pos] == '"') {
     scan_word_or_quoted(line, pos, value, scratch);
     return;
   }
-  const char *const begin = line.data() + start;
-  const char *const line_end = line.data() + line.size();
-  const char *end = begin;
+  const char* const begin = line.data() + start;
+  const char* const line_end = line.data() + line.size();
+  const char* end = begin;
   bool has_star = false;
   while (end != line_end && !ends_word(*end)) {
     has_star = has_star || *end == '*';
     ++end;
   }
   // Leading digits followed by '*' make a repeat.
-  const char *const star = has_star ? std::find(begin, end, '*') : end;
+  const char* const star = has_star ? std::find(begin, end, '*') : end;
   if (star != end && star > begin && static_cast<std::size_t>(star - begin) <= MAX_REPEAT_DIGITS &&
       std::all_of(begin, star, is_digit)) {
     std::uint64_t count = 0;
-    for (const char *digit = begin; digit != star; ++digit) {
+    for (const char* digit = begin; digit != star; ++digit) {
       count = count * 10 + static_cast<std::uint64_t>(*digit - '0');
     }
     if (count > 0) {
@@ -114,7 +114,7 @@ void scan_value(std::string_view line, std::size_t &pos, Value &value, std::uint
   value.quoted = false;
 }
 
-bool first_value_of_text(std::string_view text, Value &value, std::string &scratch) {
+bool first_value_of_text(std::string_view text, Value& value, std::string& scratch) {
   std::size_t pos = 0;
   while (pos < text.size() && is_blank(text[pos])) {
     ++pos;

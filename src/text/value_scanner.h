@@ -30,11 +30,11 @@ struct Value {
 // Moves `pos` past it. For a repeat, `repeat` receives n and `value` the value
 // repeated; otherwise `repeat` is 1. A quoted text with doubled delimiters is
 // unfolded into `scratch`, which `value.text` then points into.
-void scan_value(std::string_view line, std::size_t &pos, Value &value, std::uint64_t &repeat,
-                std::string &scratch);
+void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint64_t& repeat,
+                std::string& scratch);
 
 // The first value of a piece of text, read by the rules of a line of its own:
 // false when the text holds no value at all.
-bool first_value_of_text(std::string_view text, Value &value, std::string &scratch);
+bool first_value_of_text(std::string_view text, Value& value, std::string& scratch);
 
 } // namespace tubnet

@@ -14,7 +14,7 @@ namespace {
 
 using testing::read_model;
 
-constexpr const char *WORKED_EXAMPLE = "2 3\n"
+constexpr const char* WORKED_EXAMPLE = "2 3\n"
                                        "-2 2\n"
                                        "SURFACE1\n"
                                        "100 100 100\n"
@@ -32,7 +32,7 @@ constexpr const char *WORKED_EXAMPLE = "2 3\n"
                                        "-999 C20 20\n"
                                        "-999 -999 -999\n";
 
-void expect_worked_example(const ModelState &model) {
+void expect_worked_example(const ModelState& model) {
   EXPECT_EQ(model.row_count, 2);
   EXPECT_EQ(model.column_count, 3);
   EXPECT_EQ(model.layer_count, 2);
@@ -119,7 +119,7 @@ TEST(ReadInput, VeryLongLinesWithoutLineEnd) {
   try {
     read_model("1 1\n1\nTOP\n100 " + std::string(30'000'000, '7'));
     ADD_FAILURE() << "no failure";
-  } catch (const Failure &failure) {
+  } catch (const Failure& failure) {
     EXPECT_STREQ(failure.what(),
                  "INPUT.DAT: the file ends before the label of layer surface 2 is read");
   }
@@ -127,7 +127,7 @@ TEST(ReadInput, VeryLongLinesWithoutLineEnd) {
 
 TEST(ReadInput, CellWords) {
   struct Case {
-    const char *word;
+    const char* word;
     float elevation;
     bool marked;
   };
@@ -137,7 +137,7 @@ TEST(ReadInput, CellWords) {
       {"C-999", NO_NODE, true},   {"'C80'", 80.0f, true},     {"C2*80", 80.0f, true},
       {"+5", 5.0f, false},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     const ModelState model =
         read_model(std::string("1 1\n1\nTOP\n1000\nBOTTOM\n-1000\nPLANE\n") + c.word + "\n");
     EXPECT_EQ(model.plane_elevations(1, 1, 1), c.elevation) << c.word;
@@ -156,8 +156,8 @@ TEST(ReadInput, MoreNodePlanesThanLayersWritesTheErrorFile) {
 
 TEST(ReadInput, ConsoleFailuresNameLineTextAndPlace) {
   struct Case {
-    const char *input;
-    const char *message;
+    const char* input;
+    const char* message;
   };
   const Case cases[] = {
       {"", "INPUT.DAT: the file ends before the number of rows is read"},
@@ -209,11 +209,11 @@ TEST(ReadInput, ConsoleFailuresNameLineTextAndPlace) {
        "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
        "bytes"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     try {
       read_model(c.input);
       ADD_FAILURE() << "no failure for input:\n" << c.input;
-    } catch (const Failure &failure) {
+    } catch (const Failure& failure) {
       EXPECT_EQ(std::string(failure.what()), c.message) << "input:\n" << c.input;
     }
   }
@@ -243,7 +243,7 @@ TEST(ParseLayerLine, TakesLayerCountAndOptionalPlaneCount) {
       {"3" + std::string(78, ' ') + "2" + "5", 3, 2, false},
       {std::string(80, '1').replace(0, 75, std::string(75, ' ')) + "9", 11111, 1, false},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     ModelState model;
     std::string input_line = c.line.substr(0, std::min<std::size_t>(c.line.size(), 80));
     input_line.resize(INPUT_TEXT_WIDTH, ' ');

@@ -24,7 +24,7 @@ TEST(CheckPlaneLayers, PassesNodesOfConsecutivePlanesInOtherLayers) {
       {{"60 -999"}, {"-999 60"}},          // nodes in one plane only
       {{"60 60"}, {"-999 30"}, {"60 60"}}, // planes 1 and 3 alike are never compared
   };
-  for (const auto &planes : cases) {
+  for (const auto& planes : cases) {
     const ModelState model = numbered(planes, 1, 2);
     EXPECT_NO_THROW(check_plane_layers(model)) << planes[0][0];
   }
@@ -44,7 +44,7 @@ TEST(CheckPlaneLayers, ReportsTheFirstCellInPairRowColumnOrder) {
       {{{"-999 60", "60 -999"}, {"-999 60", "60 -999"}}, 1, 2, 2},
       {{{"90 90", "90 90"}, {"60 60", "60 60"}, {"30 30", "60 30"}}, 2, 1, 3},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     testing::ScopedWorkFolder folder;
     const ModelState model = numbered(c.planes, 2, 2);
     EXPECT_THROW(check_plane_layers(model), FatalErrorReported);

@@ -66,7 +66,7 @@ TEST(LinkInPlaneNeighbours, PlanesAreNotJoinedAndNumberingRunsOn) {
 
 // The rule as a modeller reads it: a tube for a neighbour unless a row with
 // begin node n and end node m exists, found by searching the table.
-void link_by_searching(ModelState &model, std::int32_t &counter) {
+void link_by_searching(ModelState& model, std::int32_t& counter) {
   counter = 0;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
@@ -77,7 +77,7 @@ void link_by_searching(ModelState &model, std::int32_t &counter) {
         }
         int next = NB1;
         const std::pair<int, int> positions[] = {{i - 1, j}, {i, j + 1}, {i + 1, j}, {i, j - 1}};
-        for (const auto &[r, c] : positions) {
+        for (const auto& [r, c] : positions) {
           if (r < 1 || r > model.row_count || c < 1 || c > model.column_count) {
             continue;
           }
@@ -88,7 +88,7 @@ void link_by_searching(ModelState &model, std::int32_t &counter) {
           model.node_table[static_cast<std::size_t>(n)][next++] = m;
           bool found = false;
           for (std::int32_t t = 1; t <= counter && !found; ++t) {
-            const TubeRow &tube = model.tube_table[static_cast<std::size_t>(t)];
+            const TubeRow& tube = model.tube_table[static_cast<std::size_t>(t)];
             found = tube[1] == n && tube[2] == m;
           }
           if (!found) {
@@ -107,7 +107,7 @@ TEST(LinkInPlaneNeighbours, SameResultAsSearchingTheTubeTable) {
   std::mt19937 random(7);
   for (int trial = 0; trial < 20; ++trial) {
     std::vector<std::vector<std::string>> planes(3);
-    for (auto &plane : planes) {
+    for (auto& plane : planes) {
       for (int i = 0; i < 12; ++i) {
         std::string row;
         for (int j = 0; j < 15; ++j) {

@@ -81,7 +81,7 @@ TEST(LinkNodePlanes, MarkedCellWithoutPartnerOrNodeEndsTheRun) {
       {{{"95 C-999"}, {"85 C85"}}, 1, 2, 2},
       {{{"95"}, {"C-999"}, {"C75"}}, 1, 1, 3},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     testing::ScopedWorkFolder folder;
     const int columns =
         static_cast<int>(std::count(c.planes[0][0].begin(), c.planes[0][0].end(), ' ')) + 1;

@@ -24,9 +24,9 @@ TEST(NumberNodes, NumbersInPlaneRowColumnOrder) {
       }
     }
   }
-  const NodeRow &node2 = model.node_table[2];
+  const NodeRow& node2 = model.node_table[2];
   EXPECT_EQ((std::array{node2[NO], node2[MC], node2[MR], node2[ML]}), (std::array{2, 3, 1, 1}));
-  const NodeRow &node5 = model.node_table[5];
+  const NodeRow& node5 = model.node_table[5];
   EXPECT_EQ((std::array{node5[NO], node5[MC], node5[MR], node5[ML]}), (std::array{5, 1, 2, 2}));
   EXPECT_EQ(model.node_elevations[5][0], 5.0f);
   EXPECT_EQ(model.node_elevations[5][1], 6.0f);
@@ -39,7 +39,7 @@ TEST(FindLayer, LowestLayerWhoseTopIsAtOrAboveTheElevation) {
       {100.5f, LAYER_OUTSIDE}, {100.0f, 1}, {90.0f, 1}, {80.0f, 2}, {50.0f, 3}, {20.0f, 3},
       {19.9f, LAYER_OUTSIDE},
   };
-  for (const auto &[elevation, layer] : cases) {
+  for (const auto& [elevation, layer] : cases) {
     EXPECT_EQ(find_layer(model, 1, 1, elevation), layer) << elevation;
   }
 }
@@ -57,15 +57,15 @@ TEST(FindLayer, ZeroThicknessAndUnorderedSurfaces) {
 
 TEST(NumberNodes, FirstNodeOutsideTheSurfacesEndsTheRun) {
   struct Case {
-    const char *plane_row;
-    const char *node_line;
+    const char* plane_row;
+    const char* node_line;
   };
   const Case cases[] = {
       {"50 -999 101 -5", "NODE        :    2"},
       {"50 -998.9 -999.1 -999", "NODE        :    2"},
       {"-999 -999 50 -0.01", "NODE        :    2"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     testing::ScopedWorkFolder folder;
     ModelState model = read_model(input_text(1, 4, {100, 0}, {{c.plane_row}}));
     EXPECT_THROW(number_nodes(model), FatalErrorReported) << c.plane_row;

@@ -12,7 +12,7 @@ namespace tubnet {
 namespace {
 
 // The lines of the listing written for the model, without their CR LF.
-std::vector<std::string> listing_lines(const std::string &input) {
+std::vector<std::string> listing_lines(const std::string& input) {
   testing::ScopedWorkFolder folder;
   write_control_listing(testing::build_network(input));
   const std::string text = testing::read_file(LISTING_FILE_NAME);
@@ -25,7 +25,7 @@ std::vector<std::string> listing_lines(const std::string &input) {
   return lines;
 }
 
-std::size_t index_of(const std::vector<std::string> &lines, const std::string &line) {
+std::size_t index_of(const std::vector<std::string>& lines, const std::string& line) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] == line) {
       return i;
@@ -50,7 +50,7 @@ template <typename CellWord> std::string plane_model(int rows, int columns, Cell
 
 TEST(WriteControlListing, NodeRowWidthFollowsTheCounts) {
   struct Case {
-    const char *name;
+    const char* name;
     std::string input;
     std::size_t node_row_length;
   };
@@ -61,7 +61,7 @@ TEST(WriteControlListing, NodeRowWidthFollowsTheCounts) {
       {"1000 nodes, no tube", plane_model(2, 1000, checkerboard), 80},
       {"800 nodes, 1540 tubes", plane_model(20, 40, node), 80},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     const auto lines = listing_lines(c.input);
     const std::size_t heading =
         index_of(lines, "# NO  MC  MR  ML  NB1 NB2 NB3 NB4 NB5 NB6 TB1 TB2 TB3 TB4 TB5 TB6");

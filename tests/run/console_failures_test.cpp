@@ -20,12 +20,12 @@ using testing::write_file;
 // listing untouched and nothing half-written left behind.
 TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
   struct Case {
-    const char *name;
-    const char *input;
-    const char *message;
-    const char *blocking_folder; // a folder in the way of an output file, or nullptr
+    const char* name;
+    const char* input;
+    const char* message;
+    const char* blocking_folder; // a folder in the way of an output file, or nullptr
   };
-  const char *const good_model = "1 2\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n50 50\n";
+  const char* const good_model = "1 2\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n50 50\n";
   const Case cases[] = {
       {"ends before the row count", "",
        "INPUT.DAT: the file ends before the number of rows is read", nullptr},
@@ -65,7 +65,7 @@ TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
       {"error file cannot be written", "1 2\n1 2\n",
        "TUBNET_ERROR.LST: cannot create (Is a directory)", "TUBNET_ERROR.LST.TMP"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     testing::ScopedWorkFolder folder;
     write_file("TUBNET_CONTROL.LST", "OLD\r\n");
     if (c.blocking_folder != nullptr) {
@@ -78,7 +78,7 @@ TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
     EXPECT_EQ(read_file("TUBNET_ERROR.LST"), "<missing>") << c.name;
     EXPECT_EQ(read_file("TUBNET_CONTROL.LST"), "OLD\r\n") << c.name;
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(".")) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) {
       ++files;
     }
     EXPECT_EQ(files, c.blocking_folder != nullptr ? 2u : 1u) << c.name << ": files left behind";

@@ -24,7 +24,7 @@ TEST(IntField, RightAlignsAndMarksWhatDoesNotFit) {
   struct Case {
     std::int64_t value;
     int width;
-    const char *text;
+    const char* text;
   };
   const Case cases[] = {
       {0, 5, "    0"},
@@ -45,7 +45,7 @@ TEST(IntField, RightAlignsAndMarksWhatDoesNotFit) {
       {-1234567890123456, 16, "****************"},
       {std::numeric_limits<std::int64_t>::min(), 5, "*****"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     EXPECT_EQ(int_field(c.value, c.width), c.text) << c.value << " in int(" << c.width << ")";
   }
 }
@@ -55,7 +55,7 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
     float value;
     int width;
     int decimals;
-    const char *text;
+    const char* text;
   };
   const Case cases[] = {
       {3.0f, 7, 0, "     3."},
@@ -97,7 +97,7 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
       {std::numeric_limits<float>::infinity(), 8, 2, "********"},
       {std::numeric_limits<float>::quiet_NaN(), 8, 2, "********"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     EXPECT_EQ(fixed_field(c.value, c.width, c.decimals), c.text)
         << c.value << " in fixed(" << c.width << "," << c.decimals << ")";
   }

@@ -15,7 +15,7 @@ namespace {
 // Runs reads of the given sizes and spells out every value: the word itself,
 // "<q:...>" for a quoted text, "<empty>", "<slash>", "<eof>" when the text
 // ended first. Reads are separated by " | ".
-std::string run_reads(const std::string &text, std::vector<int> read_sizes) {
+std::string run_reads(const std::string& text, std::vector<int> read_sizes) {
   MemorySource source(text);
   LineSource lines(source);
   FreeFormReader reader(lines);
@@ -52,9 +52,9 @@ std::string run_reads(const std::string &text, std::vector<int> read_sizes) {
 
 TEST(FreeFormReader, ReadsValuesByTheListRules) {
   struct Case {
-    const char *text;
+    const char* text;
     std::vector<int> reads;
-    const char *values;
+    const char* values;
   };
   const Case cases[] = {
       // separators
@@ -98,7 +98,7 @@ TEST(FreeFormReader, ReadsValuesByTheListRules) {
       {"1 2", {3}, "1 2 <eof>"},
       {"", {1}, "<eof>"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     EXPECT_EQ(run_reads(c.text, c.reads), c.values) << "text: " << c.text;
   }
 }
@@ -110,7 +110,7 @@ TEST(FreeFormReader, ValuesKnowTheirLineAndColumn) {
   reader.start_read();
   Value value;
   const std::pair<std::int64_t, std::int64_t> expected[] = {{2, 3}, {2, 7}, {3, 2}};
-  for (const auto &[line, column] : expected) {
+  for (const auto& [line, column] : expected) {
     ASSERT_TRUE(reader.next_value(value));
     EXPECT_EQ(value.line, line) << value.text;
     EXPECT_EQ(value.column, column) << value.text;
@@ -136,10 +136,10 @@ TEST(FreeFormReader, RawLineIsTheLineAfterTheLastRead) {
 
 TEST(FirstValueOfText, AppliesTheRulesOfALineOfItsOwn) {
   struct Case {
-    const char *text;
+    const char* text;
     bool found;
     Value::Kind kind;
-    const char *value;
+    const char* value;
   };
   const Case cases[] = {
       {"  12 junk", true, Value::Kind::word, "12"}, {"2*80", true, Value::Kind::word, "80"},
@@ -147,7 +147,7 @@ TEST(FirstValueOfText, AppliesTheRulesOfALineOfItsOwn) {
       {"/", true, Value::Kind::slash, "/"},         {"'7'", true, Value::Kind::word, "7"},
       {"   ", false, Value::Kind::word, ""},        {"", false, Value::Kind::word, ""},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     std::string scratch;
     Value value;
     ASSERT_EQ(first_value_of_text(c.text, value, scratch), c.found) << c.text;
@@ -166,14 +166,14 @@ namespace {
 
 // Reads rows of `columns` reals value by value, or with the quick path for
 // short decimals first, as the input reader does.
-std::vector<float> read_rows(const std::string &text, int rows, int columns, bool quick) {
+std::vector<float> read_rows(const std::string& text, int rows, int columns, bool quick) {
   MemorySource source(text);
   LineSource lines(source);
   FreeFormReader reader(lines);
   std::vector<float> cells(static_cast<std::size_t>(rows * columns), -1.0f);
   for (int i = 0; i < rows; ++i) {
     reader.start_read();
-    float *const row = cells.data() + i * columns;
+    float* const row = cells.data() + i * columns;
     const auto count = static_cast<std::size_t>(columns);
     for (std::size_t j = 0; j < count; ++j) {
       if (quick) {
@@ -195,7 +195,7 @@ std::vector<float> read_rows(const std::string &text, int rows, int columns, boo
 }
 
 TEST(FreeFormReader, QuickPathForShortDecimalsReadsTheSameValues) {
-  const char *const pieces[] = {"1.5", "-2", "3*4", ",",  " , ", "'7'",   "/",         "1e2",
+  const char* const pieces[] = {"1.5", "-2", "3*4", ",",  " , ", "'7'",   "/",         "1e2",
                                 "+3",  "\t", " ",   "\n", "2*",  "0.125", "123456789", "-.5"};
   std::mt19937 random(5);
   for (int trial = 0; trial < 2000; ++trial) {
@@ -207,6 +207,59 @@ TEST(FreeFormReader, QuickPathForShortDecimalsReadsTheSameValues) {
     const std::vector<float> plain = read_rows(text, 4, 5, false);
     const std::vector<float> quick = read_rows(text, 4, 5, true);
     ASSERT_EQ(plain, quick) << text;
+  }
+}
+
+} // namespace
+} // namespace tubnet
+
+namespace tubnet {
+namespace {
+
+// Reads rows of `columns` words value by value, or with the quick path for
+// plain words first, as the input reader reads node-plane rows.
+std::vector<std::string> read_word_rows(const std::string& text, int rows, int columns,
+                                        bool quick) {
+  MemorySource source(text);
+  LineSource lines(source);
+  FreeFormReader reader(lines);
+  std::vector<std::string> words;
+  for (int i = 0; i < rows; ++i) {
+    reader.start_read();
+    const auto count = static_cast<std::size_t>(columns);
+    for (std::size_t j = 0; j < count; ++j) {
+      if (quick) {
+        j += reader.take_plain_words(count - j, [&](std::string_view word, std::int64_t line) {
+          words.push_back(std::string(word) + "@" + std::to_string(line));
+        });
+        if (j == count) {
+          break;
+        }
+      }
+      Value value;
+      if (!reader.next_value(value)) {
+        words.push_back("<eof>");
+        return words;
+      }
+      words.push_back(value.kind == Value::Kind::word
+                          ? std::string(value.text) + "@" + std::to_string(value.line)
+                          : "<not a word>");
+    }
+  }
+  return words;
+}
+
+TEST(FreeFormReader, QuickPathForPlainWordsReadsTheSameWords) {
+  const char* const pieces[] = {"C80", "-999",  "'a b'", "3*x", "/",  ",", " , ", "2*",
+                                "x*y", "\"q\"", "ab/c",  "\t",  "\n", " ", "c-1", "0*5"};
+  std::mt19937 random(9);
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+      text += pieces[random() % std::size(pieces)];
+      text += random() % 3 == 0 ? "\n" : " ";
+    }
+    ASSERT_EQ(read_word_rows(text, 4, 5, false), read_word_rows(text, 4, 5, true)) << text;
   }
 }
 

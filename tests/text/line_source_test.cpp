@@ -8,7 +8,7 @@
 namespace tubnet {
 namespace {
 
-std::vector<std::string> lines_of(const std::string &bytes) {
+std::vector<std::string> lines_of(const std::string& bytes) {
   MemorySource source(bytes);
   LineSource lines(source);
   std::vector<std::string> result;
@@ -21,7 +21,7 @@ std::vector<std::string> lines_of(const std::string &bytes) {
 
 TEST(LineSource, SplitsLinesAsRealFilesHoldThem) {
   struct Case {
-    const char *name;
+    const char* name;
     std::string bytes;
     std::vector<std::string> lines;
   };
@@ -40,7 +40,7 @@ TEST(LineSource, SplitsLinesAsRealFilesHoldThem) {
       {"byte-order mark only at the start", "a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
       {"NUL is an ordinary byte", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     EXPECT_EQ(lines_of(c.bytes), c.lines) << c.name;
   }
 }

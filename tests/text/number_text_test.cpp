@@ -15,7 +15,7 @@ namespace {
 
 TEST(ParseInteger, TakesSignAndDigitsOnly) {
   struct Case {
-    const char *text;
+    const char* text;
     NumberStatus status;
     std::int32_t value;
   };
@@ -41,7 +41,7 @@ TEST(ParseInteger, TakesSignAndDigitsOnly) {
       {" 3", NumberStatus::not_a_number, 0},
       {"3 ", NumberStatus::not_a_number, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     std::int32_t value = 0;
     EXPECT_EQ(parse_integer(c.text, value), c.status) << c.text;
     EXPECT_EQ(value, c.value) << c.text;
@@ -50,7 +50,7 @@ TEST(ParseInteger, TakesSignAndDigitsOnly) {
 
 TEST(ParseReal, TakesDecimalAndExponentForms) {
   struct Case {
-    const char *text;
+    const char* text;
     float value;
   };
   const Case cases[] = {
@@ -74,7 +74,7 @@ TEST(ParseReal, TakesDecimalAndExponentForms) {
       {"1e-60", 0.0f},
       {"000000000000000000000000000000000000000000001.5", 1.5f},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     float value = 123.0f;
     ASSERT_EQ(parse_real(c.text, value), NumberStatus::ok) << c.text;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(c.value))
@@ -95,7 +95,7 @@ TEST(ParseReal, RoundsStraightToTheNearestFloat) {
 
 TEST(ParseReal, RejectsEverythingElse) {
   struct Case {
-    const char *text;
+    const char* text;
     NumberStatus status;
   };
   const Case cases[] = {
@@ -125,7 +125,7 @@ TEST(ParseReal, RejectsEverythingElse) {
       {"-1e39", NumberStatus::out_of_range},
       {"1e999999999999", NumberStatus::out_of_range},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     float value = 123.0f;
     EXPECT_EQ(parse_real(c.text, value), c.status) << c.text;
     EXPECT_EQ(value, 123.0f) << c.text;

@@ -59,7 +59,7 @@ TEST(TextFileWriter, FailureNamesTheFile) {
   try {
     TextFileWriter file("NO_SUCH_FOLDER/OUT.LST");
     FAIL() << "expected a failure";
-  } catch (const Failure &failure) {
+  } catch (const Failure& failure) {
     EXPECT_STREQ(failure.what(),
                  "NO_SUCH_FOLDER/OUT.LST: cannot create (No such file or directory)");
   }
