@@ -35,6 +35,12 @@ void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int
     }
     // A plain number is its own first value; only other words need the
     // free-form rules (a repeat, a quoted text, a slash).
+    const char* const number_end = number.data() + number.size();
+    float elevation = 0.0f;
+    if (read_short_decimal(number.data(), number_end, elevation) == number_end) {
+      elevations[j] = elevation;
+      continue;
+    }
     NumberStatus status = parse_real(number, elevations[j]);
     Value value;
     if (status == NumberStatus::not_a_number && first_value_of_text(number, value, scratch) &&

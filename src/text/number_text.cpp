@@ -88,45 +88,6 @@ NumberStatus parse_integer(std::string_view text, std::int32_t& value) {
   return NumberStatus::ok;
 }
 
-namespace {
-
-constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                         1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-
-} // namespace
-
-// Such a value is its digits divided by a power of ten, both exact floats,
-// and one division rounds correctly.
-const char* read_short_decimal(const char* p, const char* end, float& value) {
-  const bool negative = p != end && *p == '-';
-  p += negative ? 1 : 0;
-  const char* const whole_start = p;
-  std::uint64_t digits = 0;
-  while (p != end && is_digit(*p)) {
-    digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  }
-  std::ptrdiff_t count = p - whole_start;
-  std::ptrdiff_t decimals = 0;
-  if (p != end && *p == '.') {
-    const char* const fraction_start = ++p;
-    while (p != end && is_digit(*p)) {
-      digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    }
-    decimals = p - fraction_start;
-    count += decimals;
-  }
-  // Nine digits cannot overflow the 64-bit sum.
-  if (count == 0 || count > 9 || digits > (1u << 24)) {
-    return nullptr;
-  }
-  float result = static_cast<float>(digits);
-  if (decimals > 0) {
-    result /= EXACT_POWERS_OF_TEN[decimals];
-  }
-  value = negative ? -result : result;
-  return p;
-}
-
 bool parse_short_decimal(std::string_view text, float& value) {
   const char* const end = text.data() + text.size();
   float result = 0.0f;
