@@ -2,25 +2,16 @@
 
 #include <string>
 
-#include "input/input_failure.h"
 #include "text/number_text.h"
 #include "text/value_scanner.h"
 
 namespace tubnet {
 
-namespace {
-
-std::string cell_place(std::int32_t plane, std::int32_t row, std::size_t column) {
-  return "node plane " + std::to_string(plane) + ", row " + std::to_string(row) + ", column " +
-         std::to_string(column);
-}
-
-} // namespace
-
-void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int32_t row,
-                       ModelState& model) {
-  float* const elevations = model.plane_elevations.row(row, plane);
-  std::uint8_t* const marks = model.connection_marks.row(row, plane);
+std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, std::int32_t plane,
+                                                 std::int32_t row, ModelState& model) {
+  const std::int32_t first = cell_texts.first_column();
+  float* const elevations = model.plane_elevations.row(row, plane) + (first - 1);
+  std::uint8_t* const marks = model.connection_marks.row(row, plane) + (first - 1);
   std::string scratch;
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);
@@ -48,12 +39,12 @@ void convert_plane_row(const CellTexts& cell_texts, std::int32_t plane, std::int
       status = parse_real(value.text, elevations[j]);
     }
     if (status != NumberStatus::ok) {
-      fail_on_input_text(cell_texts.line(j), word,
-                         status == NumberStatus::out_of_range ? "is out of range"
-                                                              : "is not a number",
-                         cell_place(plane, row, j + 1));
+      return CellWordFailure{
+          cell_texts.line(j), first + static_cast<std::int32_t>(j), std::string(word),
+          status == NumberStatus::out_of_range ? "is out of range" : "is not a number"};
     }
   }
+  return std::nullopt;
 }
 
 } // namespace tubnet

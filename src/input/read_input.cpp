@@ -1,5 +1,7 @@
 #include "input/read_input.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "input/convert_plane_row.h"
@@ -174,24 +176,35 @@ void InputReader::read_planes() {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
       m_place.row = i;
       m_reader.start_read();
-      m_cell_texts.clear();
+      std::optional<CellWordFailure> failure;
       const auto columns = static_cast<std::size_t>(model.column_count);
-      for (std::size_t j = 0; j < columns; ++j) {
-        j += m_reader.take_plain_words(columns - j, [&](std::string_view word, std::int64_t line) {
-          m_cell_texts.add(word, line);
-        });
-        if (j == columns) {
-          break;
+      std::size_t j = 0;
+      while (j < columns) {
+        m_cell_texts.clear(static_cast<std::int32_t>(j) + 1);
+        const std::size_t part_end = std::min(columns, j + CellTexts::CAPACITY);
+        for (; j < part_end; ++j) {
+          j += m_reader.take_plain_words(
+              part_end - j,
+              [&](std::string_view word, std::int64_t line) { m_cell_texts.add(word, line); });
+          if (j == part_end) {
+            break;
+          }
+          m_place.column = static_cast<std::int64_t>(j) + 1;
+          const Value value = next_value();
+          if (value.kind != Value::Kind::word) {
+            // A cell without a word would keep whatever the row above left.
+            fail_value(value, "leaves the cell without a value");
+          }
+          m_cell_texts.add(value.text, value.line);
         }
-        m_place.column = static_cast<std::int64_t>(j) + 1;
-        const Value value = next_value();
-        if (value.kind != Value::Kind::word) {
-          // A cell without a word would keep whatever the row above left.
-          fail_value(value, "leaves the cell without a value");
+        if (!failure) {
+          failure = convert_plane_row(m_cell_texts, p, i, model);
         }
-        m_cell_texts.add(value.text, value.line);
       }
-      convert_plane_row(m_cell_texts, p, i, model);
+      if (failure) {
+        m_place.column = failure->column;
+        fail_on_input_text(failure->line, failure->word, failure->problem, m_place.value_place());
+      }
     }
   }
 }

@@ -125,6 +125,29 @@ TEST(ReadInput, VeryLongLinesWithoutLineEnd) {
   }
 }
 
+TEST(ReadInput, RowIsReadWholeBeforeItsWordsAreJudged) {
+  // A bad word early in a row that the file does not complete: the end of the
+  // file is what is reported.
+  try {
+    read_model("1 3\n1\nT\n100\nB\n0\nP\n80C 1\n");
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(), "INPUT.DAT: the file ends before node plane 1, row 1 is complete");
+  }
+  // In a long row read part by part, the first bad word in column order.
+  std::string row;
+  for (int j = 1; j <= 10000; ++j) {
+    row += j == 4500 ? "x4500 " : j == 9000 ? "x9000 " : "-999 ";
+  }
+  try {
+    read_model("1 10000\n1\nT\n100\nB\n0\nP\n" + row + "\n");
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "INPUT.DAT, line 8: \"x4500\" is not a number (node plane 1, row 1, column 4500)");
+  }
+}
+
 TEST(ReadInput, CellWords) {
   struct Case {
     const char* word;
