@@ -15,6 +15,10 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
   std::string scratch;
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);
+    if (word == "-999") {
+      elevations[j] = NO_NODE; // most cells of a node plane
+      continue;
+    }
     std::size_t length = 0;
     while (length < word.size() && !is_blank(word[length]) && word[length] != ',') {
       ++length;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,30 +22,33 @@ class CellTexts {
 public:
   static constexpr std::size_t CAPACITY = 4096;
 
+  CellTexts() : m_characters(CAPACITY * INPUT_TEXT_WIDTH), m_lengths(CAPACITY), m_lines(CAPACITY) {}
+
   // Empties it for the words from column `first_column` on.
   void clear(std::int32_t first_column) {
     m_first_column = first_column;
-    m_characters.clear();
-    m_ends.clear();
-    m_lines.clear();
+    m_size = 0;
   }
+  // Takes one more word; at most CAPACITY.
   void add(std::string_view word, std::int64_t line) {
-    m_characters.append(word.substr(0, INPUT_TEXT_WIDTH));
-    m_ends.push_back(m_characters.size());
-    m_lines.push_back(line);
+    const std::size_t length = std::min(word.size(), INPUT_TEXT_WIDTH);
+    std::memcpy(&m_characters[m_size * INPUT_TEXT_WIDTH], word.data(), length);
+    m_lengths[m_size] = static_cast<std::uint8_t>(length);
+    m_lines[m_size] = line;
+    ++m_size;
   }
-  std::size_t size() const { return m_ends.size(); }
+  std::size_t size() const { return m_size; }
   std::int32_t first_column() const { return m_first_column; }
   std::string_view word(std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : m_ends[index - 1];
-    return std::string_view(m_characters).substr(begin, m_ends[index] - begin);
+    return std::string_view(&m_characters[index * INPUT_TEXT_WIDTH], m_lengths[index]);
   }
   std::int64_t line(std::size_t index) const { return m_lines[index]; }
 
 private:
   std::int32_t m_first_column = 1;
-  std::string m_characters;
-  std::vector<std::size_t> m_ends;
+  std::size_t m_size = 0;
+  std::vector<char> m_characters; // one slot of INPUT_TEXT_WIDTH a word
+  std::vector<std::uint8_t> m_lengths;
   std::vector<std::int64_t> m_lines;
 };
 
