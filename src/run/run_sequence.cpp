@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "input/input_failure.h"
+#include "input/input_file.h"
 #include "input/read_input.h"
 #include "network/check_plane_layers.h"
 #include "network/link_in_plane_neighbours.h"
