@@ -19,6 +19,11 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
       elevations[j] = NO_NODE; // most cells of a node plane
       continue;
     }
+    if (j > 0 && word == cell_texts.word(j - 1)) {
+      elevations[j] = elevations[j - 1]; // a run of equal words, as a repeat count gives
+      marks[j] = marks[j - 1];
+      continue;
+    }
     std::size_t length = 0;
     while (length < word.size() && !is_blank(word[length]) && word[length] != ',') {
       ++length;

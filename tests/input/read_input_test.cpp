@@ -148,6 +148,17 @@ TEST(ReadInput, RowIsReadWholeBeforeItsWordsAreJudged) {
   }
 }
 
+TEST(ReadInput, RunsOfEqualCellWords) {
+  const ModelState model =
+      read_model("1 7\n1\nT\n100\nB\n0\nP\n2*C80 3*c2*7 90 -999\n");
+  const float elevations[] = {80, 80, 7, 7, 7, 90, NO_NODE};
+  const bool marks[] = {true, true, true, true, true, false, false};
+  for (int j = 1; j <= 7; ++j) {
+    EXPECT_EQ(model.plane_elevations(1, j, 1), elevations[j - 1]) << j;
+    EXPECT_EQ(model.connection_marks(1, j, 1), marks[j - 1]) << j;
+  }
+}
+
 TEST(ReadInput, CellWords) {
   struct Case {
     const char* word;
