@@ -11,17 +11,19 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
                                                  std::int32_t row, ModelState& model) {
   const std::int32_t first = cell_texts.first_column();
   float* const elevations = model.plane_elevations.row(row, plane) + (first - 1);
-  std::uint8_t* const marks = model.connection_marks.row(row, plane) + (first - 1);
   std::string scratch;
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);
+    const std::int32_t column = first + static_cast<std::int32_t>(j);
     if (word == "-999") {
       elevations[j] = NO_NODE; // most cells of a node plane
       continue;
     }
     if (j > 0 && word == cell_texts.word(j - 1)) {
       elevations[j] = elevations[j - 1]; // a run of equal words, as a repeat count gives
-      marks[j] = marks[j - 1];
+      if (model.connection_marks(row, column - 1, plane)) {
+        model.connection_marks.set(row, column, plane);
+      }
       continue;
     }
     std::size_t length = 0;
@@ -30,7 +32,7 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
     }
     std::string_view number = word.substr(0, length);
     if (!number.empty() && (number[0] == 'C' || number[0] == 'c')) {
-      marks[j] = 1;
+      model.connection_marks.set(row, column, plane);
       number.remove_prefix(1);
     }
     // A plain number is its own first value; only other words need the
@@ -48,9 +50,9 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
       status = parse_real(value.text, elevations[j]);
     }
     if (status != NumberStatus::ok) {
-      return CellWordFailure{
-          cell_texts.line(j), first + static_cast<std::int32_t>(j), std::string(word),
-          status == NumberStatus::out_of_range ? "is out of range" : "is not a number"};
+      return CellWordFailure{cell_texts.line(j), column, std::string(word),
+                             status == NumberStatus::out_of_range ? "is out of range"
+                                                                  : "is not a number"};
     }
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "model/grid.h"
 #include "model/layer_surfaces.h"
+#include "model/mark_grid.h"
 
 namespace tubnet {
 
@@ -42,10 +43,10 @@ struct ModelState {
   std::int32_t node_count = 0;
   std::int32_t tube_count = 0;
 
-  LayerSurfaces layer_surfaces;        // (row, column, surface 1..layer_count+1)
-  Grid<float> plane_elevations;        // (row, column, plane); NO_NODE = no node
-  Grid<std::uint8_t> connection_marks; // (row, column, plane); 1 = marked
-  Grid<std::int32_t> node_grid;        // (row, column, plane); 0 = no node
+  LayerSurfaces layer_surfaces; // (row, column, surface 1..layer_count+1)
+  Grid<float> plane_elevations; // (row, column, plane); NO_NODE = no node
+  MarkGrid connection_marks;    // (row, column, plane)
+  Grid<std::int32_t> node_grid; // (row, column, plane); 0 = no node
 
   std::vector<NodeRow> node_table;
   std::vector<NodeElevationRow> node_elevations;
