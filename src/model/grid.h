@@ -1,12 +1,13 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <type_traits>
+
+#include "model/grid_shape.h"
 
 namespace tubnet {
 
@@ -18,11 +19,8 @@ public:
   // Sizes the grid and sets every cell to zero; a count below 1 gives no cells
   // in that direction.
   void create(std::int32_t rows, std::int32_t columns, std::int32_t depth) {
-    m_rows = std::max(rows, 0);
-    m_columns = std::max(columns, 0);
-    const std::size_t count = static_cast<std::size_t>(m_rows) *
-                              static_cast<std::size_t>(m_columns) *
-                              static_cast<std::size_t>(std::max(depth, 0));
+    m_shape = GridShape(rows, columns, depth);
+    const std::size_t count = m_shape.cell_count();
     // calloc hands out fresh zero pages without writing them, so a large grid
     // costs no pass of its own; its cells are all-zero bytes, that is 0 and 0.0.
     m_cells.reset(static_cast<Cell*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(Cell))));
@@ -44,14 +42,10 @@ public:
 
 private:
   std::size_t index(std::int32_t row, std::int32_t column, std::int32_t k) const {
-    return (static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(m_rows) +
-            static_cast<std::size_t>(row - 1)) *
-               static_cast<std::size_t>(m_columns) +
-           static_cast<std::size_t>(column - 1);
+    return m_shape.index(row, column, k);
   }
 
-  std::int32_t m_rows = 0;
-  std::int32_t m_columns = 0;
+  GridShape m_shape;
   struct Release {
     void operator()(Cell* cells) const { std::free(cells); }
   };
