@@ -2,6 +2,7 @@
 // A run must end in one of three ways, and a finished network must hang
 // together: every tube listed by both its nodes, with its number.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,11 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "input/parse_layer_line.h"
 #include "model/model_state.h"
 #include "report/write_control_listing.h"
 #include "run/fatal_error_report.h"
 #include "run/run_sequence.h"
 #include "text/failure.h"
+#include "text/free_form_reader.h"
+#include "text/line_source.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -42,6 +47,44 @@ void verify_network(const tubnet::ModelState& model) {
   }
 }
 
+// A valid input may describe a model of hundreds of millions of cells with a
+// few repeat counts; the run is then right to take gigabytes and minutes,
+// which a fuzzing unit cannot. Such inputs are left out here: they are read
+// by the same code as small ones, and the size check is unit-tested.
+bool within_budget(std::string_view input) {
+  constexpr double CELL_BUDGET = 4e6;
+  constexpr double ROW_BUDGET = 1e6;
+  tubnet::MemorySource source(input);
+  tubnet::LineSource lines(source);
+  tubnet::FreeFormReader reader(lines);
+  tubnet::ModelState model;
+  std::int32_t* const counts[] = {&model.row_count, &model.column_count};
+  reader.start_read();
+  for (std::int32_t* count : counts) {
+    tubnet::Value value;
+    if (!reader.next_value(value)) {
+      return true;
+    }
+    if (value.kind == tubnet::Value::Kind::word) {
+      tubnet::parse_integer(value.text, *count);
+    }
+  }
+  std::string_view layer_line;
+  if (!reader.next_raw_line(layer_line)) {
+    return true;
+  }
+  try {
+    tubnet::parse_layer_line(layer_line, reader.line_number(), model);
+  } catch (const tubnet::Failure&) {
+    return true;
+  }
+  const double rows = std::max(model.row_count, 0);
+  const double cells = rows * std::max(model.column_count, 0);
+  const double grids = (model.surfaces_per_cell ? model.layer_count + 1.0 : 0.0) +
+                       3.0 * std::max(model.plane_count, 0);
+  return cells * grids <= CELL_BUDGET && rows * grids <= ROW_BUDGET;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -54,7 +97,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  tubnet::MemorySource input(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (!within_budget(text)) {
+    return 0;
+  }
+  tubnet::MemorySource input(text);
   tubnet::ModelState model;
   try {
     tubnet::run_stages(model, input);
