@@ -27,7 +27,7 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
       continue;
     }
     std::size_t length = 0;
-    while (length < word.size() && !is_blank(word[length]) && word[length] != ',') {
+    while (length < word.size() && !ends_word(word[length])) {
       ++length;
     }
     std::string_view number = word.substr(0, length);

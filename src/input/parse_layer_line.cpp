@@ -12,10 +12,6 @@ namespace tubnet {
 
 namespace {
 
-bool separates_words(char c) {
-  return is_blank(c) || c == ',';
-}
-
 // Reads one integer from `text` by the free-form rules; an empty value or a
 // slash leaves `target` as it is.
 void read_integer_from_text(std::string_view text, std::int64_t line_number, std::int32_t& target,
@@ -48,7 +44,7 @@ void parse_layer_line(std::string_view input_line, std::int64_t line_number, Mod
     ++start;
   }
   std::size_t end = start;
-  while (end < line.size() && !separates_words(line[end])) {
+  while (end < line.size() && !ends_word(line[end])) {
     ++end;
   }
   read_integer_from_text(line.substr(start, end - start), line_number, model.layer_count,
@@ -62,7 +58,7 @@ void parse_layer_line(std::string_view input_line, std::int64_t line_number, Mod
     model.layer_count = -model.layer_count;
   }
   std::size_t second = end;
-  while (second < line.size() && separates_words(line[second])) {
+  while (second < line.size() && ends_word(line[second])) {
     ++second;
   }
   if (second < line.size()) {

@@ -20,7 +20,7 @@ std::size_t FreeFormReader::take_short_decimals(float* targets, std::size_t coun
   return take_simple_values(count, [&](const char* begin, const char* end, std::size_t index) {
     float value = 0.0f;
     const char* const stop = read_short_decimal(begin, end, value);
-    if (stop == nullptr || (stop != end && !is_blank(*stop) && *stop != ',')) {
+    if (stop == nullptr || (stop != end && !ends_word(*stop))) {
       return static_cast<const char*>(nullptr);
     }
     targets[index] = value;

@@ -46,7 +46,7 @@ public:
         return static_cast<const char*>(nullptr);
       }
       const char* stop = begin;
-      while (stop != end && !is_blank(*stop) && *stop != ',') {
+      while (stop != end && !ends_word(*stop)) {
         if (*stop++ == '*') {
           return static_cast<const char*>(nullptr); // perhaps a repeat
         }

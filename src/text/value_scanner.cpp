@@ -1,22 +1,10 @@
 #include "text/value_scanner.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tubnet {
 
 namespace {
-
-// Blank, tab and comma end a word; a table keeps the test to one load.
-constexpr auto WORD_ENDS = [] {
-  std::array<bool, 256> ends{};
-  ends[' '] = ends['\t'] = ends[','] = true;
-  return ends;
-}();
-
-bool ends_word(char c) {
-  return WORD_ENDS[static_cast<unsigned char>(c)];
-}
 
 // Largest repeat count taken as one; longer digit runs make an ordinary word.
 constexpr std::size_t MAX_REPEAT_DIGITS = 18;
