@@ -92,6 +92,40 @@ bool scaled_magnitude(float value, int decimals, std::uint64_t& scaled) {
   return true;
 }
 
+// The body of put_fixed_field for a fixed number of decimals, so that the
+// divisions by 10^decimals are by a constant (a multiplication) rather than
+// by a value known only at run time.
+template <int DECIMALS> char* put_fixed_with(char* out, float value, int width) {
+  constexpr std::uint64_t SCALE = POWERS_OF_TEN[DECIMALS];
+  std::uint64_t scaled = 0;
+  if (!scaled_magnitude(value, DECIMALS, scaled)) {
+    std::memcpy(out, ASTERISKS, MAX_FIELD_WIDTH);
+    return out + width;
+  }
+  FieldScratch scratch;
+  char* const end = scratch.right_edge();
+  char* begin = end;
+  if constexpr (DECIMALS > 0) {
+    // Zeros first, so that the decimals keep their leading zeros.
+    std::memset(end - DECIMALS, '0', MAX_FIELD_DECIMALS);
+    put_digits_before(end, scaled % SCALE);
+    begin -= DECIMALS;
+  }
+  *--begin = '.';
+  const std::uint64_t whole = scaled / SCALE;
+  const bool negative = value < 0.0f;
+  // A value below 1 shows its 0 before the point only where the field has
+  // room for it; with no decimals the 0 is the only digit and always shown.
+  const int sign_length = negative ? 1 : 0;
+  if (whole > 0 || DECIMALS == 0 || static_cast<int>(end - begin) + sign_length + 1 <= width) {
+    begin = put_digits_before(begin, whole);
+  }
+  if (negative) {
+    *--begin = '-';
+  }
+  return put_scratch(out, scratch, begin, width);
+}
+
 } // namespace
 
 char* put_int_field(char* out, std::int64_t value, int width) {
@@ -107,33 +141,16 @@ char* put_int_field(char* out, std::int64_t value, int width) {
 }
 
 char* put_fixed_field(char* out, float value, int width, int decimals) {
-  std::uint64_t scaled = 0;
-  if (!scaled_magnitude(value, decimals, scaled)) {
-    std::memcpy(out, ASTERISKS, MAX_FIELD_WIDTH);
-    return out + width;
+  switch (decimals) {
+  case 0:
+    return put_fixed_with<0>(out, value, width);
+  case 1:
+    return put_fixed_with<1>(out, value, width);
+  case 2:
+    return put_fixed_with<2>(out, value, width);
+  default:
+    return put_fixed_with<3>(out, value, width);
   }
-  FieldScratch scratch;
-  char* const end = scratch.right_edge();
-  char* begin = end;
-  if (decimals > 0) {
-    // Zeros first, so that the decimals keep their leading zeros.
-    std::memset(end - decimals, '0', MAX_FIELD_DECIMALS);
-    put_digits_before(end, scaled % POWERS_OF_TEN[decimals]);
-    begin -= decimals;
-  }
-  *--begin = '.';
-  const std::uint64_t whole = scaled / POWERS_OF_TEN[decimals];
-  const bool negative = value < 0.0f;
-  // A value below 1 shows its 0 before the point only where the field has
-  // room for it; with no decimals the 0 is the only digit and always shown.
-  const int sign_length = negative ? 1 : 0;
-  if (whole > 0 || decimals == 0 || static_cast<int>(end - begin) + sign_length + 1 <= width) {
-    begin = put_digits_before(begin, whole);
-  }
-  if (negative) {
-    *--begin = '-';
-  }
-  return put_scratch(out, scratch, begin, width);
 }
 
 } // namespace tubnet

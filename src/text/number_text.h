@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "text/characters.h"
@@ -33,6 +35,57 @@ bool parse_short_decimal(std::string_view text, float& value);
 inline constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                                 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
+// The digits of a short decimal that fits in eight bytes, from one load:
+// at p, with at least eight bytes readable, digits with an optional point,
+// seven characters at most, followed inside those eight bytes by a byte that
+// is neither. Returns the end of the decimal with its digits as one number
+// and the count of decimals, or nullptr when the text is of another shape.
+inline const char* read_eight_byte_decimal(const char* p, std::uint32_t& digits, int& decimals) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return nullptr;
+  } else {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    // Per byte: its low half, and a nonzero byte where it is not a digit
+    // (high half not 3, or low half above 9); no sum carries between bytes.
+    const std::uint64_t low = bytes & (0x0F * ONES);
+    const std::uint64_t not_digit =
+        ((bytes & (0xF0 * ONES)) ^ (0x30 * ONES)) | ((low + 0x06 * ONES) & (0xF0 * ONES));
+    const std::uint64_t flags =
+        (((not_digit & (0x7F * ONES)) + 0x7F * ONES) | not_digit) & (0x80 * ONES);
+    if (flags == 0) {
+      return nullptr;
+    }
+    const auto bytes_below = [](int count) { return (std::uint64_t{1} << (8 * count)) - 1; };
+    const int point = std::countr_zero(flags) >> 3;
+    std::uint64_t digit_bytes = low & bytes_below(point);
+    int count = point;
+    int stop = point;
+    decimals = 0;
+    if (p[point] == '.') {
+      const std::uint64_t after_point = flags & (flags - 1);
+      if (after_point == 0) {
+        return nullptr;
+      }
+      stop = std::countr_zero(after_point) >> 3;
+      decimals = stop - point - 1;
+      count = stop - 1;
+      // The decimals move down one byte, over the point.
+      digit_bytes |= (low >> 8) & bytes_below(count) & ~bytes_below(point);
+    }
+    if (count == 0) {
+      return nullptr;
+    }
+    // The first digit in the lowest byte; leading zero bytes are zero digits.
+    digit_bytes <<= 8 * (8 - count);
+    digit_bytes = (digit_bytes * 2561) >> 8;
+    digit_bytes = ((digit_bytes & 0x00FF00FF00FF00FF) * 6553601) >> 16;
+    digits = static_cast<std::uint32_t>(((digit_bytes & 0x0000FFFF0000FFFF) * 42949672960001) >> 32);
+    return p + stop;
+  }
+}
+
 // The same at the start of [p, end): returns the end of the short decimal
 // found there, or nullptr when there is none; whatever follows is the
 // caller's to judge. Such a value is its digits divided by a power of ten,
@@ -41,6 +94,16 @@ inline constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e
 inline const char* read_short_decimal(const char* p, const char* end, float& value) {
   const bool negative = p != end && *p == '-';
   p += negative ? 1 : 0;
+  if (end - p >= 8) {
+    std::uint32_t short_digits = 0;
+    int short_decimals = 0;
+    if (const char* const stop = read_eight_byte_decimal(p, short_digits, short_decimals)) {
+      const float result =
+          static_cast<float>(short_digits) / EXACT_POWERS_OF_TEN[short_decimals];
+      value = negative ? -result : result;
+      return stop;
+    }
+  }
   const char* const whole_start = p;
   std::uint64_t digits = 0;
   while (p != end && is_digit(*p)) {

@@ -169,5 +169,53 @@ TEST(ParseReal, AgreesWithCorrectRoundingOnManyDecimals) {
   }
 }
 
+
+TEST(ReadShortDecimal, StopsAtTheWordEndWhateverBytesFollow) {
+  // With eight bytes or more ahead the digits are taken from one load; the
+  // bytes after the word (digits and points too) must not change the value
+  // or the end found, and the result must be what the text alone gives.
+  std::mt19937_64 random(5);
+  const std::string after_word = " ,\t/*'E-";
+  const std::string noise = "0123456789.-E ";
+  for (int trial = 0; trial < 200'000; ++trial) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int whole_digits = static_cast<int>(random() % 9);
+    for (int i = 0; i < whole_digits; ++i) {
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 3 != 0) {
+      text += '.';
+      for (int i = static_cast<int>(random() % 8); i > 0; --i) {
+        text += static_cast<char>('0' + random() % 10);
+      }
+    }
+    float alone = 0.0f;
+    const char* const alone_end = read_short_decimal(text.data(), text.data() + text.size(), alone);
+    const char next = after_word[random() % after_word.size()];
+    std::string line = text + next;
+    for (int i = static_cast<int>(random() % 12); i > 0; --i) {
+      line += noise[random() % noise.size()];
+    }
+    float followed = 0.0f;
+    const char* const followed_end = read_short_decimal(line.data(), line.data() + line.size(), followed);
+    if (alone_end == nullptr) {
+      // Without digits the text is no word of its own: the next byte may
+      // continue it ("-" and ".5").
+      if (ends_word(next)) {
+        ASSERT_EQ(followed_end, nullptr) << line;
+      }
+      continue;
+    }
+    ASSERT_EQ(alone_end, text.data() + text.size()) << text;
+    ASSERT_EQ(followed_end, line.data() + text.size()) << line;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(followed), std::bit_cast<std::uint32_t>(alone)) << line;
+    float reference = 0.0f;
+    ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), reference).ec, std::errc())
+        << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(followed), std::bit_cast<std::uint32_t>(reference))
+        << text;
+  }
+}
+
 } // namespace
 } // namespace tubnet
