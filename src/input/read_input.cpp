@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/convert_plane_row.h"
+#include "input/grid_prefaulter.h"
 #include "input/input_failure.h"
 #include "input/parse_layer_line.h"
 #include "run/fatal_error_report.h"
@@ -15,6 +16,10 @@
 namespace tubnet {
 
 namespace {
+
+// Cells of a surface row read between two waits for the grid prefaulter: the
+// memory it has put in use runs at most this far ahead of what the file holds.
+constexpr std::size_t SURFACE_CELLS_PER_WAIT = 4096;
 
 // What the reader is reading, for the console report of a failure.
 struct ReadPlace {
@@ -95,6 +100,7 @@ private:
   FreeFormReader m_reader;
   ReadPlace m_place;
   CellTexts m_cell_texts;
+  std::optional<GridPrefaulter> m_prefaulter; // once the grids exist
 };
 
 template <typename Number>
@@ -152,13 +158,18 @@ void InputReader::read_surfaces() {
       m_reader.start_read();
       float* const cells = model.layer_surfaces.row(i, k);
       const auto columns = static_cast<std::size_t>(model.column_count);
-      for (std::size_t j = 0; j < columns; ++j) {
-        j += m_reader.take_short_decimals(cells + j, columns - j);
-        if (j == columns) {
-          break;
+      std::size_t j = 0;
+      while (j < columns) {
+        const std::size_t part_end = std::min(columns, j + SURFACE_CELLS_PER_WAIT);
+        m_prefaulter->wait_for_surface_cells(k, i, part_end);
+        for (; j < part_end; ++j) {
+          j += m_reader.take_short_decimals(cells + j, part_end - j);
+          if (j == part_end) {
+            break;
+          }
+          m_place.column = static_cast<std::int64_t>(j) + 1;
+          read_real(cells[j]);
         }
-        m_place.column = static_cast<std::int64_t>(j) + 1;
-        read_real(cells[j]);
       }
     }
   }
@@ -198,6 +209,7 @@ void InputReader::read_planes() {
           m_cell_texts.add(value.text, value.line);
         }
         if (!failure) {
+          m_prefaulter->wait_for_plane_cells(p, i, j);
           failure = convert_plane_row(m_cell_texts, p, i, model);
         }
       }
@@ -223,8 +235,10 @@ void InputReader::read() {
                        LAYOUT_MESSAGE, 0, 0, 0);
   }
   m_model.create_grids_and_tables();
+  m_prefaulter.emplace(m_model);
   read_surfaces();
   read_planes();
+  m_prefaulter->finish();
 }
 
 } // namespace

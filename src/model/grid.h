@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 
 #include "model/grid_shape.h"
@@ -40,6 +41,12 @@ public:
   // The cells of one row, columns 1 to column_count side by side.
   Cell* row(std::int32_t row, std::int32_t k) { return &m_cells[index(row, 1, k)]; }
   const Cell* row(std::int32_t row, std::int32_t k) const { return &m_cells[index(row, 1, k)]; }
+
+  // Every cell of surface or plane k, row after row.
+  std::span<Cell> cells(std::int32_t k) {
+    const std::size_t count = m_shape.cells_per_k();
+    return count == 0 ? std::span<Cell>() : std::span<Cell>(&m_cells[index(1, 1, k)], count);
+  }
 
 private:
   std::size_t index(std::int32_t row, std::int32_t column, std::int32_t k) const {

@@ -20,6 +20,11 @@ public:
            static_cast<std::size_t>(m_depth);
   }
 
+  // Cells of one layer surface or node plane: rows times columns.
+  std::size_t cells_per_k() const {
+    return static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns);
+  }
+
   std::size_t index(std::int32_t row, std::int32_t column, std::int32_t k) const {
     return (static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(m_rows) +
             static_cast<std::size_t>(row - 1)) *

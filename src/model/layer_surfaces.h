@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/grid.h"
@@ -32,6 +33,12 @@ public:
   float* row(std::int32_t row, std::int32_t surface) { return m_grid.row(row, surface); }
   const float* row(std::int32_t row, std::int32_t surface) const {
     return m_grid.row(row, surface);
+  }
+
+  // Surfaces given cell by cell: every cell of `surface`, row after row.
+  // Uniform surfaces have no cells of their own.
+  std::span<float> cells(std::int32_t surface) {
+    return m_per_cell ? m_grid.cells(surface) : std::span<float>();
   }
 
   // Uniform surfaces: the elevation of every cell of `surface`.

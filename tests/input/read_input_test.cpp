@@ -125,6 +125,71 @@ TEST(ReadInput, VeryLongLinesWithoutLineEnd) {
   }
 }
 
+TEST(ReadInput, GridsOfManyPagesKeepEveryValue) {
+  // Several memory pages a surface and a plane, each value different: the
+  // grids filled later have their pages taken in use while earlier ones are
+  // read, and no value may come out changed.
+  constexpr int ROWS = 40;
+  constexpr int COLUMNS = 100;
+  const auto surface = [](int k, int i, int j) {
+    return static_cast<float>((5 - k) * 10000 + i * 100 + j);
+  };
+  const auto plane = [&](int p, int i, int j) { return surface(p + 1, i, j) + 0.5f; };
+  std::string input = std::to_string(ROWS) + " " + std::to_string(COLUMNS) + "\n-3 2\n";
+  for (int k = 1; k <= 4; ++k) {
+    input += "SURFACE\n";
+    for (int i = 1; i <= ROWS; ++i) {
+      for (int j = 1; j <= COLUMNS; ++j) {
+        input += std::to_string(static_cast<int>(surface(k, i, j))) + " ";
+      }
+      input += "\n";
+    }
+  }
+  for (int p = 1; p <= 2; ++p) {
+    input += "PLANE\n";
+    for (int i = 1; i <= ROWS; ++i) {
+      for (int j = 1; j <= COLUMNS; ++j) {
+        input += std::to_string(static_cast<int>(surface(p + 1, i, j))) + ".5 ";
+      }
+      input += "\n";
+    }
+  }
+  const ModelState model = read_model(input);
+  for (int i = 1; i <= ROWS; ++i) {
+    for (int j = 1; j <= COLUMNS; ++j) {
+      for (int k = 1; k <= 4; ++k) {
+        ASSERT_EQ(model.layer_surfaces(i, j, k), surface(k, i, j)) << k << " " << i << " " << j;
+      }
+      for (int p = 1; p <= 2; ++p) {
+        ASSERT_EQ(model.plane_elevations(i, j, p), plane(p, i, j)) << p << " " << i << " " << j;
+        ASSERT_EQ(model.node_grid(i, j, p), 0) << p << " " << i << " " << j;
+      }
+    }
+  }
+}
+
+TEST(ReadInput, SurfaceRowsLongerThanOneReadingStep) {
+  // A surface row of 10000 cells, seven values a line, is filled a few
+  // thousand cells at a time; steps end inside a line, and values around the
+  // step ends come in every form.
+  constexpr int COLUMNS = 10000;
+  const auto top = [](int j) { return static_cast<float>(1000 + j); };
+  std::string input = "1 " + std::to_string(COLUMNS) + "\n-1\nTOP\n";
+  for (int j = 1; j <= COLUMNS; ++j) {
+    const bool other_form = (j >= 4094 && j <= 4099) || (j >= 8190 && j <= 8194);
+    input += other_form ? std::to_string(1000 + j) + ".0E0" : std::to_string(1000 + j) + ".00";
+    input += j % 7 == 0 ? "\n" : ", ";
+  }
+  input += "\nBOTTOM\n" + std::to_string(COLUMNS) + "*0\nPLANE\n" + std::to_string(COLUMNS) +
+           "*-999\n";
+  const ModelState model = read_model(input);
+  for (int j = 1; j <= COLUMNS; ++j) {
+    ASSERT_EQ(model.layer_surfaces(1, j, 1), top(j)) << j;
+    ASSERT_EQ(model.layer_surfaces(1, j, 2), 0.0f) << j;
+    ASSERT_EQ(model.plane_elevations(1, j, 1), NO_NODE) << j;
+  }
+}
+
 TEST(ReadInput, RowIsReadWholeBeforeItsWordsAreJudged) {
   // A bad word early in a row that the file does not complete: the end of the
   // file is what is reported.

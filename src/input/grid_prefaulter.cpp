@@ -1,0 +1,103 @@
+#include "input/grid_prefaulter.h"
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+
+namespace tubnet {
+
+namespace {
+
+// The usual page size; with larger pages some writes fall on a page in use
+// already, which costs next to nothing.
+constexpr std::size_t PAGE_BYTES = 4096;
+constexpr std::size_t EVERYTHING = std::numeric_limits<std::size_t>::max();
+
+} // namespace
+
+GridPrefaulter::GridPrefaulter(ModelState& model) {
+  static_assert(sizeof(float) == sizeof(std::int32_t));
+  m_columns = static_cast<std::size_t>(std::max(model.column_count, 0));
+  // Surface 1 is filled at once; the others follow it.
+  for (std::int32_t k = 2; k <= model.layer_count + 1; ++k) {
+    m_parts.push_back(std::as_writable_bytes(model.layer_surfaces.cells(k)));
+  }
+  m_first_plane_part = m_parts.size();
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    m_parts.push_back(std::as_writable_bytes(model.plane_elevations.cells(p)));
+  }
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    m_parts.push_back(std::as_writable_bytes(model.node_grid.cells(p)));
+  }
+  std::size_t start = 0;
+  for (const std::span<std::byte> part : m_parts) {
+    m_part_starts.push_back(start);
+    start += part.size();
+  }
+  try {
+    m_thread = std::jthread([this](const std::stop_token& stop) { touch_parts(stop); });
+  } catch (const std::system_error&) {
+    m_passed = EVERYTHING;
+  }
+}
+
+GridPrefaulter::~GridPrefaulter() {
+  m_thread.request_stop();
+  ask_for(EVERYTHING); // wakes the thread if it waits for room
+}
+
+void GridPrefaulter::finish() {
+  ask_for(EVERYTHING);
+  if (m_thread.joinable()) {
+    m_thread.join();
+  }
+}
+
+void GridPrefaulter::wait_for(std::size_t part, std::int32_t row, std::size_t column) {
+  const std::size_t cells = (static_cast<std::size_t>(row) - 1) * m_columns + column;
+  const std::size_t end = m_part_starts[part] + cells * sizeof(float);
+  ask_for(end);
+  for (std::size_t passed = m_passed.load(std::memory_order_acquire); passed < end;
+       passed = m_passed.load(std::memory_order_acquire)) {
+    m_passed.wait(passed, std::memory_order_acquire);
+  }
+}
+
+void GridPrefaulter::ask_for(std::size_t position) {
+  m_asked.store(position, std::memory_order_relaxed);
+  m_asked.notify_all();
+}
+
+bool GridPrefaulter::wait_for_room(std::size_t position, const std::stop_token& stop) {
+  for (;;) {
+    if (stop.stop_requested()) {
+      return false;
+    }
+    const std::size_t asked = m_asked.load(std::memory_order_relaxed);
+    if (position < PREFAULT_LEAD || position - PREFAULT_LEAD < asked) {
+      return true;
+    }
+    m_asked.wait(asked, std::memory_order_relaxed);
+  }
+}
+
+void GridPrefaulter::touch_parts(const std::stop_token& stop) {
+  for (std::size_t index = 0; index < m_parts.size(); ++index) {
+    const std::span<std::byte> part = m_parts[index];
+    const std::size_t start = m_part_starts[index];
+    // A byte at the part's start, one a page further on each time, and its
+    // last byte: every page of the part gets one.
+    for (std::size_t at = 0; at < part.size();
+         at = at + 1 == part.size() ? part.size() : std::min(at + PAGE_BYTES, part.size() - 1)) {
+      if (!wait_for_room(start + at, stop)) {
+        return;
+      }
+      part[at] = std::byte{0};
+      // Never again below this byte: the reader may fill up to it.
+      m_passed.store(start + at + 1, std::memory_order_release);
+      m_passed.notify_all();
+    }
+  }
+}
+
+} // namespace tubnet

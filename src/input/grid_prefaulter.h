@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "model/model_state.h"
+
+namespace tubnet {
+
+// The first use of each page of fresh memory costs a trip through the
+// operating system, and on a virtual machine those trips are a good part of a
+// run over a large grid. A second thread takes them for the grids that are
+// filled later, while the reader works on the earlier ones: the layer
+// surfaces after the first, the node-plane elevations, and the node grid that
+// numbering fills, in that order. It writes a zero byte into each page, which
+// holds zeros already (the grids are fresh), so no value changes.
+//
+// The reader asks for the cells it is about to fill, a few thousand at a time,
+// and waits, if need be, until the thread has passed them; the thread never
+// writes below what it has passed. It keeps at most PREFAULT_LEAD bytes ahead
+// of the cells asked for, so that an input which fails early has not made the
+// whole model resident.
+class GridPrefaulter {
+public:
+  static constexpr std::size_t PREFAULT_LEAD = std::size_t{32} << 20;
+
+  // Starts on the fresh grids of `model`; when no thread can be started, the
+  // reader takes the trips itself and never waits.
+  explicit GridPrefaulter(ModelState& model);
+  GridPrefaulter(const GridPrefaulter&) = delete;
+  GridPrefaulter& operator=(const GridPrefaulter&) = delete;
+  // Stops the thread where it is and waits for it.
+  ~GridPrefaulter();
+
+  // Waits until layer surface `surface` may be filled up to and including
+  // cell (row, column).
+  void wait_for_surface_cells(std::int32_t surface, std::int32_t row, std::size_t column) {
+    if (surface >= 2) {
+      wait_for(static_cast<std::size_t>(surface) - 2, row, column);
+    }
+  }
+  // The same for node plane `plane`.
+  void wait_for_plane_cells(std::int32_t plane, std::int32_t row, std::size_t column) {
+    wait_for(m_first_plane_part + static_cast<std::size_t>(plane) - 1, row, column);
+  }
+  // The reader is done: lets the thread go through the rest (the node grid)
+  // and waits for it. Afterwards it writes nothing.
+  void finish();
+
+private:
+  void wait_for(std::size_t part, std::int32_t row, std::size_t column);
+  void touch_parts(const std::stop_token& stop);
+  bool wait_for_room(std::size_t position, const std::stop_token& stop);
+  void ask_for(std::size_t position);
+
+  // The grids in the order they are filled, and where each starts in that
+  // order counted in bytes.
+  std::vector<std::span<std::byte>> m_parts;
+  std::vector<std::size_t> m_part_starts;
+  std::size_t m_first_plane_part = 0;
+  std::size_t m_columns = 0;
+  // Bytes of that order the thread has passed, and that the reader asked for.
+  std::atomic<std::size_t> m_passed{0};
+  std::atomic<std::size_t> m_asked{0};
+  std::jthread m_thread; // last: joined before the rest goes
+};
+
+} // namespace tubnet
