@@ -47,6 +47,10 @@ public:
     const std::size_t count = m_shape.cells_per_k();
     return count == 0 ? std::span<Cell>() : std::span<Cell>(&m_cells[index(1, 1, k)], count);
   }
+  std::span<const Cell> cells(std::int32_t k) const {
+    const std::size_t count = m_shape.cells_per_k();
+    return count == 0 ? std::span<const Cell>() : std::span<const Cell>(&m_cells[index(1, 1, k)], count);
+  }
 
 private:
   std::size_t index(std::int32_t row, std::int32_t column, std::int32_t k) const {

@@ -14,8 +14,9 @@ void link_in_plane_neighbours(ModelState& model, std::int32_t& tube_counter) {
   const std::int32_t columns = model.column_count;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= rows; ++i) {
+      const std::int32_t* const numbers = model.node_grid.row(i, p);
       for (std::int32_t j = 1; j <= columns; ++j) {
-        const std::int32_t n = model.node_grid(i, j, p);
+        const std::int32_t n = numbers[j - 1];
         if (n < 1) {
           continue;
         }

@@ -1,5 +1,8 @@
 #include "network/number_nodes.h"
 
+#include <algorithm>
+#include <span>
+
 #include "run/fatal_error_report.h"
 
 namespace tubnet {
@@ -18,6 +21,16 @@ std::int32_t find_layer(const ModelState& model, std::int32_t row, std::int32_t 
 }
 
 void number_nodes(ModelState& model) {
+  // The tables get room for every node at once: one allocation, rather than
+  // a doubling that copies them and takes ever more fresh memory in use.
+  std::int64_t node_total = 0;
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    const std::span<const float> cells = model.plane_elevations.cells(p);
+    node_total += std::count_if(cells.begin(), cells.end(),
+                                [](float elevation) { return elevation != NO_NODE; });
+  }
+  // A grid holds fewer than 2^31 bytes, so the count fits.
+  model.make_room_for_node(static_cast<std::int32_t>(node_total));
   std::int32_t n = 0;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
@@ -30,7 +43,6 @@ void number_nodes(ModelState& model) {
           continue;
         }
         ++n;
-        model.make_room_for_node(n);
         numbers[j - 1] = n;
         NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
         node[NO] = n;
