@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace tubnet {
@@ -100,6 +105,56 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
   for (const Case& c : cases) {
     EXPECT_EQ(fixed_field(c.value, c.width, c.decimals), c.text)
         << c.value << " in fixed(" << c.width << "," << c.decimals << ")";
+  }
+}
+
+
+// fixed(w,d) the slow, plain way: a float times 10^d is exact as a double,
+// std::round rounds half away from zero, and the digits come from printf.
+std::string reference_fixed_field(float value, int width, int decimals) {
+  const std::string asterisks(static_cast<std::size_t>(width), '*');
+  if (!std::isfinite(value)) {
+    return asterisks;
+  }
+  const double scaled = std::round(std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals));
+  if (scaled >= 1e17) {
+    return asterisks;
+  }
+  std::string digits = std::to_string(static_cast<std::uint64_t>(scaled));
+  const auto point = static_cast<std::size_t>(decimals);
+  if (digits.size() <= point) {
+    digits = std::string(point + 1 - digits.size(), '0') + digits;
+  }
+  std::string whole = digits.substr(0, digits.size() - point);
+  const std::string sign = value < 0.0f ? "-" : "";
+  std::string text = sign + whole + "." + digits.substr(digits.size() - point);
+  if (static_cast<int>(text.size()) > width && decimals > 0 && whole == "0") {
+    text = sign + "." + digits.substr(digits.size() - point); // the 0 before the point goes first
+  }
+  if (static_cast<int>(text.size()) > width) {
+    return asterisks;
+  }
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+TEST(FixedField, AgreesWithPlainRoundingOnManyValues) {
+  std::mt19937 random(17);
+  for (int trial = 0; trial < 300'000; ++trial) {
+    // Grid-like values of every size, and any bit pattern now and then.
+    float value = 0.0f;
+    if (trial % 10 == 0) {
+      value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    } else {
+      const double magnitude = std::pow(10.0, static_cast<int>(random() % 12) - 4);
+      value = static_cast<float>(std::uniform_real_distribution<double>(-1.0, 1.0)(random) * magnitude);
+      if (trial % 3 == 0) {
+        value = std::round(value * 100.0f) / 100.0f; // two decimals, as files hold them
+      }
+    }
+    const int decimals = static_cast<int>(random() % (MAX_FIELD_DECIMALS + 1));
+    const int width = 1 + static_cast<int>(random() % MAX_FIELD_WIDTH);
+    ASSERT_EQ(fixed_field(value, width, decimals), reference_fixed_field(value, width, decimals))
+        << value << " in fixed(" << width << "," << decimals << ")";
   }
 }
 
