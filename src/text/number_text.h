@@ -47,13 +47,13 @@ inline const char* read_eight_byte_decimal(const char* p, std::uint32_t& digits,
     constexpr std::uint64_t ONES = 0x0101010101010101;
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, p, sizeof bytes);
-    // Per byte: its low half, and a nonzero byte where it is not a digit
-    // (high half not 3, or low half above 9); no sum carries between bytes.
-    const std::uint64_t low = bytes & (0x0F * ONES);
-    const std::uint64_t not_digit =
-        ((bytes & (0xF0 * ONES)) ^ (0x30 * ONES)) | ((low + 0x06 * ONES) & (0xF0 * ONES));
-    const std::uint64_t flags =
-        (((not_digit & (0x7F * ONES)) + 0x7F * ONES) | not_digit) & (0x80 * ONES);
+    // A digit byte becomes its value 0 to 9. A byte's high bit is then set
+    // in `flags` where it is no digit: above 9, the sum reaches 0x80, or its
+    // own high bit is set. Only a byte that is no digit and not the point
+    // (0x1E, which sums to 0x94) can carry, and only into the bytes above it,
+    // which are never looked at.
+    const std::uint64_t low = bytes ^ (0x30 * ONES);
+    const std::uint64_t flags = ((low + 0x76 * ONES) | low) & (0x80 * ONES);
     if (flags == 0) {
       return nullptr;
     }
