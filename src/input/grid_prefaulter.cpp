@@ -38,6 +38,7 @@ GridPrefaulter::GridPrefaulter(ModelState& model) {
     m_thread = std::jthread([this](const std::stop_token& stop) { touch_parts(stop); });
   } catch (const std::system_error&) {
     m_passed = EVERYTHING;
+    m_known_passed = EVERYTHING;
   }
 }
 
@@ -56,14 +57,24 @@ void GridPrefaulter::finish() {
 void GridPrefaulter::wait_for(std::size_t part, std::int32_t row, std::size_t column) {
   const std::size_t cells = (static_cast<std::size_t>(row) - 1) * m_columns + column;
   const std::size_t end = m_part_starts[part] + cells * sizeof(float);
-  ask_for(end);
-  for (std::size_t passed = m_passed.load(std::memory_order_acquire); passed < end;
-       passed = m_passed.load(std::memory_order_acquire)) {
-    m_passed.wait(passed, std::memory_order_acquire);
+  // Asking now and then keeps the thread busy ahead without a wake-up for
+  // every row of a narrow grid.
+  if (end > m_last_asked && end - m_last_asked > PREFAULT_LEAD / 4) {
+    ask_for(end);
+  }
+  if (end <= m_known_passed) {
+    return;
+  }
+  m_known_passed = m_passed.load(std::memory_order_acquire);
+  while (m_known_passed < end) {
+    ask_for(end);
+    m_passed.wait(m_known_passed, std::memory_order_acquire);
+    m_known_passed = m_passed.load(std::memory_order_acquire);
   }
 }
 
 void GridPrefaulter::ask_for(std::size_t position) {
+  m_last_asked = position;
   m_asked.store(position, std::memory_order_relaxed);
   m_asked.notify_all();
 }

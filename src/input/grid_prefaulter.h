@@ -66,6 +66,9 @@ private:
   // Bytes of that order the thread has passed, and that the reader asked for.
   std::atomic<std::size_t> m_passed{0};
   std::atomic<std::size_t> m_asked{0};
+  // The reader's own copies: what it last saw passed, and last asked for.
+  std::size_t m_known_passed = 0;
+  std::size_t m_last_asked = 0;
   std::jthread m_thread; // last: joined before the rest goes
 };
 
