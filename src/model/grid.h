@@ -49,7 +49,8 @@ public:
   }
   std::span<const Cell> cells(std::int32_t k) const {
     const std::size_t count = m_shape.cells_per_k();
-    return count == 0 ? std::span<const Cell>() : std::span<const Cell>(&m_cells[index(1, 1, k)], count);
+    return count == 0 ? std::span<const Cell>()
+                      : std::span<const Cell>(&m_cells[index(1, 1, k)], count);
   }
 
 private:

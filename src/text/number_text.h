@@ -81,7 +81,8 @@ inline const char* read_eight_byte_decimal(const char* p, std::uint32_t& digits,
     digit_bytes <<= 8 * (8 - count);
     digit_bytes = (digit_bytes * 2561) >> 8;
     digit_bytes = ((digit_bytes & 0x00FF00FF00FF00FF) * 6553601) >> 16;
-    digits = static_cast<std::uint32_t>(((digit_bytes & 0x0000FFFF0000FFFF) * 42949672960001) >> 32);
+    digits =
+        static_cast<std::uint32_t>(((digit_bytes & 0x0000FFFF0000FFFF) * 42949672960001) >> 32);
     return p + stop;
   }
 }
@@ -98,8 +99,7 @@ inline const char* read_short_decimal(const char* p, const char* end, float& val
     std::uint32_t short_digits = 0;
     int short_decimals = 0;
     if (const char* const stop = read_eight_byte_decimal(p, short_digits, short_decimals)) {
-      const float result =
-          static_cast<float>(short_digits) / EXACT_POWERS_OF_TEN[short_decimals];
+      const float result = static_cast<float>(short_digits) / EXACT_POWERS_OF_TEN[short_decimals];
       value = negative ? -result : result;
       return stop;
     }

@@ -180,8 +180,8 @@ TEST(ReadInput, SurfaceRowsLongerThanOneReadingStep) {
     input += other_form ? std::to_string(1000 + j) + ".0E0" : std::to_string(1000 + j) + ".00";
     input += j % 7 == 0 ? "\n" : ", ";
   }
-  input += "\nBOTTOM\n" + std::to_string(COLUMNS) + "*0\nPLANE\n" + std::to_string(COLUMNS) +
-           "*-999\n";
+  input +=
+      "\nBOTTOM\n" + std::to_string(COLUMNS) + "*0\nPLANE\n" + std::to_string(COLUMNS) + "*-999\n";
   const ModelState model = read_model(input);
   for (int j = 1; j <= COLUMNS; ++j) {
     ASSERT_EQ(model.layer_surfaces(1, j, 1), top(j)) << j;
@@ -214,8 +214,7 @@ TEST(ReadInput, RowIsReadWholeBeforeItsWordsAreJudged) {
 }
 
 TEST(ReadInput, RunsOfEqualCellWords) {
-  const ModelState model =
-      read_model("1 7\n1\nT\n100\nB\n0\nP\n2*C80 3*c2*7 90 -999\n");
+  const ModelState model = read_model("1 7\n1\nT\n100\nB\n0\nP\n2*C80 3*c2*7 90 -999\n");
   const float elevations[] = {80, 80, 7, 7, 7, 90, NO_NODE};
   const bool marks[] = {true, true, true, true, true, false, false};
   for (int j = 1; j <= 7; ++j) {

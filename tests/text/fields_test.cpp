@@ -108,15 +108,15 @@ TEST(FixedField, RoundsTheStoredValueAndRightAligns) {
   }
 }
 
-
 // fixed(w,d) the slow, plain way: a float times 10^d is exact as a double,
-// std::round rounds half away from zero, and the digits come from printf.
+// std::round rounds half away from zero, and std::to_string gives the digits.
 std::string reference_fixed_field(float value, int width, int decimals) {
   const std::string asterisks(static_cast<std::size_t>(width), '*');
   if (!std::isfinite(value)) {
     return asterisks;
   }
-  const double scaled = std::round(std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals));
+  const double scaled =
+      std::round(std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals));
   if (scaled >= 1e17) {
     return asterisks;
   }
@@ -146,7 +146,8 @@ TEST(FixedField, AgreesWithPlainRoundingOnManyValues) {
       value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
     } else {
       const double magnitude = std::pow(10.0, static_cast<int>(random() % 12) - 4);
-      value = static_cast<float>(std::uniform_real_distribution<double>(-1.0, 1.0)(random) * magnitude);
+      value =
+          static_cast<float>(std::uniform_real_distribution<double>(-1.0, 1.0)(random) * magnitude);
       if (trial % 3 == 0) {
         value = std::round(value * 100.0f) / 100.0f; // two decimals, as files hold them
       }

@@ -169,7 +169,6 @@ TEST(ParseReal, AgreesWithCorrectRoundingOnManyDecimals) {
   }
 }
 
-
 TEST(ReadShortDecimal, StopsAtTheWordEndWhateverBytesFollow) {
   // With eight bytes or more ahead the digits are taken from one load; the
   // bytes after the word (digits and points too) must not change the value
@@ -197,7 +196,8 @@ TEST(ReadShortDecimal, StopsAtTheWordEndWhateverBytesFollow) {
       line += noise[random() % noise.size()];
     }
     float followed = 0.0f;
-    const char* const followed_end = read_short_decimal(line.data(), line.data() + line.size(), followed);
+    const char* const followed_end =
+        read_short_decimal(line.data(), line.data() + line.size(), followed);
     if (alone_end == nullptr) {
       // Without digits the text is no word of its own: the next byte may
       // continue it ("-" and ".5").
