@@ -35,14 +35,9 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
       model.connection_marks.set(row, column, plane);
       number.remove_prefix(1);
     }
-    // A plain number is its own first value; only other words need the
-    // free-form rules (a repeat, a quoted text, a slash).
-    const char* const number_end = number.data() + number.size();
-    float elevation = 0.0f;
-    if (read_short_decimal(number.data(), number_end, elevation) == number_end) {
-      elevations[j] = elevation;
-      continue;
-    }
+    // A plain number is its own first value (parse_real takes a short decimal
+    // at once); only other words need the free-form rules (a repeat, a quoted
+    // text, a slash).
     NumberStatus status = parse_real(number, elevations[j]);
     Value value;
     if (status == NumberStatus::not_a_number && first_value_of_text(number, value, scratch) &&
