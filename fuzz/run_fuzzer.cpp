@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tubnet::run_stages(model, input);
     verify_network(model);
     std::filesystem::remove(tubnet::LISTING_FILE_NAME);
-  } catch (const tubnet::FatalErrorReported&) {
+  } catch (const tubnet::InputInconsistency& inconsistency) {
+    tubnet::report_fatal_error(inconsistency);
     std::filesystem::remove(tubnet::ERROR_FILE_NAME);
   } catch (const tubnet::Failure& failure) {
     const std::string_view message = failure.what();

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iomanip>
 #include <random>
 #include <sstream>
 
 #include "input/read_input.h"
-#include "run/run_sequence.h"
+#include "network/build_network.h"
 #include "text/byte_source.h"
 
 namespace tubnet::testing {
@@ -95,20 +94,9 @@ std::array<std::int32_t, 6> tube_columns(const ModelState& model, std::int32_t n
   return columns;
 }
 
-std::string error_file(std::string_view message, std::int32_t row, std::int32_t column,
-                       std::int32_t upper_plane) {
-  std::ostringstream file;
-  std::string message_line(message);
-  message_line.resize(80, ' ');
-  file << "TUBNET EXECUTION STOPPED. ERROR MESSAGE:\r\n" << message_line << "\r\n";
-  const std::pair<const char*, std::int32_t> lines[] = {{"ROW        :", row},
-                                                        {"COL        :", column},
-                                                        {"UPPER PLANE:", upper_plane},
-                                                        {"LOWER PLANE:", upper_plane - 1}};
-  for (const auto& [label, value] : lines) {
-    file << label << std::setw(5) << value << "\r\n";
-  }
-  return file.str();
-}
-
 } // namespace tubnet::testing
+
+void tubnet::PrintTo(const InputInconsistency& inconsistency, std::ostream* out) {
+  *out << '"' << inconsistency.message << "\" layout " << inconsistency.layout << " values "
+       << inconsistency.value1 << ", " << inconsistency.value2 << ", " << inconsistency.value3;
+}

@@ -4,11 +4,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/input_inconsistency.h"
 #include "model/model_state.h"
+
+namespace tubnet {
+// Shows an inconsistency in a failed expectation.
+void PrintTo(const InputInconsistency& inconsistency, std::ostream* out);
+} // namespace tubnet
 
 namespace tubnet::testing {
 
@@ -48,8 +55,14 @@ ModelState build_network(std::string_view input_text);
 std::array<std::int32_t, 6> neighbour_columns(const ModelState& model, std::int32_t node);
 std::array<std::int32_t, 6> tube_columns(const ModelState& model, std::int32_t node);
 
-// The error file of a cell report.
-std::string error_file(std::string_view message, std::int32_t row, std::int32_t column,
-                       std::int32_t upper_plane);
+// The inconsistency that `stage` throws; one without a message when it throws none.
+template <typename Stage> InputInconsistency inconsistency_of(Stage stage) {
+  try {
+    stage();
+  } catch (const InputInconsistency& inconsistency) {
+    return inconsistency;
+  }
+  return {};
+}
 
 } // namespace tubnet::testing

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/input_file.h"
+#include "model/input_file.h"
 #include "model/model_state.h"
 
 namespace tubnet {

@@ -17,25 +17,19 @@ constexpr std::size_t EVERYTHING = std::numeric_limits<std::size_t>::max();
 
 GridPrefaulter::GridPrefaulter(ModelState& model) {
   static_assert(sizeof(float) == sizeof(std::int32_t));
+  m_rows = static_cast<std::size_t>(std::max(model.row_count, 0));
   m_columns = static_cast<std::size_t>(std::max(model.column_count, 0));
   // Surface 1 is filled at once; the others follow it.
-  for (std::int32_t k = 2; k <= model.layer_count + 1; ++k) {
-    m_parts.push_back(std::as_writable_bytes(model.layer_surfaces.cells(k)));
-  }
-  m_first_plane_part = m_parts.size();
-  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
-    m_parts.push_back(std::as_writable_bytes(model.plane_elevations.cells(p)));
-  }
-  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
-    m_parts.push_back(std::as_writable_bytes(model.node_grid.cells(p)));
-  }
+  m_blocks[LOWER_SURFACES] = std::as_writable_bytes(model.layer_surfaces.cells_from(2));
+  m_blocks[PLANE_ELEVATIONS] = std::as_writable_bytes(model.plane_elevations.cells_from(1));
+  m_blocks[NODE_GRID] = std::as_writable_bytes(model.node_grid.cells_from(1));
   std::size_t start = 0;
-  for (const std::span<std::byte> part : m_parts) {
-    m_part_starts.push_back(start);
-    start += part.size();
+  for (int block = 0; block < BLOCK_COUNT; ++block) {
+    m_block_starts[block] = start;
+    start += m_blocks[block].size();
   }
   try {
-    m_thread = std::jthread([this](const std::stop_token& stop) { touch_parts(stop); });
+    m_thread = std::jthread([this](const std::stop_token& stop) { touch_blocks(stop); });
   } catch (const std::system_error&) {
     m_passed = EVERYTHING;
     m_known_passed = EVERYTHING;
@@ -54,9 +48,11 @@ void GridPrefaulter::finish() {
   }
 }
 
-void GridPrefaulter::wait_for(std::size_t part, std::int32_t row, std::size_t column) {
-  const std::size_t cells = (static_cast<std::size_t>(row) - 1) * m_columns + column;
-  const std::size_t end = m_part_starts[part] + cells * sizeof(float);
+void GridPrefaulter::wait_for(Block block, std::int32_t k, std::int32_t row, std::size_t column) {
+  const std::size_t cells =
+      (static_cast<std::size_t>(k) * m_rows + static_cast<std::size_t>(row) - 1) * m_columns +
+      column;
+  const std::size_t end = m_block_starts[block] + cells * sizeof(float);
   // Asking now and then keeps the thread busy ahead without a wake-up for
   // every row of a narrow grid.
   if (end > m_last_asked && end - m_last_asked > PREFAULT_LEAD / 4) {
@@ -92,18 +88,18 @@ bool GridPrefaulter::wait_for_room(std::size_t position, const std::stop_token& 
   }
 }
 
-void GridPrefaulter::touch_parts(const std::stop_token& stop) {
-  for (std::size_t index = 0; index < m_parts.size(); ++index) {
-    const std::span<std::byte> part = m_parts[index];
-    const std::size_t start = m_part_starts[index];
-    // A byte at the part's start, one a page further on each time, and its
-    // last byte: every page of the part gets one.
-    for (std::size_t at = 0; at < part.size();
-         at = at + 1 == part.size() ? part.size() : std::min(at + PAGE_BYTES, part.size() - 1)) {
+void GridPrefaulter::touch_blocks(const std::stop_token& stop) {
+  for (int block = 0; block < BLOCK_COUNT; ++block) {
+    const std::span<std::byte> bytes = m_blocks[block];
+    const std::size_t start = m_block_starts[block];
+    // A byte at the block's start, one a page further on each time, and its
+    // last byte: every page of the block gets one.
+    for (std::size_t at = 0; at < bytes.size();
+         at = at + 1 == bytes.size() ? bytes.size() : std::min(at + PAGE_BYTES, bytes.size() - 1)) {
       if (!wait_for_room(start + at, stop)) {
         return;
       }
-      part[at] = std::byte{0};
+      bytes[at] = std::byte{0};
       // Never again below this byte: the reader may fill up to it.
       m_passed.store(start + at + 1, std::memory_order_release);
       m_passed.notify_all();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <thread>
-#include <vector>
 
 #include "model/model_state.h"
 
@@ -40,28 +40,32 @@ public:
   // cell (row, column).
   void wait_for_surface_cells(std::int32_t surface, std::int32_t row, std::size_t column) {
     if (surface >= 2) {
-      wait_for(static_cast<std::size_t>(surface) - 2, row, column);
+      wait_for(LOWER_SURFACES, surface - 2, row, column);
     }
   }
   // The same for node plane `plane`.
   void wait_for_plane_cells(std::int32_t plane, std::int32_t row, std::size_t column) {
-    wait_for(m_first_plane_part + static_cast<std::size_t>(plane) - 1, row, column);
+    wait_for(PLANE_ELEVATIONS, plane - 1, row, column);
   }
   // The reader is done: lets the thread go through the rest (the node grid)
   // and waits for it. Afterwards it writes nothing.
   void finish();
 
 private:
-  void wait_for(std::size_t part, std::int32_t row, std::size_t column);
-  void touch_parts(const std::stop_token& stop);
+  // The three blocks of cells, in the order they are filled: the layer
+  // surfaces below the first, the node-plane elevations, the node grid.
+  enum Block { LOWER_SURFACES, PLANE_ELEVATIONS, NODE_GRID, BLOCK_COUNT };
+
+  // `k`: the surface or plane within the block, from 0.
+  void wait_for(Block block, std::int32_t k, std::int32_t row, std::size_t column);
+  void touch_blocks(const std::stop_token& stop);
   bool wait_for_room(std::size_t position, const std::stop_token& stop);
   void ask_for(std::size_t position);
 
-  // The grids in the order they are filled, and where each starts in that
-  // order counted in bytes.
-  std::vector<std::span<std::byte>> m_parts;
-  std::vector<std::size_t> m_part_starts;
-  std::size_t m_first_plane_part = 0;
+  // The blocks, and where each starts in their order counted in bytes.
+  std::array<std::span<std::byte>, BLOCK_COUNT> m_blocks;
+  std::array<std::size_t, BLOCK_COUNT> m_block_starts{};
+  std::size_t m_rows = 0;
   std::size_t m_columns = 0;
   // Bytes of that order the thread has passed, and that the reader asked for.
   std::atomic<std::size_t> m_passed{0};

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/input_file.h"
+#include "model/input_file.h"
 
 namespace tubnet {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "input/input_file.h"
+#include "model/input_file.h"
 #include "model/model_state.h"
 
 namespace tubnet {

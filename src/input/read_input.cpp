@@ -8,7 +8,7 @@
 #include "input/grid_prefaulter.h"
 #include "input/input_failure.h"
 #include "input/parse_layer_line.h"
-#include "run/fatal_error_report.h"
+#include "model/input_inconsistency.h"
 #include "text/free_form_reader.h"
 #include "text/line_source.h"
 #include "text/number_text.h"
@@ -230,9 +230,9 @@ void InputReader::read() {
   read_integer(m_model.column_count);
   read_layer_line();
   if (m_model.plane_count > m_model.layer_count) {
-    report_fatal_error(" NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF PLANES! "
-                       "EXECUTION STOPPED",
-                       LAYOUT_MESSAGE, 0, 0, 0);
+    raise_input_inconsistency(" NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF PLANES! "
+                              "EXECUTION STOPPED",
+                              LAYOUT_MESSAGE, 0, 0, 0);
   }
   m_model.create_grids_and_tables();
   m_prefaulter.emplace(m_model);
@@ -246,11 +246,6 @@ void InputReader::read() {
 void read_input(ModelState& model, ByteSource& input) {
   InputReader reader(model, input);
   reader.read();
-}
-
-void read_input(ModelState& model) {
-  FileSource input(INPUT_FILE_NAME);
-  read_input(model, input);
 }
 
 } // namespace tubnet

@@ -42,15 +42,18 @@ public:
   Cell* row(std::int32_t row, std::int32_t k) { return &m_cells[index(row, 1, k)]; }
   const Cell* row(std::int32_t row, std::int32_t k) const { return &m_cells[index(row, 1, k)]; }
 
-  // Every cell of surface or plane k, row after row.
-  std::span<Cell> cells(std::int32_t k) {
-    const std::size_t count = m_shape.cells_per_k();
-    return count == 0 ? std::span<Cell>() : std::span<Cell>(&m_cells[index(1, 1, k)], count);
+  // Every cell of surface or plane k and of the ones after it, in one block:
+  // surface by surface (plane by plane), row by row.
+  std::span<Cell> cells_from(std::int32_t k) {
+    const std::size_t start = index(1, 1, k);
+    const std::size_t count = m_shape.cell_count();
+    return start >= count ? std::span<Cell>() : std::span<Cell>(&m_cells[start], count - start);
   }
-  std::span<const Cell> cells(std::int32_t k) const {
-    const std::size_t count = m_shape.cells_per_k();
-    return count == 0 ? std::span<const Cell>()
-                      : std::span<const Cell>(&m_cells[index(1, 1, k)], count);
+  std::span<const Cell> cells_from(std::int32_t k) const {
+    const std::size_t start = index(1, 1, k);
+    const std::size_t count = m_shape.cell_count();
+    return start >= count ? std::span<const Cell>()
+                          : std::span<const Cell>(&m_cells[start], count - start);
   }
 
 private:

@@ -35,10 +35,11 @@ public:
     return m_grid.row(row, surface);
   }
 
-  // Surfaces given cell by cell: every cell of `surface`, row after row.
-  // Uniform surfaces have no cells of their own.
-  std::span<float> cells(std::int32_t surface) {
-    return m_per_cell ? m_grid.cells(surface) : std::span<float>();
+  // Surfaces given cell by cell: every cell of `surface` and of the surfaces
+  // below it, surface by surface, row by row. Uniform surfaces have no cells
+  // of their own.
+  std::span<float> cells_from(std::int32_t surface) {
+    return m_per_cell ? m_grid.cells_from(surface) : std::span<float>();
   }
 
   // Uniform surfaces: the elevation of every cell of `surface`.

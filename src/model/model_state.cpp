@@ -5,14 +5,12 @@
 #include <new>
 #include <string>
 
+#include "model/input_file.h"
 #include "text/failure.h"
 
 namespace tubnet {
 
 namespace {
-
-// The grids are sized from the counts of INPUT.DAT, so a failure names it.
-constexpr const char* MODEL_SOURCE = "INPUT.DAT";
 
 // Bytes of a grid as the model defines it, ring included, without overflow.
 double grid_bytes(double rows, double columns, double depth, double cell_bytes) {
@@ -21,7 +19,7 @@ double grid_bytes(double rows, double columns, double depth, double cell_bytes) 
 
 void check_grid_size(const char* name, double bytes) {
   if (bytes > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-    throw Failure(std::string(MODEL_SOURCE) + ": the model is too large: " + name +
+    throw Failure(std::string(INPUT_FILE_NAME) + ": the model is too large: " + name +
                   " would need more than 2147483647 bytes");
   }
 }
@@ -52,7 +50,7 @@ void ModelState::create_grids_and_tables() {
     node_elevations.assign(NODE_CAPACITY + 1, NodeElevationRow{});
     tube_table.assign(TUBE_CAPACITY + 1, TubeRow{});
   } catch (const std::bad_alloc&) {
-    throw Failure(std::string(MODEL_SOURCE) + ": not enough memory for the grids of the model");
+    throw Failure(std::string(INPUT_FILE_NAME) + ": not enough memory for the grids of the model");
   }
 }
 

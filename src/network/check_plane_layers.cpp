@@ -1,6 +1,6 @@
 #include "network/check_plane_layers.h"
 
-#include "run/fatal_error_report.h"
+#include "model/input_inconsistency.h"
 
 namespace tubnet {
 
@@ -15,8 +15,8 @@ void check_plane_layers(const ModelState& model) {
         if (a >= 1 && b >= 1 &&
             model.node_table[static_cast<std::size_t>(a)][ML] ==
                 model.node_table[static_cast<std::size_t>(b)][ML]) {
-          report_fatal_error("TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL", LAYOUT_CELL, i,
-                             j, p);
+          raise_input_inconsistency("TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL",
+                                    LAYOUT_CELL, i, j, p);
         }
       }
     }

@@ -4,8 +4,8 @@
 
 namespace tubnet {
 
-// Ends the run with the error file at the first cell, in the order plane pair,
-// row, column, where consecutive node planes put their nodes into one layer.
+// Throws InputInconsistency for the first cell, in the order plane pair, row,
+// column, where consecutive node planes put their nodes into one layer.
 void check_plane_layers(const ModelState& model);
 
 } // namespace tubnet

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "run/fatal_error_report.h"
+#include "model/input_inconsistency.h"
 
 namespace tubnet {
 
@@ -32,7 +32,7 @@ void link_node_planes(ModelState& model, std::int32_t& tube_counter) {
         }
         if (!model.connection_marks(i, j, p - 1)) {
           if (p == model.plane_count || !model.connection_marks(i, j, p + 1)) {
-            report_fatal_error(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
+            raise_input_inconsistency(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
           }
           continue; // linked to plane p + 1 when that plane is visited
         }
@@ -40,7 +40,7 @@ void link_node_planes(ModelState& model, std::int32_t& tube_counter) {
         const std::int32_t b = model.node_grid(i, j, p);
         if (a < 1 || b < 1) {
           // A mark on a cell without a node: a tube to node 0 would corrupt the tables.
-          report_fatal_error(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
+          raise_input_inconsistency(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
         }
         ++tube_counter;
         model.make_room_for_tube(tube_counter);

@@ -9,8 +9,7 @@ namespace tubnet {
 // Joins the nodes of a cell marked in consecutive node planes by one tube,
 // continuing the tube numbering and the neighbour columns. A marked cell of
 // plane 2 or above without a marked partner in an adjacent plane, or a link
-// whose cell holds no node in one of the two planes, ends the run with the
-// error file.
+// whose cell holds no node in one of the two planes, throws InputInconsistency.
 void link_node_planes(ModelState& model, std::int32_t& tube_counter);
 
 } // namespace tubnet

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "run/fatal_error_report.h"
+#include "model/input_inconsistency.h"
 
 namespace tubnet {
 
@@ -23,12 +23,9 @@ std::int32_t find_layer(const ModelState& model, std::int32_t row, std::int32_t 
 void number_nodes(ModelState& model) {
   // The tables get room for every node at once: one allocation, rather than
   // a doubling that copies them and takes ever more fresh memory in use.
-  std::int64_t node_total = 0;
-  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
-    const std::span<const float> cells = model.plane_elevations.cells(p);
-    node_total += std::count_if(cells.begin(), cells.end(),
-                                [](float elevation) { return elevation != NO_NODE; });
-  }
+  const std::span<const float> cells = model.plane_elevations.cells_from(1);
+  const std::int64_t node_total = std::count_if(
+      cells.begin(), cells.end(), [](float elevation) { return elevation != NO_NODE; });
   // A grid holds fewer than 2^31 bytes, so the count fits.
   model.make_room_for_node(static_cast<std::int32_t>(node_total));
   std::int32_t n = 0;
@@ -51,7 +48,8 @@ void number_nodes(ModelState& model) {
         model.node_elevations[static_cast<std::size_t>(n)] = {static_cast<float>(n), elevation};
         node[ML] = find_layer(model, i, j, elevation);
         if (node[ML] == LAYER_OUTSIDE) {
-          report_fatal_error("NODE HEIGHT NOT WITHIN LAYERS, CHECK ", LAYOUT_NODE, n, 0, 0);
+          model.node_count = n;
+          raise_input_inconsistency("NODE HEIGHT NOT WITHIN LAYERS, CHECK ", LAYOUT_NODE, n, 0, 0);
         }
       }
     }

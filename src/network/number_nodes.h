@@ -6,7 +6,8 @@ namespace tubnet {
 
 // Numbers every cell of every node plane that holds an elevation, in the
 // order plane, row, column; records its row, column, elevation and layer. A
-// node outside the layer surfaces of its cell ends the run with the error file.
+// node outside the layer surfaces of its cell throws InputInconsistency, with
+// node_count counting the nodes numbered so far, that node the last of them.
 void number_nodes(ModelState& model);
 
 // The layer of elevation `elevation` at cell (row, column): the lowest layer

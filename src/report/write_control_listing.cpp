@@ -53,8 +53,8 @@ void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t v
 template <typename GridType, typename PutCell>
 void put_grid_block(TextFileWriter& file, const ModelState& model, const GridType& grid,
                     std::int32_t k, PutCell put_cell) {
-  if (model.column_count < 1) {
-    file.put_empty_lines(model.row_count); // a model without columns: every row empty
+  if (model.row_count < 1 || model.column_count < 1) {
+    file.end_line(); // a block of no values is still one line, an empty one
     return;
   }
   for (std::int32_t i = 1; i <= model.row_count; ++i) {

@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t MESSAGE_WIDTH = 80;
 } // namespace
 
-void report_fatal_error(std::string_view message, ErrorLayout layout, std::int32_t value1,
-                        std::int32_t value2, std::int32_t value3) {
+void report_fatal_error(const InputInconsistency& inconsistency) {
+  const auto& [message, layout, value1, value2, value3] = inconsistency;
   TextFileWriter file(ERROR_FILE_NAME);
   file.put_line("TUBNET EXECUTION STOPPED. ERROR MESSAGE:");
   std::string message_line(message.substr(0, MESSAGE_WIDTH));
@@ -36,7 +36,6 @@ void report_fatal_error(std::string_view message, ErrorLayout layout, std::int32
     }
   }
   file.commit();
-  throw FatalErrorReported{};
 }
 
 } // namespace tubnet

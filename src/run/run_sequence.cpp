@@ -2,31 +2,14 @@
 
 #include <new>
 
-#include "input/input_file.h"
 #include "input/read_input.h"
-#include "network/check_plane_layers.h"
-#include "network/link_in_plane_neighbours.h"
-#include "network/link_node_planes.h"
-#include "network/number_nodes.h"
+#include "model/input_file.h"
+#include "network/build_network.h"
 #include "report/write_control_listing.h"
 #include "run/fatal_error_report.h"
-#include "run/fill_tube_columns.h"
 #include "text/failure.h"
 
 namespace tubnet {
-
-void build_network(ModelState& model) {
-  number_nodes(model);
-  if (model.plane_count >= 2) {
-    check_plane_layers(model);
-  }
-  std::int32_t tube_counter = 0;
-  link_in_plane_neighbours(model, tube_counter);
-  if (model.plane_count >= 2) {
-    link_node_planes(model, tube_counter);
-  }
-  fill_tube_columns(model);
-}
 
 void run_stages(ModelState& model, ByteSource& input) {
   read_input(model, input);
@@ -38,9 +21,11 @@ namespace {
 
 template <typename Run> int run_reporting_failures(std::ostream& console, Run run) {
   try {
-    run();
-    return 0;
-  } catch (const FatalErrorReported&) {
+    try {
+      run();
+    } catch (const InputInconsistency& inconsistency) {
+      report_fatal_error(inconsistency);
+    }
     return 0;
   } catch (const Failure& failure) {
     console << failure.what() << '\n';

@@ -7,12 +7,8 @@
 
 namespace tubnet {
 
-// The stages after the input, in order: nodes and layers, the layer check
-// across planes, in-plane tubes, plane links and the tube back-fill.
-void build_network(ModelState& model);
-
-// Every stage of a run in order, on `model`, reading INPUT.DAT from `input`.
-// Ends early by FatalErrorReported (the error file is written) or Failure.
+// Every stage of a run in order, on `model`, reading INPUT.DAT from `input`
+// and writing the listing. Ends early by InputInconsistency or Failure.
 void run_stages(ModelState& model, ByteSource& input);
 
 // One whole run in the working folder: reads INPUT.DAT and writes the listing

@@ -52,7 +52,7 @@ char* put_digits_before(char* end, std::uint64_t value) {
   return end;
 }
 
-constexpr std::uint64_t POWERS_OF_TEN[] = {1, 10, 100, 1000};
+constexpr std::uint64_t POWERS_OF_TEN[] = {1, 10, 100};
 
 // |value| * 10^decimals rounded half away from zero, from the exact binary
 // value. False when it is too large for any field.
@@ -144,12 +144,8 @@ char* put_fixed_field(char* out, float value, int width, int decimals) {
   switch (decimals) {
   case 0:
     return put_fixed_with<0>(out, value, width);
-  case 1:
-    return put_fixed_with<1>(out, value, width);
-  case 2:
-    return put_fixed_with<2>(out, value, width);
   default:
-    return put_fixed_with<3>(out, value, width);
+    return put_fixed_with<2>(out, value, width);
   }
 }
 

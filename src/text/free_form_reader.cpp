@@ -57,7 +57,6 @@ bool FreeFormReader::next_value(Value& value) {
       continue;
     }
     value.line = m_lines.line_number();
-    value.column = static_cast<std::int64_t>(m_pos) + 1;
     const char c = m_line[m_pos];
     if (c == ',') {
       if (!m_comma_makes_empty) {

@@ -1,6 +1,5 @@
 #include "text/text_file_writer.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -54,22 +53,6 @@ void TextFileWriter::put_text(std::string_view text) {
   }
   std::memcpy(m_pos, text.data(), text.size());
   m_pos += text.size();
-}
-
-void TextFileWriter::put_empty_lines(std::int64_t count) {
-  while (count > 0) {
-    if (m_limit - m_pos < 2) {
-      flush();
-    }
-    const std::int64_t room = (m_limit - m_pos) / 2;
-    const std::int64_t lines = std::min(count, room);
-    for (std::int64_t i = 0; i < lines; ++i) {
-      m_pos[2 * i] = '\r';
-      m_pos[2 * i + 1] = '\n';
-    }
-    m_pos += 2 * lines;
-    count -= lines;
-  }
 }
 
 void TextFileWriter::flush() {

@@ -55,8 +55,6 @@ public:
     *m_pos++ = '\r';
     *m_pos++ = '\n';
   }
-  // `count` empty lines at once.
-  void put_empty_lines(std::int64_t count);
   // A whole line: the text and the line end.
   void put_line(std::string_view text) {
     put_text(text);

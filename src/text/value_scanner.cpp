@@ -107,7 +107,6 @@ bool first_value_of_text(std::string_view text, Value& value, std::string& scrat
   while (pos < text.size() && is_blank(text[pos])) {
     ++pos;
   }
-  value.column = static_cast<std::int64_t>(pos) + 1;
   if (pos == text.size()) {
     return false;
   }

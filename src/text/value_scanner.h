@@ -21,8 +21,7 @@ struct Value {
   // a slash, the characters that made it ("," or "3*" or "/").
   std::string_view text;
   bool quoted = false;
-  std::int64_t line = 0;   // line of the text the value came from, from 1
-  std::int64_t column = 0; // column where the value starts, from 1
+  std::int64_t line = 0; // line of the text the value came from, from 1
 };
 
 // Scans the value that starts at `pos` of `line`, which holds neither a blank

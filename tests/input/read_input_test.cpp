@@ -5,7 +5,6 @@
 #include <string>
 
 #include "input/parse_layer_line.h"
-#include "run/fatal_error_report.h"
 #include "test_support.h"
 #include "text/failure.h"
 
@@ -243,13 +242,11 @@ TEST(ReadInput, CellWords) {
   }
 }
 
-TEST(ReadInput, MoreNodePlanesThanLayersWritesTheErrorFile) {
-  testing::ScopedWorkFolder folder;
-  EXPECT_THROW(read_model("2 2\n2 3\nS1\n1\nS2\n2\nS3\n3\n"), FatalErrorReported);
-  EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
-            testing::crlf_lines({"TUBNET EXECUTION STOPPED. ERROR MESSAGE:",
-                                 " NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF "
-                                 "PLANES! EXECUTION STOPPED"}));
+TEST(ReadInput, MoreNodePlanesThanLayersIsAnInconsistency) {
+  EXPECT_EQ(testing::inconsistency_of([] { read_model("2 2\n2 3\nS1\n1\nS2\n2\nS3\n3\n"); }),
+            (InputInconsistency{" NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF "
+                                "PLANES! EXECUTION STOPPED",
+                                LAYOUT_MESSAGE, 0, 0, 0}));
 }
 
 TEST(ReadInput, ConsoleFailuresNameLineTextAndPlace) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "network/number_nodes.h"
-#include "run/fatal_error_report.h"
 #include "test_support.h"
 
 namespace tubnet {
@@ -45,12 +44,10 @@ TEST(CheckPlaneLayers, ReportsTheFirstCellInPairRowColumnOrder) {
       {{{"90 90", "90 90"}, {"60 60", "60 60"}, {"30 30", "60 30"}}, 2, 1, 3},
   };
   for (const Case& c : cases) {
-    testing::ScopedWorkFolder folder;
     const ModelState model = numbered(c.planes, 2, 2);
-    EXPECT_THROW(check_plane_layers(model), FatalErrorReported);
-    EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
-              testing::error_file("TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL", c.row,
-                                  c.column, c.upper_plane));
+    EXPECT_EQ(testing::inconsistency_of([&] { check_plane_layers(model); }),
+              (InputInconsistency{"TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL", LAYOUT_CELL,
+                                  c.row, c.column, c.upper_plane}));
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "network/link_in_plane_neighbours.h"
 #include "network/number_nodes.h"
-#include "run/fatal_error_report.h"
 #include "test_support.h"
 
 namespace tubnet {
@@ -82,7 +81,6 @@ TEST(LinkNodePlanes, MarkedCellWithoutPartnerOrNodeEndsTheRun) {
       {{{"95"}, {"C-999"}, {"C75"}}, 1, 1, 3},
   };
   for (const Case& c : cases) {
-    testing::ScopedWorkFolder folder;
     const int columns =
         static_cast<int>(std::count(c.planes[0][0].begin(), c.planes[0][0].end(), ' ')) + 1;
     ModelState model = testing::read_model(
@@ -90,10 +88,9 @@ TEST(LinkNodePlanes, MarkedCellWithoutPartnerOrNodeEndsTheRun) {
     number_nodes(model);
     std::int32_t counter = 0;
     link_in_plane_neighbours(model, counter);
-    EXPECT_THROW(link_node_planes(model, counter), FatalErrorReported);
-    EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
-              testing::error_file("MISSING NODE PLANE CONNECTION, CHECK CELL", c.row, c.column,
-                                  c.upper_plane));
+    EXPECT_EQ(testing::inconsistency_of([&] { link_node_planes(model, counter); }),
+              (InputInconsistency{"MISSING NODE PLANE CONNECTION, CHECK CELL", LAYOUT_CELL, c.row,
+                                  c.column, c.upper_plane}));
   }
 }
 

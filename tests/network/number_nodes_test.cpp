@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "run/fatal_error_report.h"
 #include "test_support.h"
 
 namespace tubnet {
@@ -56,24 +55,15 @@ TEST(FindLayer, ZeroThicknessAndUnorderedSurfaces) {
 }
 
 TEST(NumberNodes, FirstNodeOutsideTheSurfacesEndsTheRun) {
-  struct Case {
-    const char* plane_row;
-    const char* node_line;
-  };
-  const Case cases[] = {
-      {"50 -999 101 -5", "NODE        :    2"},
-      {"50 -998.9 -999.1 -999", "NODE        :    2"},
-      {"-999 -999 50 -0.01", "NODE        :    2"},
-  };
-  for (const Case& c : cases) {
-    testing::ScopedWorkFolder folder;
-    ModelState model = read_model(input_text(1, 4, {100, 0}, {{c.plane_row}}));
-    EXPECT_THROW(number_nodes(model), FatalErrorReported) << c.plane_row;
-    EXPECT_EQ(testing::read_file(ERROR_FILE_NAME),
-              testing::crlf_lines({"TUBNET EXECUTION STOPPED. ERROR MESSAGE:",
-                                   "NODE HEIGHT NOT WITHIN LAYERS, CHECK " + std::string(43, ' '),
-                                   c.node_line}))
-        << c.plane_row;
+  // Each row's second node lies outside the surfaces 100 and 0.
+  const char* const plane_rows[] = {"50 -999 101 -5", "50 -998.9 -999.1 -999",
+                                    "-999 -999 50 -0.01"};
+  for (const char* const plane_row : plane_rows) {
+    ModelState model = read_model(input_text(1, 4, {100, 0}, {{plane_row}}));
+    EXPECT_EQ(testing::inconsistency_of([&] { number_nodes(model); }),
+              (InputInconsistency{"NODE HEIGHT NOT WITHIN LAYERS, CHECK ", LAYOUT_NODE, 2, 0, 0}))
+        << plane_row;
+    EXPECT_EQ(model.node_count, 2) << plane_row;
   }
 }
 

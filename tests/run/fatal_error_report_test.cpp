@@ -12,7 +12,7 @@ using testing::read_file;
 
 std::string report(std::string_view message, ErrorLayout layout, std::int32_t v1, std::int32_t v2,
                    std::int32_t v3) {
-  EXPECT_THROW(report_fatal_error(message, layout, v1, v2, v3), FatalErrorReported);
+  report_fatal_error({std::string(message), layout, v1, v2, v3});
   return read_file(ERROR_FILE_NAME);
 }
 

@@ -103,17 +103,15 @@ TEST(FreeFormReader, ReadsValuesByTheListRules) {
   }
 }
 
-TEST(FreeFormReader, ValuesKnowTheirLineAndColumn) {
+TEST(FreeFormReader, ValuesKnowTheirLine) {
   MemorySource source("\n  12 ,34\n\t56");
   LineSource lines(source);
   FreeFormReader reader(lines);
   reader.start_read();
   Value value;
-  const std::pair<std::int64_t, std::int64_t> expected[] = {{2, 3}, {2, 7}, {3, 2}};
-  for (const auto& [line, column] : expected) {
+  for (const std::int64_t line : {2, 2, 3}) {
     ASSERT_TRUE(reader.next_value(value));
     EXPECT_EQ(value.line, line) << value.text;
-    EXPECT_EQ(value.column, column) << value.text;
   }
 }
 

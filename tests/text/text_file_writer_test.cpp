@@ -43,22 +43,6 @@ TEST(TextFileWriter, LinesLongerThanTheBufferStayWhole) {
   EXPECT_EQ(written.substr(text.size(), 12), "012345678901");
 }
 
-TEST(TextFileWriter, ManyEmptyLinesAtOnce) {
-  testing::ScopedWorkFolder folder;
-  TextFileWriter file("OUT.LST");
-  file.put_text("A");
-  file.put_empty_lines(1'500'000); // more than the buffer holds
-  file.put_empty_lines(0);
-  file.put_empty_lines(-3);
-  file.put_line("B");
-  file.commit();
-  std::string expected = "A";
-  for (int i = 0; i < 1'500'000; ++i) {
-    expected += "\r\n";
-  }
-  EXPECT_EQ(read_file("OUT.LST"), expected + "B\r\n");
-}
-
 TEST(TextFileWriter, LeavesTheOlderFileWhenNotCommitted) {
   testing::ScopedWorkFolder folder;
   write_file("OUT.LST", "old\r\n");

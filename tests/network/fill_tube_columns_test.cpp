@@ -1,4 +1,4 @@
-#include "run/fill_tube_columns.h"
+#include "network/fill_tube_columns.h"
 
 #include <gtest/gtest.h>
 
