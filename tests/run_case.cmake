@@ -1,10 +1,15 @@
-# Runs one end-to-end case: the program in a fresh folder holding the case's
+# Runs one end-to-end case: a program in a fresh folder holding the case's
 # INPUT.DAT and the files of its before/ folder; then that folder must hold
 # exactly INPUT.DAT and the files of after/, byte for byte, and the program
 # must have ended with the status in exit_status (0 when absent), printed the
-# text of console on its error output (nothing when absent) and nothing else.
+# text of console on its error output and of output on its standard output
+# (nothing when absent).
 #
-#   cmake -DPROGRAM=... -DCASE_DIR=... -DRUN_DIR=... -P run_case.cmake
+# The program is tubnet unless the file `program` names another; the file
+# `arguments`, when present, holds its arguments one per line.
+#
+#   cmake -DPROGRAM_DIR=... -DPROGRAM_SUFFIX=... [-DEMULATOR=...] -DCASE_DIR=... -DRUN_DIR=...
+#     -P run_case.cmake
 
 file(REMOVE_RECURSE ${RUN_DIR})
 file(MAKE_DIRECTORY ${RUN_DIR})
@@ -15,7 +20,15 @@ if(IS_DIRECTORY ${CASE_DIR}/before)
   file(COPY ${CASE_DIR}/before/ DESTINATION ${RUN_DIR})
 endif()
 
-execute_process(COMMAND ${PROGRAM}
+set(program tubnet)
+if(EXISTS ${CASE_DIR}/program)
+  file(STRINGS ${CASE_DIR}/program program LIMIT_COUNT 1)
+endif()
+set(arguments "")
+if(EXISTS ${CASE_DIR}/arguments)
+  file(STRINGS ${CASE_DIR}/arguments arguments)
+endif()
+execute_process(COMMAND ${EMULATOR} ${PROGRAM_DIR}/${program}${PROGRAM_SUFFIX} ${arguments}
   WORKING_DIRECTORY ${RUN_DIR}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE stdout
@@ -31,6 +44,12 @@ if(NOT "${status}" STREQUAL "${expected_status}")
   string(APPEND failures "exit status ${status}, expected ${expected_status}\n")
 endif()
 
+# The console of Windows ends its lines with CR LF; the files are compared as
+# they are.
+if(EMULATOR)
+  string(REPLACE "\r\n" "\n" stderr "${stderr}")
+  string(REPLACE "\r\n" "\n" stdout "${stdout}")
+endif()
 set(expected_console "")
 if(EXISTS ${CASE_DIR}/console)
   file(READ ${CASE_DIR}/console expected_console)
@@ -38,8 +57,12 @@ endif()
 if(NOT "${stderr}" STREQUAL "${expected_console}")
   string(APPEND failures "console:\n${stderr}expected:\n${expected_console}")
 endif()
-if(NOT "${stdout}" STREQUAL "")
-  string(APPEND failures "standard output, expected nothing:\n${stdout}")
+set(expected_output "")
+if(EXISTS ${CASE_DIR}/output)
+  file(READ ${CASE_DIR}/output expected_output)
+endif()
+if(NOT "${stdout}" STREQUAL "${expected_output}")
+  string(APPEND failures "standard output:\n${stdout}expected:\n${expected_output}")
 endif()
 
 file(GLOB_RECURSE found RELATIVE ${RUN_DIR} LIST_DIRECTORIES false ${RUN_DIR}/*)

@@ -61,31 +61,33 @@ void GridPrefaulter::wait_for(Block block, std::int32_t k, std::int32_t row, std
   if (end <= m_known_passed) {
     return;
   }
-  m_known_passed = m_passed.load(std::memory_order_acquire);
-  while (m_known_passed < end) {
-    ask_for(end);
-    m_passed.wait(m_known_passed, std::memory_order_acquire);
-    m_known_passed = m_passed.load(std::memory_order_acquire);
+  std::unique_lock lock(m_mutex);
+  if (m_passed < end) {
+    m_asked = std::max(m_asked, end);
+    m_last_asked = m_asked;
+    m_asked_changed.notify_one();
+    m_passed_changed.wait(lock, [&] { return m_passed >= end; });
   }
+  m_known_passed = m_passed;
 }
 
 void GridPrefaulter::ask_for(std::size_t position) {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_asked = position;
+  }
   m_last_asked = position;
-  m_asked.store(position, std::memory_order_relaxed);
-  m_asked.notify_all();
+  m_asked_changed.notify_one();
 }
 
 bool GridPrefaulter::wait_for_room(std::size_t position, const std::stop_token& stop) {
-  for (;;) {
-    if (stop.stop_requested()) {
-      return false;
-    }
-    const std::size_t asked = m_asked.load(std::memory_order_relaxed);
-    if (position < PREFAULT_LEAD || position - PREFAULT_LEAD < asked) {
-      return true;
-    }
-    m_asked.wait(asked, std::memory_order_relaxed);
+  if (position < PREFAULT_LEAD) {
+    return !stop.stop_requested();
   }
+  std::unique_lock lock(m_mutex);
+  m_asked_changed.wait(lock,
+                       [&] { return stop.stop_requested() || position - PREFAULT_LEAD < m_asked; });
+  return !stop.stop_requested();
 }
 
 void GridPrefaulter::touch_blocks(const std::stop_token& stop) {
@@ -101,8 +103,11 @@ void GridPrefaulter::touch_blocks(const std::stop_token& stop) {
       }
       bytes[at] = std::byte{0};
       // Never again below this byte: the reader may fill up to it.
-      m_passed.store(start + at + 1, std::memory_order_release);
-      m_passed.notify_all();
+      {
+        const std::lock_guard lock(m_mutex);
+        m_passed = start + at + 1;
+      }
+      m_passed_changed.notify_one();
     }
   }
 }

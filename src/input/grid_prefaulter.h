@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -67,9 +68,15 @@ private:
   std::array<std::size_t, BLOCK_COUNT> m_block_starts{};
   std::size_t m_rows = 0;
   std::size_t m_columns = 0;
-  // Bytes of that order the thread has passed, and that the reader asked for.
-  std::atomic<std::size_t> m_passed{0};
-  std::atomic<std::size_t> m_asked{0};
+  // Bytes of that order the thread has passed, and that the reader asked for,
+  // each with its signal of a change. A mutex and condition variables rather
+  // than waits on atomics: the latter lose wake-ups in some runtimes (seen
+  // with MinGW-w64's GCC 12), and a lost wake-up here hangs the run.
+  std::mutex m_mutex;
+  std::size_t m_passed = 0;
+  std::size_t m_asked = 0;
+  std::condition_variable m_passed_changed;
+  std::condition_variable m_asked_changed;
   // The reader's own copies: what it last saw passed, and last asked for.
   std::size_t m_known_passed = 0;
   std::size_t m_last_asked = 0;

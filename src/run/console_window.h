@@ -1,0 +1,29 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace tubnet {
+
+// What the program can tell of the console it runs in.
+struct ConsoleFacts {
+  // The program is the only process attached to its console window, as when
+  // it is started by a double click rather than from a console.
+  bool own_window = false;
+  bool input_is_console = false; // standard input is not redirected
+  bool error_is_console = false; // the error output is not redirected
+};
+
+// The facts for this process; on systems without console windows all false.
+ConsoleFacts read_console_facts();
+
+// Whether a run that ended with `exit_status` keeps its window open until the
+// user presses Enter: only after a console failure (status 1) in a window of
+// its own, with the user there to read it and answer, so that a double-click
+// user sees the message. Never from a console, a script or a redirection.
+bool should_wait_for_enter(int exit_status, const ConsoleFacts& facts);
+
+// Asks for Enter on `console` and waits for it on `input`.
+void wait_for_enter(std::ostream& console, std::istream& input);
+
+} // namespace tubnet
