@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <new>
+#include <ostream>
+
+#include "model/input_file.h"
+#include "text/failure.h"
+
+namespace tubnet {
+
+// Calls `run`, which returns the exit status, and turns a failure of reading,
+// writing or memory into its one line on `console` and exit status 1.
+template <typename Run> int report_console_failures(std::ostream& console, Run run) {
+  try {
+    return run();
+  } catch (const Failure& failure) {
+    console << failure.what() << '\n';
+  } catch (const std::bad_alloc&) {
+    console << INPUT_FILE_NAME << ": not enough memory for the model\n";
+  } catch (const std::exception& error) {
+    console << "tubnet: internal error: " << error.what() << '\n';
+  }
+  console.flush();
+  return 1;
+}
+
+} // namespace tubnet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "model/input_inconsistency.h"
+#include "model/model_state.h"
+
+namespace tubnet {
+
+// The network of the model in a folder, built in memory by the same stages as
+// a run of tubnet, and the inconsistency that stopped them, if any: then the
+// model holds what the stages had done up to it.
+struct FolderNetwork {
+  ModelState model;
+  std::optional<InputInconsistency> inconsistency;
+};
+
+// Reads `folder`/INPUT.DAT and builds its network. Throws Failure as a run of
+// tubnet reports it on the console.
+FolderNetwork build_folder_network(const std::filesystem::path& folder);
+
+// The inconsistency in one line, as the error file shows it, e.g.
+//   TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL: ROW 4, COL 12, UPPER PLANE 3, LOWER PLANE 2
+std::string describe_inconsistency(const InputInconsistency& inconsistency);
+
+} // namespace tubnet

@@ -1,0 +1,55 @@
+#include <iostream>
+#include <string_view>
+
+#include "run/console_window.h"
+#include "view/run_view.h"
+
+namespace {
+
+constexpr std::string_view HELP_TEXT =
+    "tubnet-view " TUBNET_VERSION ": pictures of the conduit network that tubnet builds.\n"
+    "\n"
+    "Usage: tubnet-view [FOLDER]\n"
+    "Reads FOLDER/INPUT.DAT (FOLDER is the working folder when left out, so a\n"
+    "double click works) and writes into FOLDER:\n"
+    "  TUBNET_VIEW.HTML    a page with a plan view of every node plane: the\n"
+    "                      nodes coloured by layer, the tubes, the links between\n"
+    "                      planes; opens offline in any browser\n"
+    "  TUBNET_NETWORK.VTK  the network for ParaView: a point per node, a line per\n"
+    "                      tube\n"
+    "When the input is inconsistent, the page shows the node or cell concerned\n"
+    "in red, the message is printed, no VTK file is written, and the exit status\n"
+    "is 1. A file that cannot be read or written, or a value that is not a\n"
+    "number, is reported as tubnet reports it; no file is written.\n"
+    "  --help, -h, /?  print this text and exit\n"
+    "  --version       print the version and exit\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::string_view folder = ".";
+  bool folder_given = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h" || argument == "/?") {
+      std::cout << HELP_TEXT;
+      return 0;
+    }
+    if (argument == "--version") {
+      std::cout << "tubnet-view " TUBNET_VERSION "\n";
+      return 0;
+    }
+    if (argument.starts_with("-") || folder_given) {
+      std::cerr << "tubnet-view: unexpected argument \"" << argument
+                << "\"; see tubnet-view --help\n";
+      return 2;
+    }
+    folder = argument;
+    folder_given = true;
+  }
+  const int status = tubnet::run_view(folder, std::cerr);
+  if (tubnet::should_wait_for_enter(status, tubnet::read_console_facts())) {
+    tubnet::wait_for_enter(std::cerr, std::cin);
+  }
+  return status;
+}

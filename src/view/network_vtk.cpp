@@ -1,0 +1,73 @@
+#include "view/network_vtk.h"
+
+#include <charconv>
+
+#include "text/text_file_writer.h"
+#include "view/network_picture.h"
+
+namespace tubnet {
+
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string float_text(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+std::string centre(std::int32_t index) {
+  return std::to_string(static_cast<std::int64_t>(index) - 1) + ".5";
+}
+
+template <typename Value>
+void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Value value) {
+  file.put_line(std::string("SCALARS ") + name + " int 1");
+  file.put_line("LOOKUP_TABLE default");
+  for (std::int32_t i = 1; i <= count; ++i) {
+    file.put_line(std::to_string(value(i)));
+  }
+}
+
+} // namespace
+
+void write_network_vtk(const std::string& path, const ModelState& model) {
+  TextFileWriter file(path);
+  const auto node = [&](std::int32_t n) -> const NodeRow& {
+    return model.node_table[static_cast<std::size_t>(n)];
+  };
+  const auto tube = [&](std::int32_t t) -> const TubeRow& {
+    return model.tube_table[static_cast<std::size_t>(t)];
+  };
+  file.put_line("# vtk DataFile Version 3.0");
+  file.put_line("TUBNET conduit network");
+  file.put_line("ASCII");
+  file.put_line("DATASET POLYDATA");
+  file.put_line("POINTS " + std::to_string(model.node_count) + " float");
+  for (std::int32_t n = 1; n <= model.node_count; ++n) {
+    file.put_line(centre(node(n)[MC]) + " -" + centre(node(n)[MR]) + " " +
+                  float_text(model.node_elevations[static_cast<std::size_t>(n)][1]));
+  }
+  if (model.tube_count > 0) {
+    file.put_line("LINES " + std::to_string(model.tube_count) + " " +
+                  std::to_string(3 * static_cast<std::int64_t>(model.tube_count)));
+    for (std::int32_t t = 1; t <= model.tube_count; ++t) {
+      // Points count from 0.
+      file.put_line("2 " + std::to_string(tube(t)[1] - 1) + " " + std::to_string(tube(t)[2] - 1));
+    }
+  }
+  if (model.node_count > 0) {
+    const PlaneOfNode plane_of(model);
+    file.put_line("POINT_DATA " + std::to_string(model.node_count));
+    put_scalars(file, "node", model.node_count, [](std::int32_t n) { return n; });
+    put_scalars(file, "layer", model.node_count, [&](std::int32_t n) { return node(n)[ML]; });
+    put_scalars(file, "plane", model.node_count, [&](std::int32_t n) { return plane_of(n); });
+  }
+  if (model.tube_count > 0) {
+    file.put_line("CELL_DATA " + std::to_string(model.tube_count));
+    put_scalars(file, "tube", model.tube_count, [&](std::int32_t t) { return tube(t)[0]; });
+  }
+  file.commit();
+}
+
+} // namespace tubnet

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "model/model_state.h"
+
+namespace tubnet {
+
+inline constexpr const char* NETWORK_VTK_FILE_NAME = "TUBNET_NETWORK.VTK";
+
+// Writes the network as a legacy ASCII VTK polydata file for ParaView: a
+// point per node in node order at (column - 0.5, -(row - 0.5), elevation), a
+// line per tube in tube order, point data `node`, `layer` and `plane`, cell
+// data `tube`. Replaced whole.
+void write_network_vtk(const std::string& path, const ModelState& model);
+
+} // namespace tubnet

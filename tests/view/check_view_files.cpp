@@ -1,0 +1,184 @@
+// Reads back what tubnet-view wrote and checks it against tubnet's listing of
+// the same model:
+//   check_view_files TUBNET_CONTROL.LST TUBNET_NETWORK.VTK TUBNET_VIEW.HTML
+// The VTK file must hold a point per node row of the listing at its cell
+// centre and elevation, a line per tube row joining its two nodes (indices in
+// range), and the node, layer, plane and tube data; the page a hover title
+// per node and per in-plane tube. Prints what differs and exits 1.
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void expect(bool condition, const std::string& what) {
+  if (!condition && ++failures <= 20) {
+    std::cerr << what << '\n';
+  }
+}
+
+std::vector<std::string> lines_of(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+template <typename Value> std::vector<Value> values_of(const std::string& line) {
+  std::istringstream stream(line);
+  std::vector<Value> values;
+  for (Value value; stream >> value;) {
+    values.push_back(value);
+  }
+  return values;
+}
+
+struct Listing {
+  std::vector<std::vector<std::int64_t>> nodes; // NO MC MR ML NB1..6 TB1..6
+  std::vector<double> elevations;
+  std::vector<std::vector<std::int64_t>> tubes; // number, begin, end
+};
+
+Listing read_listing(const std::string& path) {
+  Listing listing;
+  const std::vector<std::string> lines = lines_of(path);
+  enum class Part { none, nodes, elevations, tubes } part = Part::none;
+  for (const std::string& line : lines) {
+    if (line.starts_with("# NO  MC")) {
+      part = Part::nodes;
+    } else if (line.find("END HERE") != std::string::npos) {
+      part = Part::none;
+    } else if (line.starts_with("  NODE# ELEVATION")) {
+      part = Part::elevations;
+    } else if (line.starts_with("  TUBE# BEGIN END")) {
+      part = Part::tubes;
+    } else if (line.empty()) {
+      if (part == Part::elevations) {
+        part = Part::none;
+      }
+    } else if (part == Part::nodes) {
+      listing.nodes.push_back(values_of<std::int64_t>(line));
+    } else if (part == Part::elevations) {
+      listing.elevations.push_back(values_of<double>(line).at(1));
+    } else if (part == Part::tubes) {
+      listing.tubes.push_back(values_of<std::int64_t>(line));
+    }
+  }
+  return listing;
+}
+
+std::size_t count_of(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: check_view_files LISTING VTK PAGE\n";
+    return 2;
+  }
+  const Listing listing = read_listing(argv[1]);
+  const std::vector<std::string> vtk = lines_of(argv[2]);
+  const std::size_t nodes = listing.nodes.size();
+  const std::size_t tubes = listing.tubes.size();
+  expect(listing.elevations.size() == nodes, "listing: GEOHEIGHT rows differ from node rows");
+
+  std::size_t at = 0;
+  const auto next = [&]() -> const std::string& {
+    static const std::string end_of_file = "<end of file>";
+    return at < vtk.size() ? vtk[at++] : end_of_file;
+  };
+  expect(next() == "# vtk DataFile Version 3.0", "vtk: no legacy header");
+  next();
+  expect(next() == "ASCII", "vtk: not ASCII");
+  expect(next() == "DATASET POLYDATA", "vtk: not polydata");
+  expect(next() == "POINTS " + std::to_string(nodes) + " float", "vtk: wrong POINTS line");
+  for (std::size_t n = 0; n < nodes; ++n) {
+    const std::vector<double> point = values_of<double>(next());
+    const std::vector<std::int64_t>& row = listing.nodes[n];
+    const std::string node = "vtk: point of node " + std::to_string(n + 1);
+    expect(point.size() == 3 && row.size() == 16, node + ": not three coordinates");
+    if (point.size() == 3 && row.size() == 16) {
+      expect(point[0] == static_cast<double>(row[1]) - 0.5, node + ": x is not column - 0.5");
+      expect(point[1] == -(static_cast<double>(row[2]) - 0.5), node + ": y is not -(row - 0.5)");
+      expect(std::fabs(point[2] - listing.elevations[n]) <= 0.0051, node + ": elevation differs");
+    }
+  }
+  std::vector<std::int64_t> plane_of_point(nodes, 0);
+  if (tubes > 0) {
+    expect(next() == "LINES " + std::to_string(tubes) + " " + std::to_string(3 * tubes),
+           "vtk: wrong LINES line");
+    for (std::size_t t = 0; t < tubes; ++t) {
+      const std::vector<std::int64_t> cell = values_of<std::int64_t>(next());
+      const std::string tube = "vtk: line of tube " + std::to_string(t + 1);
+      expect(cell.size() == 3 && cell[0] == 2, tube + ": not two points");
+      if (cell.size() == 3) {
+        expect(cell[1] >= 0 && cell[1] < static_cast<std::int64_t>(nodes) && cell[2] >= 0 &&
+                   cell[2] < static_cast<std::int64_t>(nodes),
+               tube + ": point index out of range");
+        expect(cell[1] + 1 == listing.tubes[t].at(1) && cell[2] + 1 == listing.tubes[t].at(2),
+               tube + ": other nodes than the listing's");
+      }
+    }
+  }
+  if (nodes > 0) {
+    expect(next() == "POINT_DATA " + std::to_string(nodes), "vtk: wrong POINT_DATA line");
+    for (const char* name : {"node", "layer", "plane"}) {
+      expect(next() == std::string("SCALARS ") + name + " int 1", std::string("vtk: no ") + name);
+      expect(next() == "LOOKUP_TABLE default", "vtk: no lookup table");
+      for (std::size_t n = 0; n < nodes; ++n) {
+        const std::int64_t value = std::stoll(next());
+        const std::string what = std::string("vtk: ") + name + " of node " + std::to_string(n + 1);
+        if (name == std::string("node")) {
+          expect(value == static_cast<std::int64_t>(n) + 1, what);
+        } else if (name == std::string("layer")) {
+          expect(value == listing.nodes[n].at(3), what);
+        } else {
+          expect(value >= 1 && (n == 0 || value >= plane_of_point[n - 1]), what);
+          plane_of_point[n] = value;
+        }
+      }
+    }
+  }
+  if (tubes > 0) {
+    expect(next() == "CELL_DATA " + std::to_string(tubes), "vtk: wrong CELL_DATA line");
+    expect(next() == "SCALARS tube int 1", "vtk: no tube data");
+    expect(next() == "LOOKUP_TABLE default", "vtk: no lookup table");
+    for (std::size_t t = 0; t < tubes; ++t) {
+      expect(next() == std::to_string(listing.tubes[t].at(0)),
+             "vtk: tube number of line " + std::to_string(t + 1));
+    }
+  }
+  expect(at == vtk.size(), "vtk: lines after the data");
+
+  std::ifstream page_file(argv[3], std::ios::binary);
+  std::stringstream page;
+  page << page_file.rdbuf();
+  std::size_t in_plane_tubes = 0;
+  for (const auto& tube : listing.tubes) {
+    in_plane_tubes += plane_of_point.at(static_cast<std::size_t>(tube.at(1) - 1)) ==
+                              plane_of_point.at(static_cast<std::size_t>(tube.at(2) - 1))
+                          ? 1
+                          : 0;
+  }
+  expect(count_of(page.str(), "<title>node ") == nodes, "page: not one node title per node");
+  expect(count_of(page.str(), "<title>tube ") == in_plane_tubes,
+         "page: not one tube title per in-plane tube");
+  return failures == 0 ? 0 : 1;
+}
