@@ -1,7 +1,9 @@
 #include "text/fields.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string_view>
 
 namespace tubnet {
 
@@ -147,6 +149,13 @@ char* put_fixed_field(char* out, float value, int width, int decimals) {
   default:
     return put_fixed_with<2>(out, value, width);
   }
+}
+
+std::string fixed_digits(float value, int decimals) {
+  char field[MAX_FIELD_WIDTH];
+  put_fixed_field(field, value, MAX_FIELD_WIDTH, decimals);
+  const std::string_view text(field, MAX_FIELD_WIDTH);
+  return std::string(text.substr(std::min(text.find_first_not_of(' '), text.size())));
 }
 
 } // namespace tubnet

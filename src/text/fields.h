@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tubnet {
 
@@ -22,5 +23,8 @@ char* put_int_field(char* out, std::int64_t value, int width);
 // when it does not fit, also when rounding carries it into one more digit.
 // Returns the end of the field.
 char* put_fixed_field(char* out, float value, int width, int decimals);
+
+// The digits of fixed(w,d) without the padding, e.g. "75.50".
+std::string fixed_digits(float value, int decimals);
 
 } // namespace tubnet

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "text/fields.h"
 
 namespace tubnet {
 
@@ -35,13 +34,6 @@ std::int32_t PlaneOfNode::first_node(std::int32_t plane) const {
   const auto index = static_cast<std::size_t>(
       std::clamp<std::int32_t>(plane - 1, 0, static_cast<std::int32_t>(m_first.size()) - 1));
   return m_first[index];
-}
-
-std::string elevation_text(float elevation) {
-  char field[MAX_FIELD_WIDTH];
-  put_fixed_field(field, elevation, MAX_FIELD_WIDTH, 2);
-  const std::string_view text(field, MAX_FIELD_WIDTH);
-  return std::string(text.substr(std::min(text.find_first_not_of(' '), text.size())));
 }
 
 } // namespace tubnet

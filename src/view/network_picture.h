@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "model/model_state.h"
@@ -24,8 +23,5 @@ public:
 private:
   std::vector<std::int32_t> m_first; // m_first[p - 1]: first node of plane p; one more at the end
 };
-
-// An elevation in fixed(w,2) digits without the padding, e.g. "75.50".
-std::string elevation_text(float elevation);
 
 } // namespace tubnet

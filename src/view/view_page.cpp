@@ -9,6 +9,7 @@
 #include "model/input_file.h"
 #include "run/folder_network.h"
 #include "text/text_file_writer.h"
+#include "text/fields.h"
 #include "view/network_picture.h"
 
 namespace tubnet {
@@ -282,7 +283,7 @@ void PageWriter::put_plane(std::int32_t plane, const PlaneOfNode& plane_of) {
     if (m_titles) {
       put("><title>node " + std::to_string(n) + ", row " + std::to_string(row[MR]) + ", column " +
           std::to_string(row[MC]) + ", layer " + std::to_string(row[ML]) + ", elevation " +
-          elevation_text(m_model.node_elevations[static_cast<std::size_t>(n)][1]) +
+          fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
           "</title></circle>");
     } else {
       put("/>");

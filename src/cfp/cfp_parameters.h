@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace tubnet {
+
+// The values of a CFP input file that the modeller chooses by an option, as
+// the text to write: each default, or the value given after its check.
+struct CfpParameters {
+  std::string temperature = "12.0"; // degrees Celsius
+  std::string diameter = "0.5";
+  std::string tortuosity = "1.0";
+  std::string roughness = "0.01";
+  std::string lower_critical_reynolds = "2000";
+  std::string upper_critical_reynolds = "4000";
+  std::string exchange_coefficient = "1.0";
+  // Node number and the head it is fixed at; every other node's head is free.
+  std::map<std::int32_t, std::string> fixed_heads;
+};
+
+} // namespace tubnet

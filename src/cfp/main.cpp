@@ -1,0 +1,64 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cfp/cfp_options.h"
+#include "cfp/run_cfp.h"
+#include "run/console_window.h"
+
+namespace {
+
+constexpr std::string_view HELP_TEXT =
+    "tubnet-cfp " TUBNET_VERSION ": a complete CFP input file for the network that tubnet builds.\n"
+    "\n"
+    "Usage: tubnet-cfp [FOLDER] [options]\n"
+    "Reads FOLDER/INPUT.DAT (FOLDER is the working folder when left out, so a\n"
+    "double click works), builds the network as tubnet does, checks it as CFP\n"
+    "will, and writes FOLDER/TUBNET.CFP: the CFP mode 1 (pipes) input file with\n"
+    "the counts, node table and node elevations of the network, and defaults for\n"
+    "the values you choose, each explained in the file. Name it as the CFP file\n"
+    "of your MODFLOW name file.\n"
+    "\n"
+    "Options (lengths in the model's length unit):\n"
+    "  --diameter D            pipe diameter, above 0 (default 0.5)\n"
+    "  --tortuosity T          pipe length over straight distance (default 1.0)\n"
+    "  --roughness R           wall roughness; below 0 a share of the diameter\n"
+    "                          (default 0.01)\n"
+    "  --reynolds LOWER UPPER  critical Reynolds numbers (default 2000 4000)\n"
+    "  --temperature C         water temperature in degrees Celsius (default 12.0)\n"
+    "  --exchange K            conduit-matrix exchange coefficient of every node\n"
+    "                          (default 1.0)\n"
+    "  --fixed-head NODE=HEAD  fix the head of a node (repeatable; the others are\n"
+    "                          free)\n"
+    "  --help, -h, /?          print this text and exit\n"
+    "  --version               print the version and exit\n"
+    "\n"
+    "Exit status: 0 when the file is written; 1 when the input is inconsistent or\n"
+    "CFP would stop at the network (the message says why) or a file cannot be\n"
+    "read or written; 2 for a bad option. No file is written unless the status\n"
+    "is 0.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const tubnet::CfpCommand command = tubnet::parse_cfp_options(arguments);
+  switch (command.action) {
+  case tubnet::CfpCommand::Action::help:
+    std::cout << HELP_TEXT;
+    return 0;
+  case tubnet::CfpCommand::Action::version:
+    std::cout << "tubnet-cfp " TUBNET_VERSION "\n";
+    return 0;
+  case tubnet::CfpCommand::Action::bad_usage:
+    std::cerr << "tubnet-cfp: " << command.problem << "; see tubnet-cfp --help\n";
+    return 2;
+  case tubnet::CfpCommand::Action::write_file:
+    break;
+  }
+  const int status = tubnet::run_cfp(command.folder, command.parameters, std::cerr);
+  if (tubnet::should_wait_for_enter(status, tubnet::read_console_facts())) {
+    tubnet::wait_for_enter(std::cerr, std::cin);
+  }
+  return status;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "cfp/cfp_parameters.h"
+
+namespace tubnet {
+
+// Reads `folder`/INPUT.DAT, builds its network in memory, checks it as CFP
+// will, and writes TUBNET.CFP into `folder`. Returns the exit status: 0 when
+// the file is written; 1 after an inconsistency of the input or a problem
+// CFP would stop at (the message goes to `console`) and after a failure of
+// reading, writing or memory (reported as tubnet reports it); 2 when a fixed
+// head names a node the network does not have. Writes no file but after 0.
+int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
+            std::ostream& console);
+
+} // namespace tubnet

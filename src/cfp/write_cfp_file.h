@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "cfp/cfp_parameters.h"
+#include "model/model_state.h"
+
+namespace tubnet {
+
+inline constexpr const char* CFP_FILE_NAME = "TUBNET.CFP";
+
+// Writes the CFP mode 1 input file of a complete network: the counts, the
+// node table, the node elevations, the solver settings, a parameter row per
+// pipe, and a head and an exchange coefficient per node, each data set
+// preceded by the number of comment lines that CFP's older readers count, so
+// that they read it as the current one does. Replaced whole.
+void write_cfp_file(const std::string& path, const ModelState& model,
+                    const CfpParameters& parameters);
+
+} // namespace tubnet
