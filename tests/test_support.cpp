@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "input/read_input.h"
@@ -42,6 +43,42 @@ std::string read_file(const std::string& name) {
 void write_file(const std::string& name, std::string_view content) {
   std::ofstream file(name, std::ios::binary);
   file << content;
+}
+
+bool guide_documents(std::string_view message) {
+  static const std::vector<std::regex> patterns = [] {
+    std::vector<std::regex> found;
+    std::ifstream file(std::string(TUBNET_SOURCE_DIR) + "/docs/user-guide.md", std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    const std::string guide = content.str();
+    const std::regex quoted("`([^`\n]+)`");
+    const std::regex placeholder("<[A-Z]+>");
+    const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), quoted);
+         it != std::sregex_iterator(); ++it) {
+      std::string pattern;
+      std::string literal = (*it)[1].str();
+      std::size_t literal_length = 0;
+      // Literal parts escaped, placeholders as any text.
+      std::smatch part;
+      while (std::regex_search(literal, part, placeholder)) {
+        literal_length += static_cast<std::size_t>(part.prefix().length());
+        pattern += std::regex_replace(part.prefix().str(), special, R"(\$&)") + ".+";
+        literal = part.suffix().str();
+      }
+      literal_length += literal.size();
+      pattern += std::regex_replace(literal, special, R"(\$&)");
+      // A quoted placeholder alone, such as `<TEXT>`, documents no message.
+      if (literal_length >= 12) {
+        found.emplace_back(pattern);
+      }
+    }
+    return found;
+  }();
+  const std::string text(message);
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&](const std::regex& pattern) { return std::regex_match(text, pattern); });
 }
 
 std::string crlf_lines(std::initializer_list<std::string_view> lines) {

@@ -55,6 +55,10 @@ ModelState build_network(std::string_view input_text);
 std::array<std::int32_t, 6> neighbour_columns(const ModelState& model, std::int32_t node);
 std::array<std::int32_t, 6> tube_columns(const ModelState& model, std::int32_t node);
 
+// Whether the user guide documents `message`: it quotes it in backticks, with
+// a part in angle brackets, such as <TEXT>, standing for any text.
+bool guide_documents(std::string_view message);
+
 // The inconsistency that `stage` throws; one without a message when it throws none.
 template <typename Stage> InputInconsistency inconsistency_of(Stage stage) {
   try {

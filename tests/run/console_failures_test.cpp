@@ -75,6 +75,7 @@ TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
     std::ostringstream console;
     EXPECT_EQ(run_tubnet(input, console), 1) << c.name;
     EXPECT_EQ(console.str(), std::string(c.message) + "\n") << c.name;
+    EXPECT_TRUE(testing::guide_documents(c.message)) << "not in the user guide: " << c.message;
     EXPECT_EQ(read_file("TUBNET_ERROR.LST"), "<missing>") << c.name;
     EXPECT_EQ(read_file("TUBNET_CONTROL.LST"), "OLD\r\n") << c.name;
     std::size_t files = 0;

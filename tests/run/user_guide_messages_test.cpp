@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "test_support.h"
+
+namespace tubnet {
+namespace {
+
+std::vector<std::string> lines_of(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Every message that an end-to-end case shows, on the console of any of the
+// programs or in an error file, is one the user guide explains.
+TEST(UserGuide, DocumentsEveryMessageOfTheCases) {
+  const std::filesystem::path cases = std::filesystem::path(TUBNET_SOURCE_DIR) / "tests" / "cases";
+  std::size_t messages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(cases)) {
+    std::vector<std::string> shown;
+    if (std::filesystem::exists(entry.path() / "console")) {
+      shown = lines_of(entry.path() / "console");
+    }
+    // An error file written by the case's run, not one kept from before it.
+    const std::filesystem::path error_file = entry.path() / "after" / "TUBNET_ERROR.LST";
+    if (std::filesystem::exists(error_file) &&
+        !std::filesystem::exists(entry.path() / "before" / "TUBNET_ERROR.LST")) {
+      shown.push_back(trimmed(lines_of(error_file).at(1)));
+    }
+    for (const std::string& message : shown) {
+      ++messages;
+      EXPECT_TRUE(testing::guide_documents(message))
+          << entry.path().filename().string() << ": not in the user guide: " << message;
+    }
+  }
+  EXPECT_GT(messages, 20u);
+}
+
+} // namespace
+} // namespace tubnet
