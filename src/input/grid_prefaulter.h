@@ -24,10 +24,11 @@ namespace tubnet {
 // and waits, if need be, until the thread has passed them; the thread never
 // writes below what it has passed. It keeps at most PREFAULT_LEAD bytes ahead
 // of the cells asked for, so that an input which fails early has not made the
-// whole model resident.
+// whole model resident. With the grids on large pages (where the system gives
+// them) a few megabytes of lead keep the thread ahead.
 class GridPrefaulter {
 public:
-  static constexpr std::size_t PREFAULT_LEAD = std::size_t{32} << 20;
+  static constexpr std::size_t PREFAULT_LEAD = std::size_t{8} << 20;
 
   // Starts on the fresh grids of `model`; when no thread can be started, the
   // reader takes the trips itself and never waits.

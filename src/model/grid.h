@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "model/grid_shape.h"
+#include "model/large_pages.h"
 
 namespace tubnet {
 
@@ -29,6 +30,7 @@ public:
     if (m_cells == nullptr) {
       throw std::bad_alloc();
     }
+    advise_large_pages(m_cells.get(), count * sizeof(Cell));
   }
 
   Cell& operator()(std::int32_t row, std::int32_t column, std::int32_t k) {
