@@ -1,6 +1,8 @@
-"""Checks that a screenshot shows something: prints the share of its pixels
-that are not white and fails when it is below 1 %. Reads 8-bit RGB or RGBA
-PNG files as Chromium writes them."""
+"""Checks that a screenshot of a network page shows the network: prints the
+share of its pixels that are not white and how many show the colour of the
+nodes of layer 1, and fails when the page is nearly blank or no node is
+drawn (its text alone gives no such pixels). Reads 8-bit RGB or RGBA PNG
+files as Chromium writes them."""
 import struct
 import sys
 import zlib
@@ -28,6 +30,7 @@ def pixels_not_white(path):
     stride = width * channels
     previous = bytearray(stride)
     not_white = 0
+    layer_one = 0
     pos = 0
     for _ in range(height):
         kind = raw[pos]
@@ -52,10 +55,13 @@ def pixels_not_white(path):
             r, g, b = row[x * channels:x * channels + 3]
             if r < 240 or g < 240 or b < 240:
                 not_white += 1
+            # #4e79a7, the colour of layer 1, within a little smoothing
+            if abs(r - 0x4E) < 8 and abs(g - 0x79) < 8 and abs(b - 0xA7) < 8:
+                layer_one += 1
         previous = row
-    return not_white / (width * height)
+    return not_white / (width * height), layer_one
 
 
-share = pixels_not_white(sys.argv[1])
-print(f"{sys.argv[1]}: {share:.1%} of the pixels not white")
-sys.exit(0 if share >= 0.01 else 1)
+share, layer_one = pixels_not_white(sys.argv[1])
+print(f"{sys.argv[1]}: {share:.1%} of the pixels not white, {layer_one} of layer 1's colour")
+sys.exit(0 if share >= 0.01 and layer_one >= 500 else 1)

@@ -64,7 +64,12 @@ bool guide_documents(std::string_view message) {
       std::smatch part;
       while (std::regex_search(literal, part, placeholder)) {
         literal_length += static_cast<std::size_t>(part.prefix().length());
-        pattern += std::regex_replace(part.prefix().str(), special, R"(\$&)") + ".+";
+        // Texts and reasons may be anything; every other placeholder is a number.
+        const std::string name = part.str();
+        const bool any_text =
+            name == "<TEXT>" || name == "<REASON>" || name == "<GRID>" || name == "<OPTION>";
+        pattern += std::regex_replace(part.prefix().str(), special, R"(\$&)") +
+                   (any_text ? ".+" : "[-+.0-9eE]+");
         literal = part.suffix().str();
       }
       literal_length += literal.size();

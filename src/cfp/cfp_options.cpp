@@ -76,7 +76,8 @@ bool OptionReader::read_option(std::string_view option) {
     return take_real(option, parameters.diameter, "a length above 0", positive);
   }
   if (option == "--tortuosity") {
-    return take_real(option, parameters.tortuosity, "a number above 0", positive);
+    return take_real(option, parameters.tortuosity, "a number of 1 or more",
+                     [](double value) { return value >= 1.0; });
   }
   if (option == "--roughness") {
     return take_real(option, parameters.roughness,

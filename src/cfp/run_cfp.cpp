@@ -9,22 +9,22 @@ namespace tubnet {
 
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
             std::ostream& console) {
-  return report_console_failures(console, [&] {
+  return report_console_failures("tubnet-cfp", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
     if (network.inconsistency) {
       console << describe_inconsistency(*network.inconsistency) << '\n';
       return 1;
     }
     const ModelState& model = network.model;
+    if (const std::optional<std::string> problem = check_cfp_network(model)) {
+      console << "tubnet-cfp: " << *problem << '\n';
+      return 1;
+    }
     if (!parameters.fixed_heads.empty() &&
         parameters.fixed_heads.rbegin()->first > model.node_count) {
       console << "tubnet-cfp: --fixed-head names node " << parameters.fixed_heads.rbegin()->first
               << ", but the network has " << model.node_count << " nodes\n";
       return 2;
-    }
-    if (const std::optional<std::string> problem = check_cfp_network(model)) {
-      console << "tubnet-cfp: " << *problem << '\n';
-      return 1;
     }
     write_cfp_file((folder / CFP_FILE_NAME).string(), model, parameters);
     return 0;

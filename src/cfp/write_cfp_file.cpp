@@ -1,6 +1,7 @@
 #include "cfp/write_cfp_file.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "model/input_file.h"
 #include "text/fields.h"
@@ -26,6 +27,26 @@ int node_row_width(const ModelState& model) {
   const std::int64_t largest = std::max(
       {model.node_count, model.tube_count, model.row_count, model.column_count, model.layer_count});
   return std::max(4, digit_count(largest) + 1);
+}
+
+// A node's elevation for GEOHEIGHT: two decimals, as the listing shows it,
+// unless the rounding would move the node out of its layer (a surface given
+// with more decimals lies within 0.005 of it) or the field would overflow;
+// then the shortest text that reads back as the stored value.
+std::string geoheight_text(const ModelState& model, std::int32_t node) {
+  const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
+  const float elevation = model.node_elevations[static_cast<std::size_t>(node)][1];
+  std::string text = fixed_digits(elevation, 2);
+  float rounded = 0.0f;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), rounded);
+  if (read.ec == std::errc() && read.ptr == text.data() + text.size() &&
+      rounded <= model.layer_surfaces(row[MR], row[MC], row[ML]) &&
+      rounded >= model.layer_surfaces(row[MR], row[MC], row[ML] + 1)) {
+    return text;
+  }
+  char exact[32];
+  const auto written = std::to_chars(exact, exact + sizeof exact, elevation);
+  return std::string(exact, written.ptr);
 }
 
 } // namespace
@@ -57,8 +78,7 @@ void write_cfp_file(const std::string& path, const ModelState& model,
   file.put_line("# NODE ELEVATION. The 1 that starts the first row also tells CFP that the");
   file.put_line("# elevations are given node by node.");
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    file.put_line(std::to_string(n) + " " +
-                  fixed_digits(model.node_elevations[static_cast<std::size_t>(n)][1], 2));
+    file.put_line(std::to_string(n) + " " + geoheight_text(model, n));
   }
 
   file.put_line(

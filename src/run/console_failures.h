@@ -11,7 +11,8 @@ namespace tubnet {
 
 // Calls `run`, which returns the exit status, and turns a failure of reading,
 // writing or memory into its one line on `console` and exit status 1.
-template <typename Run> int report_console_failures(std::ostream& console, Run run) {
+template <typename Run>
+int report_console_failures(const char* program, std::ostream& console, Run run) {
   try {
     return run();
   } catch (const Failure& failure) {
@@ -19,7 +20,7 @@ template <typename Run> int report_console_failures(std::ostream& console, Run r
   } catch (const std::bad_alloc&) {
     console << INPUT_FILE_NAME << ": not enough memory for the model\n";
   } catch (const std::exception& error) {
-    console << "tubnet: internal error: " << error.what() << '\n';
+    console << program << ": internal error: " << error.what() << '\n';
   }
   console.flush();
   return 1;

@@ -30,7 +30,7 @@ template <typename Run> int run_writing_error_file(Run run) {
 } // namespace
 
 int run_tubnet(ByteSource& input, std::ostream& console) {
-  return report_console_failures(console, [&] {
+  return report_console_failures("tubnet", console, [&] {
     return run_writing_error_file([&] {
       ModelState model;
       run_stages(model, input);
@@ -39,7 +39,7 @@ int run_tubnet(ByteSource& input, std::ostream& console) {
 }
 
 int run_tubnet(std::ostream& console) {
-  return report_console_failures(console, [&] {
+  return report_console_failures("tubnet", console, [&] {
     return run_writing_error_file([&] {
       FileSource input(INPUT_FILE_NAME);
       ModelState model;

@@ -18,9 +18,10 @@ constexpr std::string_view HELP_TEXT =
     "  TUBNET_NETWORK.VTK  the network for ParaView: a point per node, a line per\n"
     "                      tube\n"
     "When the input is inconsistent, the page shows the node or cell concerned\n"
-    "in red, the message is printed, no VTK file is written, and the exit status\n"
-    "is 1. A file that cannot be read or written, or a value that is not a\n"
-    "number, is reported as tubnet reports it; no file is written.\n"
+    "in red, the message is printed, a VTK file of an earlier run is removed, and\n"
+    "the exit status is 1. A file that cannot be read or written, or a value that\n"
+    "is not a number, is reported as tubnet reports it; no file is written. A\n"
+    "wrong argument ends with exit status 2.\n"
     "  --help, -h, /?  print this text and exit\n"
     "  --version       print the version and exit\n";
 

@@ -31,8 +31,7 @@ void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Val
 
 } // namespace
 
-void write_network_vtk(const std::string& path, const ModelState& model) {
-  TextFileWriter file(path);
+void write_network_vtk(TextFileWriter& file, const ModelState& model) {
   const auto node = [&](std::int32_t n) -> const NodeRow& {
     return model.node_table[static_cast<std::size_t>(n)];
   };
@@ -67,7 +66,6 @@ void write_network_vtk(const std::string& path, const ModelState& model) {
     file.put_line("CELL_DATA " + std::to_string(model.tube_count));
     put_scalars(file, "tube", model.tube_count, [&](std::int32_t t) { return tube(t)[0]; });
   }
-  file.commit();
 }
 
 } // namespace tubnet

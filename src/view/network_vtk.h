@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "text/text_file_writer.h"
 
 namespace tubnet {
 
@@ -11,7 +12,7 @@ inline constexpr const char* NETWORK_VTK_FILE_NAME = "TUBNET_NETWORK.VTK";
 // Writes the network as a legacy ASCII VTK polydata file for ParaView: a
 // point per node in node order at (column - 0.5, -(row - 0.5), elevation), a
 // line per tube in tube order, point data `node`, `layer` and `plane`, cell
-// data `tube`. Replaced whole.
-void write_network_vtk(const std::string& path, const ModelState& model);
+// data `tube`. Into `file`, which the caller commits.
+void write_network_vtk(TextFileWriter& file, const ModelState& model);
 
 } // namespace tubnet

@@ -2,20 +2,36 @@
 
 #include "run/console_failures.h"
 #include "run/folder_network.h"
+#include "text/failure.h"
+#include "text/text_file_writer.h"
 #include "view/network_vtk.h"
 #include "view/view_page.h"
 
 namespace tubnet {
 
 int run_view(const std::filesystem::path& folder, std::ostream& console) {
-  return report_console_failures(console, [&] {
+  return report_console_failures("tubnet-view", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
-    write_view_page((folder / VIEW_PAGE_FILE_NAME).string(), network.model, network.inconsistency);
+    const std::filesystem::path vtk_path = folder / NETWORK_VTK_FILE_NAME;
+    // Both files are complete before either replaces an older one, so that a
+    // failure leaves the folder as it was.
+    TextFileWriter page((folder / VIEW_PAGE_FILE_NAME).string());
+    write_view_page(page, network.model, network.inconsistency);
     if (network.inconsistency) {
+      page.commit();
+      // A VTK file of an earlier input would pass for this one's.
+      std::error_code error;
+      std::filesystem::remove(vtk_path, error);
+      if (error) {
+        throw Failure(vtk_path.string() + ": cannot remove the file (" + error.message() + ")");
+      }
       console << describe_inconsistency(*network.inconsistency) << '\n';
       return 1;
     }
-    write_network_vtk((folder / NETWORK_VTK_FILE_NAME).string(), network.model);
+    TextFileWriter vtk(vtk_path.string());
+    write_network_vtk(vtk, network.model);
+    vtk.commit();
+    page.commit();
     return 0;
   });
 }

@@ -8,8 +8,8 @@
 
 #include "model/input_file.h"
 #include "run/folder_network.h"
-#include "text/text_file_writer.h"
 #include "text/fields.h"
+#include "text/text_file_writer.h"
 #include "view/network_picture.h"
 
 namespace tubnet {
@@ -68,9 +68,9 @@ std::string escaped(std::string_view text) {
 
 class PageWriter {
 public:
-  PageWriter(const std::string& path, const ModelState& model,
+  PageWriter(TextFileWriter& file, const ModelState& model,
              const std::optional<InputInconsistency>& inconsistency)
-      : m_file(path), m_model(model), m_inconsistency(inconsistency),
+      : m_file(file), m_model(model), m_inconsistency(inconsistency),
         m_titles(model.node_count <= MOST_NODES_WITH_TITLES) {}
 
   void write();
@@ -93,7 +93,7 @@ private:
     return m_model.node_table[static_cast<std::size_t>(n)];
   }
 
-  TextFileWriter m_file;
+  TextFileWriter& m_file;
   const ModelState& m_model;
   const std::optional<InputInconsistency>& m_inconsistency;
   bool m_titles;
@@ -103,7 +103,7 @@ private:
 };
 
 void PageWriter::sort_tubes(const PlaneOfNode& plane_of) {
-  const auto planes = static_cast<std::size_t>(m_model.plane_count) + 1;
+  const auto planes = static_cast<std::size_t>(std::max(m_model.plane_count, 0)) + 1;
   m_plane_tubes.assign(planes, {});
   m_links_down.assign(planes, {});
   for (std::int32_t t = 1; t <= m_model.tube_count; ++t) {
@@ -337,14 +337,13 @@ void PageWriter::write() {
   }
   line("</body>");
   line("</html>");
-  m_file.commit();
 }
 
 } // namespace
 
-void write_view_page(const std::string& path, const ModelState& model,
+void write_view_page(TextFileWriter& file, const ModelState& model,
                      const std::optional<InputInconsistency>& inconsistency) {
-  PageWriter(path, model, inconsistency).write();
+  PageWriter(file, model, inconsistency).write();
 }
 
 } // namespace tubnet

@@ -5,6 +5,7 @@
 
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
+#include "text/text_file_writer.h"
 
 namespace tubnet {
 
@@ -19,8 +20,8 @@ inline constexpr std::int32_t MOST_NODES_WITH_TITLES = 50'000;
 // the grid, the nodes coloured by layer, the in-plane tubes, the nodes linked
 // to another plane ringed, and a table of the links to the next plane. With an
 // inconsistency, its message heads the page and its node or cell is drawn
-// large in red. One self-contained file; replaced whole.
-void write_view_page(const std::string& path, const ModelState& model,
+// large in red. One self-contained file, into `file`, which the caller commits.
+void write_view_page(TextFileWriter& file, const ModelState& model,
                      const std::optional<InputInconsistency>& inconsistency);
 
 } // namespace tubnet

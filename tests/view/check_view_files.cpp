@@ -5,6 +5,7 @@
 // centre and elevation, a line per tube row joining its two nodes (indices in
 // range), and the node, layer, plane and tube data; the page a hover title
 // per node and per in-plane tube. Prints what differs and exits 1.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -48,14 +49,30 @@ struct Listing {
   std::vector<std::vector<std::int64_t>> nodes; // NO MC MR ML NB1..6 TB1..6
   std::vector<double> elevations;
   std::vector<std::vector<std::int64_t>> tubes; // number, begin, end
+  std::vector<std::int64_t> planes;             // of each node, from the node-number grids
 };
 
 Listing read_listing(const std::string& path) {
   Listing listing;
   const std::vector<std::string> lines = lines_of(path);
-  enum class Part { none, nodes, elevations, tubes } part = Part::none;
+  enum class Part { none, numbers, nodes, elevations, tubes } part = Part::none;
+  std::int64_t plane = 0;
   for (const std::string& line : lines) {
-    if (line.starts_with("# NO  MC")) {
+    if (line.starts_with("GENERATED CONDUIT NETWORK (NODE NUMBERS):")) {
+      part = Part::numbers;
+    } else if (part == Part::numbers && line.starts_with("NODE PLANE:")) {
+      plane = std::stoll(line.substr(12));
+    } else if (part == Part::numbers && line == " ") {
+      part = Part::none;
+    } else if (part == Part::numbers) {
+      for (const std::int64_t node : values_of<std::int64_t>(line)) {
+        if (node > 0) {
+          listing.planes.resize(
+              std::max<std::size_t>(listing.planes.size(), static_cast<std::size_t>(node)));
+          listing.planes[static_cast<std::size_t>(node - 1)] = plane;
+        }
+      }
+    } else if (line.starts_with("# NO  MC")) {
       part = Part::nodes;
     } else if (line.find("END HERE") != std::string::npos) {
       part = Part::none;
@@ -120,7 +137,6 @@ int main(int argc, char** argv) {
       expect(std::fabs(point[2] - listing.elevations[n]) <= 0.0051, node + ": elevation differs");
     }
   }
-  std::vector<std::int64_t> plane_of_point(nodes, 0);
   if (tubes > 0) {
     expect(next() == "LINES " + std::to_string(tubes) + " " + std::to_string(3 * tubes),
            "vtk: wrong LINES line");
@@ -150,8 +166,7 @@ int main(int argc, char** argv) {
         } else if (name == std::string("layer")) {
           expect(value == listing.nodes[n].at(3), what);
         } else {
-          expect(value >= 1 && (n == 0 || value >= plane_of_point[n - 1]), what);
-          plane_of_point[n] = value;
+          expect(n < listing.planes.size() && value == listing.planes[n], what);
         }
       }
     }
@@ -170,15 +185,21 @@ int main(int argc, char** argv) {
   std::ifstream page_file(argv[3], std::ios::binary);
   std::stringstream page;
   page << page_file.rdbuf();
+  // In-plane tubes get a line with a title; links between planes a row of
+  // the links table.
   std::size_t in_plane_tubes = 0;
+  std::size_t links = 0;
+  const auto plane_of = [&](std::int64_t node) {
+    return static_cast<std::size_t>(node - 1) < listing.planes.size()
+               ? listing.planes[static_cast<std::size_t>(node - 1)]
+               : 0;
+  };
   for (const auto& tube : listing.tubes) {
-    in_plane_tubes += plane_of_point.at(static_cast<std::size_t>(tube.at(1) - 1)) ==
-                              plane_of_point.at(static_cast<std::size_t>(tube.at(2) - 1))
-                          ? 1
-                          : 0;
+    (plane_of(tube.at(1)) == plane_of(tube.at(2)) ? in_plane_tubes : links) += 1;
   }
   expect(count_of(page.str(), "<title>node ") == nodes, "page: not one node title per node");
   expect(count_of(page.str(), "<title>tube ") == in_plane_tubes,
          "page: not one tube title per in-plane tube");
+  expect(count_of(page.str(), "<tr><td>") == links, "page: not one table row per plane link");
   return failures == 0 ? 0 : 1;
 }
