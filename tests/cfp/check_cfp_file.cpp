@@ -16,27 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "checker_support.h"
+
 namespace {
 
-int failures = 0;
+tubnet::testing::Checks checks;
 
 void expect(bool condition, const std::string& what) {
-  if (!condition && ++failures <= 20) {
-    std::cerr << what << '\n';
-  }
+  checks.expect(condition, what);
 }
 
-std::vector<std::string> lines_of(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
+using tubnet::testing::lines_of;
 
 std::vector<std::string> words_of(const std::string& line) {
   std::istringstream stream(line);
@@ -201,5 +191,5 @@ int main(int argc, char** argv) {
     }
   }
   expect(next == data.size(), "data lines after the last data set");
-  return failures == 0 ? 0 : 1;
+  return checks.exit_status();
 }

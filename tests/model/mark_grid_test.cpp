@@ -12,8 +12,8 @@ TEST(MarkGrid, EachCellKeepsItsOwnMark) {
   // 3 planes of 7 x 13 cells: 273 bits over five words, marks on word edges.
   MarkGrid marks;
   marks.create(7, 13, 3);
-  const std::set<std::tuple<int, int, int>> marked = {
-      {1, 1, 1}, {5, 12, 1}, {5, 13, 1}, {6, 1, 1}, {7, 13, 2}, {1, 1, 3}, {7, 13, 3}};
+  const std::set<std::tuple<int, int, int>> marked = {{1, 1, 1},  {5, 12, 1}, {5, 13, 1}, {6, 1, 1},
+                                                      {7, 13, 2}, {1, 1, 3},  {7, 13, 3}};
   for (const auto& [i, j, k] : marked) {
     marks.set(i, j, k);
   }

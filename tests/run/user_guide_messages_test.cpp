@@ -1,25 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "checker_support.h"
 #include "test_support.h"
 
 namespace tubnet {
 namespace {
 
-std::vector<std::string> lines_of(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
+using testing::lines_of;
 
 std::string trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -37,13 +27,13 @@ TEST(UserGuide, DocumentsEveryMessageOfTheCases) {
   for (const auto& entry : std::filesystem::directory_iterator(cases)) {
     std::vector<std::string> shown;
     if (std::filesystem::exists(entry.path() / "console")) {
-      shown = lines_of(entry.path() / "console");
+      shown = lines_of((entry.path() / "console").string());
     }
     // An error file written by the case's run, not one kept from before it.
     const std::filesystem::path error_file = entry.path() / "after" / "TUBNET_ERROR.LST";
     if (std::filesystem::exists(error_file) &&
         !std::filesystem::exists(entry.path() / "before" / "TUBNET_ERROR.LST")) {
-      shown.push_back(trimmed(lines_of(error_file).at(1)));
+      shown.push_back(trimmed(lines_of(error_file.string()).at(1)));
     }
     for (const std::string& message : shown) {
       ++messages;

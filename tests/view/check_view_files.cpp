@@ -14,27 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "checker_support.h"
+
 namespace {
 
-int failures = 0;
+tubnet::testing::Checks checks;
 
 void expect(bool condition, const std::string& what) {
-  if (!condition && ++failures <= 20) {
-    std::cerr << what << '\n';
-  }
+  checks.expect(condition, what);
 }
 
-std::vector<std::string> lines_of(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
+using tubnet::testing::lines_of;
 
 template <typename Value> std::vector<Value> values_of(const std::string& line) {
   std::istringstream stream(line);
@@ -201,5 +191,5 @@ int main(int argc, char** argv) {
   expect(count_of(page.str(), "<title>tube ") == in_plane_tubes,
          "page: not one tube title per in-plane tube");
   expect(count_of(page.str(), "<tr><td>") == links, "page: not one table row per plane link");
-  return failures == 0 ? 0 : 1;
+  return checks.exit_status();
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the programs that read back written files share.
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace tubnet::testing {
+
+// The lines of a file, each without its CR LF or LF.
+inline std::vector<std::string> lines_of(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Counts a failed check and shows the first twenty.
+class Checks {
+public:
+  void expect(bool condition, const std::string& what) {
+    if (!condition && ++m_failures <= 20) {
+      std::cerr << what << '\n';
+    }
+  }
+  int exit_status() const { return m_failures == 0 ? 0 : 1; }
+
+private:
+  int m_failures = 0;
+};
+
+} // namespace tubnet::testing
