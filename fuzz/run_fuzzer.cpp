@@ -1,16 +1,22 @@
 // Runs every stage on any bytes as INPUT.DAT, in a scratch working folder.
 // A run must end in one of three ways, and a finished network must hang
-// together: every tube listed by both its nodes, with its number.
+// together: every tube listed by both its nodes, with its number. The
+// companion programs' files are written from the same model too: the page
+// also after an inconsistency, from a model built only in part.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "cfp/cfp_parameters.h"
+#include "cfp/check_cfp_network.h"
+#include "cfp/write_cfp_file.h"
 #include "input/parse_layer_line.h"
 #include "model/model_state.h"
 #include "report/write_control_listing.h"
@@ -20,6 +26,9 @@
 #include "text/free_form_reader.h"
 #include "text/line_source.h"
 #include "text/number_text.h"
+#include "text/text_file_writer.h"
+#include "view/network_vtk.h"
+#include "view/view_page.h"
 
 namespace {
 
@@ -85,6 +94,25 @@ bool within_budget(std::string_view input) {
   return cells * grids <= CELL_BUDGET && rows * grids <= ROW_BUDGET;
 }
 
+void write_companion_files(const tubnet::ModelState& model,
+                           const std::optional<tubnet::InputInconsistency>& inconsistency) {
+  tubnet::TextFileWriter page(tubnet::VIEW_PAGE_FILE_NAME);
+  tubnet::write_view_page(page, model, inconsistency);
+  page.commit();
+  std::filesystem::remove(tubnet::VIEW_PAGE_FILE_NAME);
+  if (inconsistency) {
+    return;
+  }
+  tubnet::TextFileWriter vtk(tubnet::NETWORK_VTK_FILE_NAME);
+  tubnet::write_network_vtk(vtk, model);
+  vtk.commit();
+  std::filesystem::remove(tubnet::NETWORK_VTK_FILE_NAME);
+  if (!tubnet::check_cfp_network(model)) {
+    tubnet::write_cfp_file(tubnet::CFP_FILE_NAME, model, tubnet::CfpParameters{});
+    std::filesystem::remove(tubnet::CFP_FILE_NAME);
+  }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -107,9 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tubnet::run_stages(model, input);
     verify_network(model);
     std::filesystem::remove(tubnet::LISTING_FILE_NAME);
+    write_companion_files(model, std::nullopt);
   } catch (const tubnet::InputInconsistency& inconsistency) {
     tubnet::report_fatal_error(inconsistency);
     std::filesystem::remove(tubnet::ERROR_FILE_NAME);
+    write_companion_files(model, inconsistency);
   } catch (const tubnet::Failure& failure) {
     const std::string_view message = failure.what();
     if (message.empty() || message.find('\n') != std::string_view::npos ||
