@@ -38,6 +38,11 @@ std::string number(double value) {
   return std::string(text, result.ptr);
 }
 
+// "1 node", "2 nodes".
+std::string counted(std::int64_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 // The centre of cell index `index` (from 1) in grid units: index - 0.5.
 std::string centre(std::int32_t index) {
   return std::to_string(static_cast<std::int64_t>(index) - 1) + ".5";
@@ -143,8 +148,7 @@ void PageWriter::put_summary() {
   line("<p>Rows " + std::to_string(m_model.row_count) + ", columns " +
        std::to_string(m_model.column_count) + ", layers " + std::to_string(m_model.layer_count) +
        ", node planes " + std::to_string(m_model.plane_count) + ": " +
-       std::to_string(m_model.node_count) + " nodes, " + std::to_string(m_model.tube_count) +
-       " tubes.</p>");
+       counted(m_model.node_count, "node") + ", " + counted(m_model.tube_count, "tube") + ".</p>");
   if (m_inconsistency) {
     line("<div class=\"error\"><p><strong>The input is inconsistent; tubnet writes "
          "TUBNET_ERROR.LST for it:</strong></p><p>" +
@@ -205,8 +209,8 @@ void PageWriter::put_plane(std::int32_t plane, const PlaneOfNode& plane_of) {
   const std::int32_t first = plane_of.first_node(plane);
   const std::int32_t end = plane_of.end_node(plane);
   const std::vector<std::int32_t>& plane_tubes = m_plane_tubes[static_cast<std::size_t>(plane)];
-  line("<h2>Node plane " + std::to_string(plane) + ": " + std::to_string(end - first) + " nodes, " +
-       std::to_string(plane_tubes.size()) + " tubes</h2>");
+  line("<h2>Node plane " + std::to_string(plane) + ": " + counted(end - first, "node") + ", " +
+       counted(static_cast<std::int64_t>(plane_tubes.size()), "tube") + "</h2>");
   if (rows < 1 || columns < 1) {
     line("<p>The plane has no cells.</p>");
     return;
