@@ -63,8 +63,8 @@ struct ReadPlace {
 
 class InputReader {
 public:
-  InputReader(ModelState& model, ByteSource& input)
-      : m_model(model), m_lines(input), m_reader(m_lines) {}
+  InputReader(ModelState& model, ByteSource& input, ReadProgress* progress)
+      : m_model(model), m_progress(progress), m_lines(input), m_reader(m_lines) {}
 
   void read();
 
@@ -94,8 +94,10 @@ private:
   void read_layer_line();
   void read_surfaces();
   void read_planes();
+  void read_plane_rows(std::int32_t p);
 
   ModelState& m_model;
+  ReadProgress* m_progress;
   LineSource m_lines;
   FreeFormReader m_reader;
   ReadPlace m_place;
@@ -181,42 +183,50 @@ void InputReader::read_planes() {
     m_place = {ReadPlace::Item::plane_label, p, 0, 0};
     read_label();
     m_place.item = ReadPlace::Item::plane;
-    if (model.column_count < 1) {
-      continue;
+    read_plane_rows(p);
+    if (m_progress != nullptr) {
+      m_progress->plane_read(p);
     }
-    for (std::int32_t i = 1; i <= model.row_count; ++i) {
-      m_place.row = i;
-      m_reader.start_read();
-      std::optional<CellWordFailure> failure;
-      const auto columns = static_cast<std::size_t>(model.column_count);
-      std::size_t j = 0;
-      while (j < columns) {
-        m_cell_texts.clear(static_cast<std::int32_t>(j) + 1);
-        const std::size_t part_end = std::min(columns, j + CellTexts::CAPACITY);
-        for (; j < part_end; ++j) {
-          j += m_reader.take_plain_words(
-              part_end - j,
-              [&](std::string_view word, std::int64_t line) { m_cell_texts.add(word, line); });
-          if (j == part_end) {
-            break;
-          }
-          m_place.column = static_cast<std::int64_t>(j) + 1;
-          const Value value = next_value();
-          if (value.kind != Value::Kind::word) {
-            // A cell without a word would keep whatever the row above left.
-            fail_value(value, "leaves the cell without a value");
-          }
-          m_cell_texts.add(value.text, value.line);
+  }
+}
+
+void InputReader::read_plane_rows(std::int32_t p) {
+  ModelState& model = m_model;
+  if (model.column_count < 1) {
+    return; // a read of no values takes no line
+  }
+  for (std::int32_t i = 1; i <= model.row_count; ++i) {
+    m_place.row = i;
+    m_reader.start_read();
+    std::optional<CellWordFailure> failure;
+    const auto columns = static_cast<std::size_t>(model.column_count);
+    std::size_t j = 0;
+    while (j < columns) {
+      m_cell_texts.clear(static_cast<std::int32_t>(j) + 1);
+      const std::size_t part_end = std::min(columns, j + CellTexts::CAPACITY);
+      for (; j < part_end; ++j) {
+        j += m_reader.take_plain_words(part_end - j, [&](std::string_view word, std::int64_t line) {
+          m_cell_texts.add(word, line);
+        });
+        if (j == part_end) {
+          break;
         }
-        if (!failure) {
-          m_prefaulter->wait_for_plane_cells(p, i, j);
-          failure = convert_plane_row(m_cell_texts, p, i, model);
+        m_place.column = static_cast<std::int64_t>(j) + 1;
+        const Value value = next_value();
+        if (value.kind != Value::Kind::word) {
+          // A cell without a word would keep whatever the row above left.
+          fail_value(value, "leaves the cell without a value");
         }
+        m_cell_texts.add(value.text, value.line);
       }
-      if (failure) {
-        m_place.column = failure->column;
-        fail_on_input_text(failure->line, failure->word, failure->problem, m_place.value_place());
+      if (!failure) {
+        m_prefaulter->wait_for_plane_cells(p, i, j);
+        failure = convert_plane_row(m_cell_texts, p, i, model);
       }
+    }
+    if (failure) {
+      m_place.column = failure->column;
+      fail_on_input_text(failure->line, failure->word, failure->problem, m_place.value_place());
     }
   }
 }
@@ -237,14 +247,17 @@ void InputReader::read() {
   m_model.create_grids_and_tables();
   m_prefaulter.emplace(m_model);
   read_surfaces();
+  if (m_progress != nullptr) {
+    m_progress->surfaces_read();
+  }
   read_planes();
   m_prefaulter->finish();
 }
 
 } // namespace
 
-void read_input(ModelState& model, ByteSource& input) {
-  InputReader reader(model, input);
+void read_input(ModelState& model, ByteSource& input, ReadProgress* progress) {
+  InputReader reader(model, input, progress);
   reader.read();
 }
 

@@ -96,10 +96,14 @@ void put_layer_geometry(TextFileWriter& file, const ModelState& model) {
 
 } // namespace
 
-void write_control_listing(const ModelState& model) {
-  const ListingWidths widths(model);
-  TextFileWriter file(LISTING_FILE_NAME);
+ControlListing::ControlListing(const ModelState& model)
+    : m_model(model), m_file(std::make_unique<TextFileWriter>(LISTING_FILE_NAME)) {}
 
+ControlListing::~ControlListing() = default;
+
+void ControlListing::put_input_part() {
+  TextFileWriter& file = *m_file;
+  const ModelState& model = m_model;
   file.end_line();
   file.end_line();
   file.put_line("  ***  TUBNET  ***");
@@ -121,12 +125,19 @@ void write_control_listing(const ModelState& model) {
   put_layer_geometry(file, model);
 
   put_section_heading(file, "READ IN MATRIX:");
-  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
-    put_count_line(file, "NODE PLANE: ", p, 5);
-    put_grid_block(file, model, model.plane_elevations, p,
-                   [&](float value) { file.put_fixed(value, 8, 2); });
-  }
+}
 
+void ControlListing::put_plane(std::int32_t plane) {
+  TextFileWriter& file = *m_file;
+  put_count_line(file, "NODE PLANE: ", plane, 5);
+  put_grid_block(file, m_model, m_model.plane_elevations, plane,
+                 [&](float value) { file.put_fixed(value, 8, 2); });
+}
+
+void ControlListing::put_network_part() {
+  TextFileWriter& file = *m_file;
+  const ModelState& model = m_model;
+  const ListingWidths widths(model);
   put_section_heading(file, "GENERATED CONDUIT NETWORK (NODE NUMBERS):");
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     put_count_line(file, "NODE PLANE: ", p, 5);
@@ -175,7 +186,20 @@ void write_control_listing(const ModelState& model) {
   if (model.tube_count < 1) {
     file.end_line();
   }
-  file.commit();
+}
+
+void ControlListing::commit() {
+  m_file->commit();
+}
+
+void write_control_listing(const ModelState& model) {
+  ControlListing listing(model);
+  listing.put_input_part();
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    listing.put_plane(p);
+  }
+  listing.put_network_part();
+  listing.commit();
 }
 
 } // namespace tubnet

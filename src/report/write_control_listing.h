@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "model/model_state.h"
 
 namespace tubnet {
@@ -10,5 +13,31 @@ inline constexpr const char* LISTING_FILE_NAME = "TUBNET_CONTROL.LST";
 // banner, counts, layer geometry, the node planes as read, the node numbers
 // per cell, the node table, the GEOHEIGHT lines and the tube list.
 void write_control_listing(const ModelState& model);
+
+class TextFileWriter;
+
+// The same listing in the order its parts become known, so that it can be
+// written while the run goes on: the part that the layer surfaces decide,
+// each node plane as read, then the network. Opens the temporary file at
+// once; only commit() replaces an older listing.
+class ControlListing {
+public:
+  explicit ControlListing(const ModelState& model);
+  ~ControlListing();
+  ControlListing(const ControlListing&) = delete;
+  ControlListing& operator=(const ControlListing&) = delete;
+
+  // Banner, counts, layer geometry, the heading of the planes as read.
+  void put_input_part();
+  // Node plane `plane` as read, planes in order.
+  void put_plane(std::int32_t plane);
+  // The node numbers of every plane, the counts and the three tables.
+  void put_network_part();
+  void commit();
+
+private:
+  const ModelState& m_model;
+  std::unique_ptr<TextFileWriter> m_file;
+};
 
 } // namespace tubnet

@@ -3,16 +3,17 @@
 #include "input/read_input.h"
 #include "model/input_file.h"
 #include "network/build_network.h"
-#include "report/write_control_listing.h"
 #include "run/console_failures.h"
 #include "run/fatal_error_report.h"
+#include "run/listing_pipeline.h"
 
 namespace tubnet {
 
 void run_stages(ModelState& model, ByteSource& input) {
-  read_input(model, input);
+  ListingPipeline listing(model);
+  read_input(model, input, &listing);
   build_network(model);
-  write_control_listing(model);
+  listing.finish();
 }
 
 namespace {

@@ -105,5 +105,29 @@ TEST(RunTubnet, NormalEndAndErrorFileAreSilent) {
   EXPECT_NE(read_file("TUBNET_ERROR.LST"), "<missing>");
 }
 
+// The listing is written while the run goes on, but a run ends as if it were
+// written last: an inconsistency found after the listing failed is what the
+// run reports, and a listing cut short by it leaves nothing behind.
+TEST(RunTubnet, ListingEndsAsIfWrittenLast) {
+  testing::ScopedWorkFolder folder;
+  std::filesystem::create_directory("TUBNET_CONTROL.LST.TMP");
+  std::ostringstream console;
+  MemorySource inconsistent("1 1\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n500\n");
+  EXPECT_EQ(run_tubnet(inconsistent, console), 0);
+  EXPECT_EQ(console.str(), "");
+  EXPECT_NE(read_file("TUBNET_ERROR.LST"), "<missing>");
+  std::filesystem::remove("TUBNET_CONTROL.LST.TMP");
+  std::filesystem::remove("TUBNET_ERROR.LST");
+
+  write_file("TUBNET_CONTROL.LST", "OLD\r\n");
+  MemorySource ends_in_plane_two(
+      "1 2\n2 2\nTOP\n100\nMIDDLE\n50\nBOTTOM\n0\nPLANE\n90 90\nPLANE\n40\n");
+  EXPECT_EQ(run_tubnet(ends_in_plane_two, console), 1);
+  EXPECT_EQ(read_file("TUBNET_CONTROL.LST"), "OLD\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 } // namespace
 } // namespace tubnet

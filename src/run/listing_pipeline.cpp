@@ -1,0 +1,82 @@
+#include "run/listing_pipeline.h"
+
+#include <system_error>
+
+#include "report/write_control_listing.h"
+
+namespace tubnet {
+
+ListingPipeline::ListingPipeline(const ModelState& model) : m_model(model) {
+  try {
+    m_thread = std::thread([this] { write(); });
+  } catch (const std::system_error&) {
+    // No thread: finish() writes the whole listing.
+  }
+}
+
+ListingPipeline::~ListingPipeline() {
+  if (m_thread.joinable()) {
+    tell([this] { m_abandoned = true; });
+    m_thread.join();
+  }
+}
+
+void ListingPipeline::tell(const std::function<void()>& change) {
+  {
+    const std::lock_guard lock(m_mutex);
+    change();
+  }
+  m_changed.notify_one();
+}
+
+void ListingPipeline::surfaces_read() {
+  tell([this] { m_surfaces_read = true; });
+}
+
+void ListingPipeline::plane_read(std::int32_t plane) {
+  tell([this, plane] { m_planes_read = plane; });
+}
+
+void ListingPipeline::finish() {
+  if (!m_thread.joinable()) {
+    write_control_listing(m_model);
+    return;
+  }
+  tell([this] { m_network_built = true; });
+  m_thread.join();
+  if (m_failure) {
+    std::rethrow_exception(m_failure);
+  }
+}
+
+template <typename Ready> bool ListingPipeline::wait_until(Ready ready) {
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [&] { return m_abandoned || ready(); });
+  return !m_abandoned;
+}
+
+void ListingPipeline::write() {
+  try {
+    if (!wait_until([this] { return m_surfaces_read; })) {
+      return;
+    }
+    ControlListing listing(m_model);
+    listing.put_input_part();
+    for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
+      if (!wait_until([this, p] { return m_planes_read >= p; })) {
+        return;
+      }
+      listing.put_plane(p);
+    }
+    if (!wait_until([this] { return m_network_built; })) {
+      return;
+    }
+    listing.put_network_part();
+    listing.commit();
+  } catch (...) {
+    // Kept for finish(): a run that fails for another reason first reports that.
+    m_failure = std::current_exception();
+  }
+}
+
+} // namespace tubnet
