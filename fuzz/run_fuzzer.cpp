@@ -97,14 +97,15 @@ bool within_budget(std::string_view input) {
 void write_companion_files(const tubnet::ModelState& model,
                            const std::optional<tubnet::InputInconsistency>& inconsistency) {
   tubnet::TextFileWriter page(tubnet::VIEW_PAGE_FILE_NAME);
-  tubnet::write_view_page(page, model, inconsistency);
+  const tubnet::PlaneOfNode plane_of(model);
+  tubnet::write_view_page(page, model, plane_of, inconsistency);
   page.commit();
   std::filesystem::remove(tubnet::VIEW_PAGE_FILE_NAME);
   if (inconsistency) {
     return;
   }
   tubnet::TextFileWriter vtk(tubnet::NETWORK_VTK_FILE_NAME);
-  tubnet::write_network_vtk(vtk, model);
+  tubnet::write_network_vtk(vtk, model, plane_of);
   vtk.commit();
   std::filesystem::remove(tubnet::NETWORK_VTK_FILE_NAME);
   if (!tubnet::check_cfp_network(model)) {

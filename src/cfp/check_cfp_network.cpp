@@ -77,20 +77,23 @@ std::optional<std::string> check_tubes_listed_twice(const ModelState& model) {
 
 std::optional<std::string> check_elevations_in_layers(const ModelState& model) {
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    const NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
-    const float elevation = model.node_elevations[static_cast<std::size_t>(n)][1];
-    const std::int32_t layer = node[ML];
-    if (layer < 1 || layer > model.layer_count ||
-        elevation > model.layer_surfaces(node[MR], node[MC], layer) ||
-        elevation < model.layer_surfaces(node[MR], node[MC], layer + 1)) {
-      return "node " + std::to_string(n) + " does not lie within layer " + std::to_string(layer) +
-             " of its cell";
+    if (!lies_within_layer(model, n, model.node_elevations[static_cast<std::size_t>(n)][1])) {
+      return "node " + std::to_string(n) + " does not lie within layer " +
+             std::to_string(model.node_table[static_cast<std::size_t>(n)][ML]) + " of its cell";
     }
   }
   return std::nullopt;
 }
 
 } // namespace
+
+bool lies_within_layer(const ModelState& model, std::int32_t node, float elevation) {
+  const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
+  const std::int32_t layer = row[ML];
+  return layer >= 1 && layer <= model.layer_count &&
+         elevation <= model.layer_surfaces(row[MR], row[MC], layer) &&
+         elevation >= model.layer_surfaces(row[MR], row[MC], layer + 1);
+}
 
 std::optional<std::string> check_cfp_network(const ModelState& model) {
   for (const auto check : {check_has_nodes, check_one_node_per_cell, check_tubes_listed_twice,

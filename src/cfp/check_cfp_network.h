@@ -15,4 +15,8 @@ namespace tubnet {
 // and the bottom of its layer. Returns the first problem found, if any.
 std::optional<std::string> check_cfp_network(const ModelState& model);
 
+// Whether `elevation` lies between the top and the bottom of node `node`'s
+// layer in its cell, as CFP requires of the elevation it reads.
+bool lies_within_layer(const ModelState& model, std::int32_t node, float elevation);
+
 } // namespace tubnet

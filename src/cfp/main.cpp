@@ -57,9 +57,6 @@ int main(int argc, char** argv) {
   case tubnet::CfpCommand::Action::write_file:
     break;
   }
-  const int status = tubnet::run_cfp(command.folder, command.parameters, std::cerr);
-  if (tubnet::should_wait_for_enter(status, tubnet::read_console_facts())) {
-    tubnet::wait_for_enter(std::cerr, std::cin);
-  }
-  return status;
+  return tubnet::keep_window_for_reading(
+      tubnet::run_cfp(command.folder, command.parameters, std::cerr));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cfp/check_cfp_network.h"
 #include "model/input_file.h"
 #include "text/fields.h"
 #include "text/text_file_writer.h"
@@ -10,14 +11,6 @@
 namespace tubnet {
 
 namespace {
-
-int digit_count(std::int64_t value) {
-  int count = 1;
-  for (; value >= 10; value /= 10) {
-    ++count;
-  }
-  return count;
-}
 
 // The node rows keep the fields of the listing's node table (4 characters, one
 // more than the largest count has digits beyond 999 nodes or tubes), and widen
@@ -34,14 +27,12 @@ int node_row_width(const ModelState& model) {
 // with more decimals lies within 0.005 of it) or the field would overflow;
 // then the shortest text that reads back as the stored value.
 std::string geoheight_text(const ModelState& model, std::int32_t node) {
-  const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
   const float elevation = model.node_elevations[static_cast<std::size_t>(node)][1];
   std::string text = fixed_digits(elevation, 2);
   float rounded = 0.0f;
   const auto read = std::from_chars(text.data(), text.data() + text.size(), rounded);
   if (read.ec == std::errc() && read.ptr == text.data() + text.size() &&
-      rounded <= model.layer_surfaces(row[MR], row[MC], row[ML]) &&
-      rounded >= model.layer_surfaces(row[MR], row[MC], row[ML] + 1)) {
+      lies_within_layer(model, node, rounded)) {
     return text;
   }
   char exact[32];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "text/fields.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -10,14 +11,6 @@ namespace tubnet {
 namespace {
 
 constexpr std::string_view CONTACT_LINE = "INFO: see README.md";
-
-int digit_count(std::int32_t value) {
-  int count = 1;
-  for (; value >= 10; value /= 10) {
-    ++count;
-  }
-  return count;
-}
 
 // Field widths that follow from the counts. Up to 9999 nodes and tubes the
 // counts and node numbers stand in 5 characters and node rows in 4 or 5;

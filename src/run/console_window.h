@@ -26,4 +26,8 @@ bool should_wait_for_enter(int exit_status, const ConsoleFacts& facts);
 // Asks for Enter on `console` and waits for it on `input`.
 void wait_for_enter(std::ostream& console, std::istream& input);
 
+// The end of every program's main: waits for Enter on the standard streams
+// where should_wait_for_enter says so, and returns `exit_status`.
+int keep_window_for_reading(int exit_status);
+
 } // namespace tubnet

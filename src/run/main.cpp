@@ -41,9 +41,5 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  const int status = tubnet::run_tubnet(std::cerr);
-  if (tubnet::should_wait_for_enter(status, tubnet::read_console_facts())) {
-    tubnet::wait_for_enter(std::cerr, std::cin);
-  }
-  return status;
+  return tubnet::keep_window_for_reading(tubnet::run_tubnet(std::cerr));
 }

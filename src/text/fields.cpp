@@ -158,4 +158,12 @@ std::string fixed_digits(float value, int decimals) {
   return std::string(text.substr(std::min(text.find_first_not_of(' '), text.size())));
 }
 
+int digit_count(std::int64_t value) {
+  int count = 1;
+  for (; value >= 10; value /= 10) {
+    ++count;
+  }
+  return count;
+}
+
 } // namespace tubnet

@@ -24,6 +24,9 @@ char* put_int_field(char* out, std::int64_t value, int width);
 // Returns the end of the field.
 char* put_fixed_field(char* out, float value, int width, int decimals);
 
+// How many decimal digits `value`, 0 or more, has.
+int digit_count(std::int64_t value);
+
 // The digits of fixed(w,d) without the padding, e.g. "75.50".
 std::string fixed_digits(float value, int decimals);
 

@@ -48,9 +48,5 @@ int main(int argc, char** argv) {
     folder = argument;
     folder_given = true;
   }
-  const int status = tubnet::run_view(folder, std::cerr);
-  if (tubnet::should_wait_for_enter(status, tubnet::read_console_facts())) {
-    tubnet::wait_for_enter(std::cerr, std::cin);
-  }
-  return status;
+  return tubnet::keep_window_for_reading(tubnet::run_view(folder, std::cerr));
 }

@@ -31,7 +31,7 @@ void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Val
 
 } // namespace
 
-void write_network_vtk(TextFileWriter& file, const ModelState& model) {
+void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of) {
   const auto node = [&](std::int32_t n) -> const NodeRow& {
     return model.node_table[static_cast<std::size_t>(n)];
   };
@@ -56,7 +56,6 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model) {
     }
   }
   if (model.node_count > 0) {
-    const PlaneOfNode plane_of(model);
     file.put_line("POINT_DATA " + std::to_string(model.node_count));
     put_scalars(file, "node", model.node_count, [](std::int32_t n) { return n; });
     put_scalars(file, "layer", model.node_count, [&](std::int32_t n) { return node(n)[ML]; });

@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "text/text_file_writer.h"
+#include "view/network_picture.h"
 
 namespace tubnet {
 
@@ -13,6 +14,6 @@ inline constexpr const char* NETWORK_VTK_FILE_NAME = "TUBNET_NETWORK.VTK";
 // point per node in node order at (column - 0.5, -(row - 0.5), elevation), a
 // line per tube in tube order, point data `node`, `layer` and `plane`, cell
 // data `tube`. Into `file`, which the caller commits.
-void write_network_vtk(TextFileWriter& file, const ModelState& model);
+void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of);
 
 } // namespace tubnet

@@ -16,7 +16,8 @@ int run_view(const std::filesystem::path& folder, std::ostream& console) {
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
     TextFileWriter page((folder / VIEW_PAGE_FILE_NAME).string());
-    write_view_page(page, network.model, network.inconsistency);
+    const PlaneOfNode plane_of(network.model);
+    write_view_page(page, network.model, plane_of, network.inconsistency);
     if (network.inconsistency) {
       page.commit();
       // A VTK file of an earlier input would pass for this one's.
@@ -29,7 +30,7 @@ int run_view(const std::filesystem::path& folder, std::ostream& console) {
       return 1;
     }
     TextFileWriter vtk(vtk_path.string());
-    write_network_vtk(vtk, network.model);
+    write_network_vtk(vtk, network.model, plane_of);
     vtk.commit();
     page.commit();
     return 0;

@@ -73,9 +73,9 @@ std::string escaped(std::string_view text) {
 
 class PageWriter {
 public:
-  PageWriter(TextFileWriter& file, const ModelState& model,
+  PageWriter(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
              const std::optional<InputInconsistency>& inconsistency)
-      : m_file(file), m_model(model), m_inconsistency(inconsistency),
+      : m_file(file), m_model(model), m_plane_of(plane_of), m_inconsistency(inconsistency),
         m_titles(model.node_count <= MOST_NODES_WITH_TITLES) {}
 
   void write();
@@ -86,11 +86,10 @@ private:
   void put_head();
   void put_summary();
   void put_legend();
-  void sort_tubes(const PlaneOfNode& plane_of);
-  void put_plane(std::int32_t plane, const PlaneOfNode& plane_of);
+  void sort_tubes();
+  void put_plane(std::int32_t plane);
   void put_links_table(std::int32_t plane);
-  void put_offender(std::int32_t plane, const PlaneOfNode& plane_of, double dot_radius,
-                    double scale);
+  void put_offender(std::int32_t plane, double dot_radius, double scale);
   const TubeRow& tube(std::int32_t t) const {
     return m_model.tube_table[static_cast<std::size_t>(t)];
   }
@@ -100,6 +99,7 @@ private:
 
   TextFileWriter& m_file;
   const ModelState& m_model;
+  const PlaneOfNode& m_plane_of;
   const std::optional<InputInconsistency>& m_inconsistency;
   bool m_titles;
   // Per plane: the tubes within it, and the links to the plane below it.
@@ -107,13 +107,13 @@ private:
   std::vector<std::vector<std::int32_t>> m_links_down;
 };
 
-void PageWriter::sort_tubes(const PlaneOfNode& plane_of) {
+void PageWriter::sort_tubes() {
   const auto planes = static_cast<std::size_t>(std::max(m_model.plane_count, 0)) + 1;
   m_plane_tubes.assign(planes, {});
   m_links_down.assign(planes, {});
   for (std::int32_t t = 1; t <= m_model.tube_count; ++t) {
-    const std::int32_t begin = plane_of(tube(t)[1]);
-    const std::int32_t end = plane_of(tube(t)[2]);
+    const std::int32_t begin = m_plane_of(tube(t)[1]);
+    const std::int32_t end = m_plane_of(tube(t)[2]);
     if (begin == end) {
       m_plane_tubes[static_cast<std::size_t>(begin)].push_back(t);
     } else if (end == begin + 1) {
@@ -182,8 +182,7 @@ void PageWriter::put_legend() {
   line("</p>");
 }
 
-void PageWriter::put_offender(std::int32_t plane, const PlaneOfNode& plane_of, double dot_radius,
-                              double scale) {
+void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scale) {
   const InputInconsistency& error = *m_inconsistency;
   const double radius = std::max(dot_radius * 3.0, 10.0 / scale);
   const auto mark = [&](std::int32_t row, std::int32_t column, const std::string& title) {
@@ -197,17 +196,17 @@ void PageWriter::put_offender(std::int32_t plane, const PlaneOfNode& plane_of, d
     mark(error.value1, error.value2, describe_inconsistency(error));
   }
   if (error.layout == LAYOUT_NODE && error.value1 >= 1 && error.value1 <= m_model.node_count) {
-    if (plane_of(error.value1) == plane) {
+    if (m_plane_of(error.value1) == plane) {
       mark(node(error.value1)[MR], node(error.value1)[MC], describe_inconsistency(error));
     }
   }
 }
 
-void PageWriter::put_plane(std::int32_t plane, const PlaneOfNode& plane_of) {
+void PageWriter::put_plane(std::int32_t plane) {
   const std::int32_t rows = m_model.row_count;
   const std::int32_t columns = m_model.column_count;
-  const std::int32_t first = plane_of.first_node(plane);
-  const std::int32_t end = plane_of.end_node(plane);
+  const std::int32_t first = m_plane_of.first_node(plane);
+  const std::int32_t end = m_plane_of.end_node(plane);
   const std::vector<std::int32_t>& plane_tubes = m_plane_tubes[static_cast<std::size_t>(plane)];
   line("<h2>Node plane " + std::to_string(plane) + ": " + counted(end - first, "node") + ", " +
        counted(static_cast<std::int64_t>(plane_tubes.size()), "tube") + "</h2>");
@@ -295,7 +294,7 @@ void PageWriter::put_plane(std::int32_t plane, const PlaneOfNode& plane_of) {
     line("");
   }
   if (m_inconsistency) {
-    put_offender(plane, plane_of, dot_radius, scale);
+    put_offender(plane, dot_radius, scale);
   }
   line("</svg>");
 }
@@ -332,10 +331,9 @@ void PageWriter::write() {
   // Before the reader creates the grids (an inconsistency in the layer line)
   // there is no plane to draw.
   if (!m_model.node_table.empty()) {
-    const PlaneOfNode plane_of(m_model);
-    sort_tubes(plane_of);
+    sort_tubes();
     for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
-      put_plane(p, plane_of);
+      put_plane(p);
       put_links_table(p);
     }
   }
@@ -345,9 +343,9 @@ void PageWriter::write() {
 
 } // namespace
 
-void write_view_page(TextFileWriter& file, const ModelState& model,
+void write_view_page(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
                      const std::optional<InputInconsistency>& inconsistency) {
-  PageWriter(file, model, inconsistency).write();
+  PageWriter(file, model, plane_of, inconsistency).write();
 }
 
 } // namespace tubnet

@@ -6,6 +6,7 @@
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
 #include "text/text_file_writer.h"
+#include "view/network_picture.h"
 
 namespace tubnet {
 
@@ -21,7 +22,7 @@ inline constexpr std::int32_t MOST_NODES_WITH_TITLES = 50'000;
 // to another plane ringed, and a table of the links to the next plane. With an
 // inconsistency, its message heads the page and its node or cell is drawn
 // large in red. One self-contained file, into `file`, which the caller commits.
-void write_view_page(TextFileWriter& file, const ModelState& model,
+void write_view_page(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
                      const std::optional<InputInconsistency>& inconsistency);
 
 } // namespace tubnet
