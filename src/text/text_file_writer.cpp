@@ -7,11 +7,14 @@
 #include <utility>
 
 #include "text/failure.h"
+#include "text/start_writeback.h"
 
 namespace tubnet {
 
 namespace {
 constexpr std::size_t BUFFER_BYTES = 1 << 20;
+// Bytes written between two requests to start writing them to the disk.
+constexpr std::uint64_t WRITEBACK_BYTES = std::uint64_t{2} << 20;
 } // namespace
 
 TextFileWriter::TextFileWriter(std::string name)
@@ -62,6 +65,11 @@ void TextFileWriter::flush() {
     fail("cannot write", errno);
   }
   m_pos = m_buffer.get();
+  m_written += size;
+  if (m_written - m_writeback_start >= WRITEBACK_BYTES) {
+    start_writeback(m_file, m_writeback_start, m_written - m_writeback_start);
+    m_writeback_start = m_written;
+  }
 }
 
 void TextFileWriter::commit() {

@@ -79,6 +79,8 @@ private:
   std::unique_ptr<char[]> m_buffer; // BUFFER_BYTES, written before it is read
   char* m_pos = nullptr;
   char* m_limit = nullptr;
+  std::uint64_t m_written = 0;         // bytes handed to the file
+  std::uint64_t m_writeback_start = 0; // the first of them not yet sent to the disk
 
   std::int64_t m_last_int = 0;
   int m_last_int_width = 0; // no field yet
