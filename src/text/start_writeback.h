@@ -6,10 +6,11 @@
 namespace tubnet {
 
 // Asks the operating system to start writing [offset, offset + bytes) of the
-// open file to its disk now, without waiting for it. Linux puts off writing a
-// fresh file until it is renamed over an older one, and then writes all of it
-// before the rename returns; a file whose bytes are under way by then is put
-// in place at once. Only advice: what the file holds stays the same.
+// open file to its disk now, without waiting for it. Linux's usual file
+// system puts off writing a fresh file for many seconds, but a rename over an
+// older file first sends all of it to the disk and waits for the disk queue;
+// a file whose bytes are under way by then is put in place at once. Only
+// advice: what the file holds stays the same.
 void start_writeback(std::FILE* file, std::uint64_t offset, std::uint64_t bytes);
 
 } // namespace tubnet
