@@ -93,6 +93,7 @@ private:
   void read_label();
   void read_layer_line();
   void read_surfaces();
+  void read_surface_rows(std::int32_t k);
   void read_planes();
   void read_plane_rows(std::int32_t p);
 
@@ -150,28 +151,36 @@ void InputReader::read_surfaces() {
       if (model.row_count >= 1 && model.column_count >= 1) {
         model.layer_surfaces.set_uniform(k, elevation);
       }
-      continue;
+    } else {
+      read_surface_rows(k);
     }
-    if (model.column_count < 1) {
-      continue; // a read of no values takes no line
+    if (m_progress != nullptr) {
+      m_progress->surface_read(k);
     }
-    for (std::int32_t i = 1; i <= model.row_count; ++i) {
-      m_place.row = i;
-      m_reader.start_read();
-      float* const cells = model.layer_surfaces.row(i, k);
-      const auto columns = static_cast<std::size_t>(model.column_count);
-      std::size_t j = 0;
-      while (j < columns) {
-        const std::size_t part_end = std::min(columns, j + SURFACE_CELLS_PER_WAIT);
-        m_prefaulter->wait_for_surface_cells(k, i, part_end);
-        for (; j < part_end; ++j) {
-          j += m_reader.take_short_decimals(cells + j, part_end - j);
-          if (j == part_end) {
-            break;
-          }
-          m_place.column = static_cast<std::int64_t>(j) + 1;
-          read_real(cells[j]);
+  }
+}
+
+void InputReader::read_surface_rows(std::int32_t k) {
+  ModelState& model = m_model;
+  if (model.column_count < 1) {
+    return; // a read of no values takes no line
+  }
+  for (std::int32_t i = 1; i <= model.row_count; ++i) {
+    m_place.row = i;
+    m_reader.start_read();
+    float* const cells = model.layer_surfaces.row(i, k);
+    const auto columns = static_cast<std::size_t>(model.column_count);
+    std::size_t j = 0;
+    while (j < columns) {
+      const std::size_t part_end = std::min(columns, j + SURFACE_CELLS_PER_WAIT);
+      m_prefaulter->wait_for_surface_cells(k, i, part_end);
+      for (; j < part_end; ++j) {
+        j += m_reader.take_short_decimals(cells + j, part_end - j);
+        if (j == part_end) {
+          break;
         }
+        m_place.column = static_cast<std::int64_t>(j) + 1;
+        read_real(cells[j]);
       }
     }
   }
@@ -247,9 +256,6 @@ void InputReader::read() {
   m_model.create_grids_and_tables();
   m_prefaulter.emplace(m_model);
   read_surfaces();
-  if (m_progress != nullptr) {
-    m_progress->surfaces_read();
-  }
   read_planes();
   m_prefaulter->finish();
 }

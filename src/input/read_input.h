@@ -9,8 +9,8 @@ namespace tubnet {
 // them can start while the reader goes on. Called on the reader's thread.
 class ReadProgress {
 public:
-  // Every layer surface is read.
-  virtual void surfaces_read() = 0;
+  // Layer surface `surface` is read; surfaces come in order, top first.
+  virtual void surface_read(std::int32_t surface) = 0;
   // Node plane `plane` is read, elevations and marks; planes come in order.
   virtual void plane_read(std::int32_t plane) = 0;
 

@@ -1,6 +1,7 @@
 #include "report/write_control_listing.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 
 #include "text/fields.h"
@@ -43,47 +44,58 @@ void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t v
   file.end_line();
 }
 
-template <typename GridType, typename PutCell>
+template <typename Value> bool same_bits(Value a, Value b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// `put_row(cells)` writes the cells of one row of the grid block.
+template <typename GridType, typename PutRow>
 void put_grid_block(TextFileWriter& file, const ModelState& model, const GridType& grid,
-                    std::int32_t k, PutCell put_cell) {
+                    std::int32_t k, PutRow put_row) {
   if (model.row_count < 1 || model.column_count < 1) {
     file.end_line(); // a block of no values is still one line, an empty one
     return;
   }
   for (std::int32_t i = 1; i <= model.row_count; ++i) {
-    const auto* const cells = grid.row(i, k);
-    for (std::int32_t j = 0; j < model.column_count; ++j) {
-      put_cell(cells[j]);
-    }
+    put_row(grid.row(i, k));
     file.end_line();
   }
 }
 
-void put_surface_grid(TextFileWriter& file, const ModelState& model, std::int32_t surface) {
-  put_grid_block(file, model, model.layer_surfaces, surface,
-                 [&](float value) { file.put_fixed(value, 8, 2); });
+// The same for a grid whose cells are mostly one value (no node, no number):
+// `put_cells(value, count)` writes a run of `count` equal cells.
+template <typename GridType, typename PutCells>
+void put_grid_block_in_runs(TextFileWriter& file, const ModelState& model, const GridType& grid,
+                            std::int32_t k, PutCells put_cells) {
+  put_grid_block(file, model, grid, k, [&](const auto* cells) {
+    for (std::int32_t j = 0; j < model.column_count;) {
+      std::int32_t end = j + 1;
+      while (end < model.column_count && same_bits(cells[end], cells[j])) {
+        ++end;
+      }
+      put_cells(cells[j], static_cast<std::size_t>(end - j));
+      j = end;
+    }
+  });
 }
 
-void put_layer_geometry(TextFileWriter& file, const ModelState& model) {
-  const std::int32_t layers = model.layer_count;
-  if (!model.surfaces_per_cell) {
-    file.put_line("  LAYER    TOP BOTTOM");
-    for (std::int32_t k = 1; k <= layers; ++k) {
-      // Every cell of a uniform surface holds the same elevation.
-      file.put_int(k, 7);
-      file.put_fixed(model.layer_surfaces(1, 1, k), 7, 2);
-      file.put_fixed(model.layer_surfaces(1, 1, k + 1), 7, 2);
-      file.end_line();
+void put_surface_grid(TextFileWriter& file, const ModelState& model, std::int32_t surface) {
+  put_grid_block(file, model, model.layer_surfaces, surface, [&](const float* cells) {
+    for (std::int32_t j = 0; j < model.column_count; ++j) {
+      file.put_fixed(cells[j], 8, 2);
     }
-    return;
-  }
-  for (std::int32_t k = 1; k <= layers; ++k) {
-    put_count_line(file, "TOP ELEVATION OF LAYER: ", k, 5);
-    put_surface_grid(file, model, k);
-  }
-  if (layers >= 1) {
-    put_count_line(file, "BOTTOM ELEVATION OF LAYER: ", layers, 5);
-    put_surface_grid(file, model, layers + 1);
+  });
+}
+
+// Uniform surfaces make one table, written once the last is read.
+void put_uniform_layer_table(TextFileWriter& file, const ModelState& model) {
+  file.put_line("  LAYER    TOP BOTTOM");
+  for (std::int32_t k = 1; k <= model.layer_count; ++k) {
+    // Every cell of a uniform surface holds the same elevation.
+    file.put_int(k, 7);
+    file.put_fixed(model.layer_surfaces(1, 1, k), 7, 2);
+    file.put_fixed(model.layer_surfaces(1, 1, k + 1), 7, 2);
+    file.end_line();
   }
 }
 
@@ -94,7 +106,7 @@ ControlListing::ControlListing(const ModelState& model)
 
 ControlListing::~ControlListing() = default;
 
-void ControlListing::put_input_part() {
+void ControlListing::put_counts() {
   TextFileWriter& file = *m_file;
   const ModelState& model = m_model;
   file.end_line();
@@ -115,16 +127,35 @@ void ControlListing::put_input_part() {
   put_count_line(file, "NUMBER OF NODE PLANES: ", model.plane_count, 5);
 
   put_section_heading(file, "LAYER GEOMETRY:");
-  put_layer_geometry(file, model);
+}
 
-  put_section_heading(file, "READ IN MATRIX:");
+void ControlListing::put_surface(std::int32_t surface) {
+  TextFileWriter& file = *m_file;
+  const ModelState& model = m_model;
+  const std::int32_t layers = model.layer_count;
+  const bool last = surface == layers + 1;
+  if (!model.surfaces_per_cell) {
+    if (last) {
+      put_uniform_layer_table(file, model);
+    }
+  } else if (!last) {
+    put_count_line(file, "TOP ELEVATION OF LAYER: ", surface, 5);
+    put_surface_grid(file, model, surface);
+  } else if (layers >= 1) {
+    put_count_line(file, "BOTTOM ELEVATION OF LAYER: ", layers, 5);
+    put_surface_grid(file, model, surface);
+  }
+  if (last) {
+    put_section_heading(file, "READ IN MATRIX:");
+  }
 }
 
 void ControlListing::put_plane(std::int32_t plane) {
   TextFileWriter& file = *m_file;
   put_count_line(file, "NODE PLANE: ", plane, 5);
-  put_grid_block(file, m_model, m_model.plane_elevations, plane,
-                 [&](float value) { file.put_fixed(value, 8, 2); });
+  put_grid_block_in_runs(
+      file, m_model, m_model.plane_elevations, plane,
+      [&](float value, std::size_t count) { file.put_fixed(value, 8, 2, count); });
 }
 
 void ControlListing::put_network_part() {
@@ -134,8 +165,9 @@ void ControlListing::put_network_part() {
   put_section_heading(file, "GENERATED CONDUIT NETWORK (NODE NUMBERS):");
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     put_count_line(file, "NODE PLANE: ", p, 5);
-    put_grid_block(file, model, model.node_grid, p,
-                   [&](std::int32_t node) { file.put_int(node, widths.number); });
+    put_grid_block_in_runs(
+        file, model, model.node_grid, p,
+        [&](std::int32_t node, std::size_t count) { file.put_int(node, widths.number, count); });
   }
 
   file.put_line(" ");
@@ -187,7 +219,10 @@ void ControlListing::commit() {
 
 void write_control_listing(const ModelState& model) {
   ControlListing listing(model);
-  listing.put_input_part();
+  listing.put_counts();
+  for (std::int32_t k = 1; k <= model.layer_count + 1; ++k) {
+    listing.put_surface(k);
+  }
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     listing.put_plane(p);
   }

@@ -17,9 +17,9 @@ void write_control_listing(const ModelState& model);
 class TextFileWriter;
 
 // The same listing in the order its parts become known, so that it can be
-// written while the run goes on: the part that the layer surfaces decide,
-// each node plane as read, then the network. Opens the temporary file at
-// once; only commit() replaces an older listing.
+// written while the run goes on: the counts, each layer surface as read, each
+// node plane as read, then the network. Opens the temporary file at once;
+// only commit() replaces an older listing.
 class ControlListing {
 public:
   explicit ControlListing(const ModelState& model);
@@ -27,8 +27,11 @@ public:
   ControlListing(const ControlListing&) = delete;
   ControlListing& operator=(const ControlListing&) = delete;
 
-  // Banner, counts, layer geometry, the heading of the planes as read.
-  void put_input_part();
+  // Banner, counts and the heading of the layer geometry.
+  void put_counts();
+  // What layer surface `surface` adds to the layer geometry, surfaces in
+  // order; after the last, the heading of the node planes as read.
+  void put_surface(std::int32_t surface);
   // Node plane `plane` as read, planes in order.
   void put_plane(std::int32_t plane);
   // The node numbers of every plane, the counts and the three tables.

@@ -29,8 +29,8 @@ void ListingPipeline::tell(const std::function<void()>& change) {
   m_changed.notify_one();
 }
 
-void ListingPipeline::surfaces_read() {
-  tell([this] { m_surfaces_read = true; });
+void ListingPipeline::surface_read(std::int32_t surface) {
+  tell([this, surface] { m_surfaces_read = surface; });
 }
 
 void ListingPipeline::plane_read(std::int32_t plane) {
@@ -57,11 +57,17 @@ template <typename Ready> bool ListingPipeline::wait_until(Ready ready) {
 
 void ListingPipeline::write() {
   try {
-    if (!wait_until([this] { return m_surfaces_read; })) {
+    if (!wait_until([this] { return m_surfaces_read >= 1; })) {
       return;
     }
     ControlListing listing(m_model);
-    listing.put_input_part();
+    listing.put_counts();
+    for (std::int32_t k = 1; k <= m_model.layer_count + 1; ++k) {
+      if (!wait_until([this, k] { return m_surfaces_read >= k; })) {
+        return;
+      }
+      listing.put_surface(k);
+    }
     for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
       if (!wait_until([this, p] { return m_planes_read >= p; })) {
         return;

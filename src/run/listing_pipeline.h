@@ -13,8 +13,8 @@
 namespace tubnet {
 
 // Writes the control listing on a thread of its own while the run goes on:
-// the layer geometry once the surfaces are read, each node plane as read once
-// it is, and the rest once the network is built. The result is the listing
+// each layer surface and each node plane as read once it is, and the rest once
+// the network is built. The result is the listing
 // that write_control_listing writes. Only finish() puts it in place; a run
 // that ends otherwise (an inconsistency, a failure) leaves an older listing as
 // it was, and a failure of the listing itself is reported only by finish(), as
@@ -26,7 +26,7 @@ public:
   ListingPipeline(const ListingPipeline&) = delete;
   ListingPipeline& operator=(const ListingPipeline&) = delete;
 
-  void surfaces_read() override;
+  void surface_read(std::int32_t surface) override;
   void plane_read(std::int32_t plane) override;
 
   // The network is complete: writes the rest, puts the listing in place, and
@@ -42,7 +42,7 @@ private:
   const ModelState& m_model;
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  bool m_surfaces_read = false;
+  std::int32_t m_surfaces_read = 0;
   std::int32_t m_planes_read = 0;
   bool m_network_built = false;
   bool m_abandoned = false;

@@ -58,6 +58,24 @@ void TextFileWriter::put_text(std::string_view text) {
   m_pos += text.size();
 }
 
+void TextFileWriter::put_field_run(const char* field, int width, std::size_t count) {
+  constexpr std::size_t BLOCK_BYTES = 512;
+  const auto field_bytes = static_cast<std::size_t>(width);
+  const std::size_t per_block = BLOCK_BYTES / field_bytes;
+  const std::string_view text(field, field_bytes);
+  if (m_run_block.size() != per_block * field_bytes ||
+      std::string_view(m_run_block).substr(0, field_bytes) != text) {
+    m_run_block.clear();
+    for (std::size_t i = 0; i < per_block; ++i) {
+      m_run_block += text;
+    }
+  }
+  for (; count > per_block; count -= per_block) {
+    put_text(m_run_block);
+  }
+  put_text(std::string_view(m_run_block).substr(0, count * field_bytes));
+}
+
 void TextFileWriter::flush() {
   const std::size_t size = static_cast<std::size_t>(m_pos - m_buffer.get());
   errno = 0;

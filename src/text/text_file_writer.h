@@ -26,19 +26,17 @@ public:
 
   void put_text(std::string_view text);
   // Grids repeat their values (-999 cells, 0 node numbers, flat surfaces), so
-  // the text of the last field of each kind is kept and reused.
-  void put_int(std::int64_t value, int width) {
-    reserve_field();
+  // the text of the last field of each kind is kept and reused, and a run of
+  // `count` equal fields is copied in blocks.
+  void put_int(std::int64_t value, int width, std::size_t count = 1) {
     if (value != m_last_int || width != m_last_int_width) {
       m_last_int = value;
       m_last_int_width = width;
       put_int_field(m_last_int_text, value, width);
     }
-    std::memcpy(m_pos, m_last_int_text, MAX_FIELD_WIDTH);
-    m_pos += width;
+    put_fields(m_last_int_text, width, count);
   }
-  void put_fixed(float value, int width, int decimals) {
-    reserve_field();
+  void put_fixed(float value, int width, int decimals, std::size_t count = 1) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
     if (bits != m_last_fixed_bits || width != m_last_fixed_width ||
         decimals != m_last_fixed_decimals) {
@@ -47,8 +45,7 @@ public:
       m_last_fixed_decimals = decimals;
       put_fixed_field(m_last_fixed_text, value, width, decimals);
     }
-    std::memcpy(m_pos, m_last_fixed_text, MAX_FIELD_WIDTH);
-    m_pos += width;
+    put_fields(m_last_fixed_text, width, count);
   }
   void end_line() {
     reserve_field();
@@ -65,6 +62,22 @@ public:
   void commit();
 
 private:
+  // `count` copies of the field of `width` characters at `field`, which has
+  // MAX_FIELD_WIDTH bytes.
+  void put_fields(const char* field, int width, std::size_t count) {
+    if (count > RUN_FIELDS) {
+      put_field_run(field, width, count);
+      return;
+    }
+    for (; count > 0; --count) {
+      reserve_field();
+      std::memcpy(m_pos, field, MAX_FIELD_WIDTH);
+      m_pos += width;
+    }
+  }
+  // Fewer equal fields than this are copied one by one.
+  static constexpr std::size_t RUN_FIELDS = 8;
+  void put_field_run(const char* field, int width, std::size_t count);
   void reserve_field() {
     if (m_limit - m_pos < MAX_FIELD_WIDTH) {
       flush();
@@ -89,6 +102,8 @@ private:
   int m_last_fixed_width = 0; // no field yet
   int m_last_fixed_decimals = 0;
   char m_last_fixed_text[MAX_FIELD_WIDTH] = {};
+  // The field of the last run, repeated to fill most of the block.
+  std::string m_run_block;
 };
 
 } // namespace tubnet

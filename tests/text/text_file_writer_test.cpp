@@ -43,6 +43,43 @@ TEST(TextFileWriter, LinesLongerThanTheBufferStayWhole) {
   EXPECT_EQ(written.substr(text.size(), 12), "012345678901");
 }
 
+// Runs of equal fields are copied in blocks: each run must give what its
+// fields one by one give, also across blocks, the buffer's end and a change of
+// field.
+TEST(TextFileWriter, RunsOfFieldsAreTheFieldsOneByOne) {
+  struct Run {
+    std::int64_t value;
+    int width;
+    std::size_t count;
+  };
+  const Run runs[] = {{0, 5, 9},   {0, 5, 102},   {0, 5, 103},     {7, 5, 500},
+                      {7, 6, 500}, {-12, 16, 33}, {0, 6, 300'000}, {1, 1, 2'000'000}};
+  testing::ScopedWorkFolder folder;
+  {
+    TextFileWriter file("RUNS.LST");
+    for (const Run& run : runs) {
+      file.put_int(run.value, run.width, run.count);
+      file.put_fixed(-999.0f, 8, 2, run.count);
+      file.end_line();
+    }
+    file.commit();
+  }
+  {
+    TextFileWriter file("ONE_BY_ONE.LST");
+    for (const Run& run : runs) {
+      for (std::size_t i = 0; i < run.count; ++i) {
+        file.put_int(run.value, run.width);
+      }
+      for (std::size_t i = 0; i < run.count; ++i) {
+        file.put_fixed(-999.0f, 8, 2);
+      }
+      file.end_line();
+    }
+    file.commit();
+  }
+  EXPECT_TRUE(read_file("RUNS.LST") == read_file("ONE_BY_ONE.LST"));
+}
+
 TEST(TextFileWriter, LeavesTheOlderFileWhenNotCommitted) {
   testing::ScopedWorkFolder folder;
   write_file("OUT.LST", "old\r\n");
