@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,34 +23,43 @@ class CellTexts {
 public:
   static constexpr std::size_t CAPACITY = 4096;
 
-  CellTexts() : m_characters(CAPACITY * INPUT_TEXT_WIDTH), m_lengths(CAPACITY), m_lines(CAPACITY) {}
+  // Room for CAPACITY words of the longest kind; the usual short words use
+  // the first few pages of it only, and are written before they are read.
+  CellTexts()
+      : m_characters(std::make_unique_for_overwrite<char[]>(CAPACITY * INPUT_TEXT_WIDTH)),
+        m_ends(std::make_unique_for_overwrite<std::uint32_t[]>(CAPACITY)),
+        m_lines(std::make_unique_for_overwrite<std::int64_t[]>(CAPACITY)) {}
 
   // Empties it for the words from column `first_column` on.
   void clear(std::int32_t first_column) {
     m_first_column = first_column;
     m_size = 0;
+    m_used = 0;
   }
   // Takes one more word; at most CAPACITY.
   void add(std::string_view word, std::int64_t line) {
     const std::size_t length = std::min(word.size(), INPUT_TEXT_WIDTH);
-    std::memcpy(&m_characters[m_size * INPUT_TEXT_WIDTH], word.data(), length);
-    m_lengths[m_size] = static_cast<std::uint8_t>(length);
+    std::memcpy(&m_characters[m_used], word.data(), length);
+    m_used += static_cast<std::uint32_t>(length);
+    m_ends[m_size] = m_used;
     m_lines[m_size] = line;
     ++m_size;
   }
   std::size_t size() const { return m_size; }
   std::int32_t first_column() const { return m_first_column; }
   std::string_view word(std::size_t index) const {
-    return std::string_view(&m_characters[index * INPUT_TEXT_WIDTH], m_lengths[index]);
+    const std::uint32_t begin = index == 0 ? 0 : m_ends[index - 1];
+    return std::string_view(&m_characters[begin], m_ends[index] - begin);
   }
   std::int64_t line(std::size_t index) const { return m_lines[index]; }
 
 private:
   std::int32_t m_first_column = 1;
   std::size_t m_size = 0;
-  std::vector<char> m_characters; // one slot of INPUT_TEXT_WIDTH a word
-  std::vector<std::uint8_t> m_lengths;
-  std::vector<std::int64_t> m_lines;
+  std::uint32_t m_used = 0;                // characters taken
+  std::unique_ptr<char[]> m_characters;    // the words one after the other
+  std::unique_ptr<std::uint32_t[]> m_ends; // where each word ends in m_characters
+  std::unique_ptr<std::int64_t[]> m_lines;
 };
 
 // A cell word that is not an elevation.

@@ -14,6 +14,24 @@
 
 namespace tubnet {
 
+struct ReleaseCells {
+  void operator()(void* cells) const { std::free(cells); }
+};
+template <typename Cell> using ZeroCells = std::unique_ptr<Cell[], ReleaseCells>;
+
+// `count` cells of zero bytes, at least one. calloc hands out fresh zero pages
+// without writing them, so a large block costs no pass of its own, and pages
+// that are never used are never taken.
+template <typename Cell> ZeroCells<Cell> allocate_zero_cells(std::size_t count) {
+  static_assert(std::is_trivially_copyable_v<Cell>);
+  ZeroCells<Cell> cells(
+      static_cast<Cell*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(Cell))));
+  if (cells == nullptr) {
+    throw std::bad_alloc();
+  }
+  return cells;
+}
+
 // A grid of cells indexed (row, column, k) from 1, k being a layer surface or
 // a node plane. Only the interior is stored; the ring of rows 0 and
 // row_count + 1 and columns 0 and column_count + 1 is never read by any stage.
@@ -24,12 +42,8 @@ public:
   void create(std::int32_t rows, std::int32_t columns, std::int32_t depth) {
     m_shape = GridShape(rows, columns, depth);
     const std::size_t count = m_shape.cell_count();
-    // calloc hands out fresh zero pages without writing them, so a large grid
-    // costs no pass of its own; its cells are all-zero bytes, that is 0 and 0.0.
-    m_cells.reset(static_cast<Cell*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(Cell))));
-    if (m_cells == nullptr) {
-      throw std::bad_alloc();
-    }
+    // All-zero bytes: 0 and 0.0.
+    m_cells = allocate_zero_cells<Cell>(count);
     advise_large_pages(m_cells.get(), count * sizeof(Cell));
   }
 
@@ -64,11 +78,7 @@ private:
   }
 
   GridShape m_shape;
-  struct Release {
-    void operator()(Cell* cells) const { std::free(cells); }
-  };
-  static_assert(std::is_trivially_copyable_v<Cell>);
-  std::unique_ptr<Cell[], Release> m_cells;
+  ZeroCells<Cell> m_cells;
 };
 
 } // namespace tubnet
