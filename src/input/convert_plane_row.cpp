@@ -15,7 +15,7 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);
     const std::int32_t column = first + static_cast<std::int32_t>(j);
-    if (word == "-999") {
+    if (word == NO_NODE_WORD) {
       elevations[j] = NO_NODE; // most cells of a node plane
       continue;
     }

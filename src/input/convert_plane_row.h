@@ -15,6 +15,9 @@
 
 namespace tubnet {
 
+// The word of a cell without a node.
+inline constexpr std::string_view NO_NODE_WORD = "-999";
+
 // The words of part of a node-plane row as read, before conversion: each cut
 // to its first 80 characters, with the line it came from. A row is read and
 // converted CAPACITY words at a time, so that a row of millions of cells needs
@@ -44,6 +47,12 @@ public:
     m_ends[m_size] = m_used;
     m_lines[m_size] = line;
     ++m_size;
+  }
+  // Takes `count` copies of `word`; at most CAPACITY words in all.
+  void add_copies(std::string_view word, std::size_t count, std::int64_t line) {
+    for (; count > 0; --count) {
+      add(word, line);
+    }
   }
   std::size_t size() const { return m_size; }
   std::int32_t first_column() const { return m_first_column; }

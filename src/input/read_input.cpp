@@ -213,20 +213,26 @@ void InputReader::read_plane_rows(std::int32_t p) {
     while (j < columns) {
       m_cell_texts.clear(static_cast<std::int32_t>(j) + 1);
       const std::size_t part_end = std::min(columns, j + CellTexts::CAPACITY);
-      for (; j < part_end; ++j) {
-        j += m_reader.take_plain_words(part_end - j, [&](std::string_view word, std::int64_t line) {
-          m_cell_texts.add(word, line);
-        });
-        if (j == part_end) {
-          break;
+      while (j < part_end) {
+        // Most cells hold no node: their words go in one step, the others
+        // one by one.
+        std::size_t taken = m_reader.take_copies_of(NO_NODE_WORD, part_end - j);
+        m_cell_texts.add_copies(NO_NODE_WORD, taken, m_reader.line_number());
+        if (taken == 0) {
+          taken = m_reader.take_plain_words(
+              1, [&](std::string_view word, std::int64_t line) { m_cell_texts.add(word, line); });
         }
-        m_place.column = static_cast<std::int64_t>(j) + 1;
-        const Value value = next_value();
-        if (value.kind != Value::Kind::word) {
-          // A cell without a word would keep whatever the row above left.
-          fail_value(value, "leaves the cell without a value");
+        if (taken == 0) {
+          m_place.column = static_cast<std::int64_t>(j) + 1;
+          const Value value = next_value();
+          if (value.kind != Value::Kind::word) {
+            // A cell without a word would keep whatever the row above left.
+            fail_value(value, "leaves the cell without a value");
+          }
+          m_cell_texts.add(value.text, value.line);
+          taken = 1;
         }
-        m_cell_texts.add(value.text, value.line);
+        j += taken;
       }
       if (!failure) {
         m_prefaulter->wait_for_plane_cells(p, i, j);

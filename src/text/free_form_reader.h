@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,21 @@ public:
       }
       take(std::string_view(begin, static_cast<std::size_t>(stop - begin)), m_lines.line_number());
       return stop;
+    });
+  }
+
+  // Takes the values of the current read that follow on the current line as
+  // long as each is the plain word `word`, at most `count`; returns how many
+  // it took. The quick path for the word that most cells of a grid hold.
+  std::size_t take_copies_of(std::string_view word, std::size_t count) {
+    return take_simple_values(count, [&](const char* begin, const char* end, std::size_t) {
+      const std::size_t length = word.size();
+      if (static_cast<std::size_t>(end - begin) < length ||
+          std::memcmp(begin, word.data(), length) != 0 ||
+          (begin + length != end && !ends_word(begin[length]))) {
+        return static_cast<const char*>(nullptr);
+      }
+      return begin + length;
     });
   }
 

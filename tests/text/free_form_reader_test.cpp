@@ -214,8 +214,9 @@ TEST(FreeFormReader, QuickPathForShortDecimalsReadsTheSameValues) {
 namespace tubnet {
 namespace {
 
-// Reads rows of `columns` words value by value, or with the quick path for
-// plain words first, as the input reader reads node-plane rows.
+// Reads rows of `columns` words value by value, or with the quick paths for
+// copies of -999 and for plain words first, as the input reader reads
+// node-plane rows.
 std::vector<std::string> read_word_rows(const std::string& text, int rows, int columns,
                                         bool quick) {
   MemorySource source(text);
@@ -227,6 +228,11 @@ std::vector<std::string> read_word_rows(const std::string& text, int rows, int c
     const auto count = static_cast<std::size_t>(columns);
     for (std::size_t j = 0; j < count; ++j) {
       if (quick) {
+        const std::size_t copies = reader.take_copies_of("-999", count - j);
+        for (std::size_t k = 0; k < copies; ++k) {
+          words.push_back("-999@" + std::to_string(reader.line_number()));
+        }
+        j += copies;
         j += reader.take_plain_words(count - j, [&](std::string_view word, std::int64_t line) {
           words.push_back(std::string(word) + "@" + std::to_string(line));
         });
@@ -247,9 +253,10 @@ std::vector<std::string> read_word_rows(const std::string& text, int rows, int c
   return words;
 }
 
-TEST(FreeFormReader, QuickPathForPlainWordsReadsTheSameWords) {
-  const char* const pieces[] = {"C80", "-999",  "'a b'", "3*x", "/",  ",", " , ", "2*",
-                                "x*y", "\"q\"", "ab/c",  "\t",  "\n", " ", "c-1", "0*5"};
+TEST(FreeFormReader, QuickPathsForWordsReadTheSameWords) {
+  const char* const pieces[] = {"C80",  "-999",  "'a b'", "3*x", "/",     ",",     " , ", "2*",
+                                "x*y",  "\"q\"", "ab/c",  "\t",  "\n",    " ",     "c-1", "0*5",
+                                "-999", "-999",  "-9999", "-99", "-999/", "-999*2"};
   std::mt19937 random(9);
   for (int trial = 0; trial < 2000; ++trial) {
     std::string text;
