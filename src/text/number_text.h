@@ -35,6 +35,12 @@ bool parse_short_decimal(std::string_view text, float& value);
 inline constexpr float EXACT_POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                                 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
+// 10^-d for d up to 6, each the double nearest to it. For digits below 10^7
+// and d up to 6, the short decimals of eight bytes, digits times this
+// rounds to the same float as digits / 10^d: the tests check every such
+// pair. A multiplication takes a fraction of the time of a division.
+inline constexpr double INVERSE_POWERS_OF_TEN[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
+
 // The digits of a short decimal that fits in eight bytes, from one load:
 // at p, with at least eight bytes readable, digits with an optional point,
 // seven characters at most, followed inside those eight bytes by a byte that
@@ -90,7 +96,8 @@ inline const char* read_eight_byte_decimal(const char* p, std::uint32_t& digits,
 // The same at the start of [p, end): returns the end of the short decimal
 // found there, or nullptr when there is none; whatever follows is the
 // caller's to judge. Such a value is its digits divided by a power of ten,
-// both exact floats, so one division rounds correctly. Inline: it is the
+// both exact floats, so one division rounds correctly (or the multiplication
+// above, for the eight-byte ones). Inline: it is the
 // innermost loop of reading a grid.
 inline const char* read_short_decimal(const char* p, const char* end, float& value) {
   const bool negative = p != end && *p == '-';
@@ -99,7 +106,8 @@ inline const char* read_short_decimal(const char* p, const char* end, float& val
     std::uint32_t short_digits = 0;
     int short_decimals = 0;
     if (const char* const stop = read_eight_byte_decimal(p, short_digits, short_decimals)) {
-      const float result = static_cast<float>(short_digits) / EXACT_POWERS_OF_TEN[short_decimals];
+      const auto result = static_cast<float>(static_cast<double>(short_digits) *
+                                             INVERSE_POWERS_OF_TEN[short_decimals]);
       value = negative ? -result : result;
       return stop;
     }

@@ -169,6 +169,22 @@ TEST(ParseReal, AgreesWithCorrectRoundingOnManyDecimals) {
   }
 }
 
+TEST(ReadShortDecimal, MultiplyingByTheInverseRoundsAsDividing) {
+  // Every digits and decimals that an eight-byte decimal can have: the
+  // quicker multiplication must give the correctly rounded float.
+  for (int decimals = 0; decimals < static_cast<int>(std::size(INVERSE_POWERS_OF_TEN));
+       ++decimals) {
+    std::uint32_t differing = 0;
+    for (std::uint32_t digits = 0; digits < 10'000'000; ++digits) {
+      const float divided = static_cast<float>(digits) / EXACT_POWERS_OF_TEN[decimals];
+      const auto multiplied =
+          static_cast<float>(static_cast<double>(digits) * INVERSE_POWERS_OF_TEN[decimals]);
+      differing += divided != multiplied ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u) << "10^-" << decimals;
+  }
+}
+
 TEST(ReadShortDecimal, StopsAtTheWordEndWhateverBytesFollow) {
   // With eight bytes or more ahead the digits are taken from one load; the
   // bytes after the word (digits and points too) must not change the value
