@@ -16,8 +16,7 @@ namespace tubnet {
 // operating system, and on a virtual machine those trips are a good part of a
 // run over a large grid. A second thread takes them for the grids that are
 // filled later, while the reader works on the earlier ones: the layer
-// surfaces after the first, the node-plane elevations, and the node grid that
-// numbering fills, in that order. It writes a zero byte into each page, which
+// surfaces after the first, then the node-plane elevations. It writes a zero byte into each page, which
 // holds zeros already (the grids are fresh), so no value changes.
 //
 // The reader asks for the cells it is about to fill, a few thousand at a time,
@@ -49,14 +48,14 @@ public:
   void wait_for_plane_cells(std::int32_t plane, std::int32_t row, std::size_t column) {
     wait_for(PLANE_ELEVATIONS, plane - 1, row, column);
   }
-  // The reader is done: lets the thread go through the rest (the node grid)
-  // and waits for it. Afterwards it writes nothing.
+  // The reader is done: waits for the thread to end. Afterwards it writes
+  // nothing.
   void finish();
 
 private:
-  // The three blocks of cells, in the order they are filled: the layer
-  // surfaces below the first, the node-plane elevations, the node grid.
-  enum Block { LOWER_SURFACES, PLANE_ELEVATIONS, NODE_GRID, BLOCK_COUNT };
+  // The blocks of cells, in the order they are filled: the layer surfaces
+  // below the first, the node-plane elevations.
+  enum Block { LOWER_SURFACES, PLANE_ELEVATIONS, BLOCK_COUNT };
 
   // `k`: the surface or plane within the block, from 0.
   void wait_for(Block block, std::int32_t k, std::int32_t row, std::size_t column);

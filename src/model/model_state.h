@@ -7,6 +7,7 @@
 #include "model/grid.h"
 #include "model/layer_surfaces.h"
 #include "model/mark_grid.h"
+#include "model/node_grid.h"
 
 namespace tubnet {
 
@@ -46,7 +47,7 @@ struct ModelState {
   LayerSurfaces layer_surfaces; // (row, column, surface 1..layer_count+1)
   Grid<float> plane_elevations; // (row, column, plane); NO_NODE = no node
   MarkGrid connection_marks;    // (row, column, plane)
-  Grid<std::int32_t> node_grid; // (row, column, plane); 0 = no node
+  NodeGrid node_grid;           // (row, column, plane); 0 = no node
 
   std::vector<NodeRow> node_table;
   std::vector<NodeElevationRow> node_elevations;

@@ -14,12 +14,7 @@ void link_in_plane_neighbours(ModelState& model, std::int32_t& tube_counter) {
   const std::int32_t columns = model.column_count;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= rows; ++i) {
-      const std::int32_t* const numbers = model.node_grid.row(i, p);
-      for (std::int32_t j = 1; j <= columns; ++j) {
-        const std::int32_t n = numbers[j - 1];
-        if (n < 1) {
-          continue;
-        }
+      model.node_grid.for_each_node(i, p, [&](std::int32_t j, std::int32_t n) {
         const std::pair<std::int32_t, std::int32_t> positions[] = {
             {i - 1, j}, {i, j + 1}, {i + 1, j}, {i, j - 1}};
         NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
@@ -43,7 +38,7 @@ void link_in_plane_neighbours(ModelState& model, std::int32_t& tube_counter) {
             model.tube_count = tube_counter;
           }
         }
-      }
+      });
     }
   }
 }

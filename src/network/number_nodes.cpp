@@ -32,15 +32,12 @@ void number_nodes(ModelState& model) {
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
       const float* const elevations = model.plane_elevations.row(i, p);
-      std::int32_t* const numbers = model.node_grid.row(i, p);
       for (std::int32_t j = 1; j <= model.column_count; ++j) {
         const float elevation = elevations[j - 1];
         if (elevation == NO_NODE) {
-          numbers[j - 1] = 0;
           continue;
         }
-        ++n;
-        numbers[j - 1] = n;
+        n = model.node_grid.add_node(i, j, p);
         NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
         node[NO] = n;
         node[MC] = j;

@@ -48,39 +48,38 @@ template <typename Value> bool same_bits(Value a, Value b) {
   return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-// `put_row(cells)` writes the cells of one row of the grid block.
-template <typename GridType, typename PutRow>
-void put_grid_block(TextFileWriter& file, const ModelState& model, const GridType& grid,
-                    std::int32_t k, PutRow put_row) {
+// `put_row(row)` writes the cells of one row of the grid block.
+template <typename PutRow>
+void put_grid_block(TextFileWriter& file, const ModelState& model, PutRow put_row) {
   if (model.row_count < 1 || model.column_count < 1) {
     file.end_line(); // a block of no values is still one line, an empty one
     return;
   }
   for (std::int32_t i = 1; i <= model.row_count; ++i) {
-    put_row(grid.row(i, k));
+    put_row(i);
     file.end_line();
   }
 }
 
-// The same for a grid whose cells are mostly one value (no node, no number):
-// `put_cells(value, count)` writes a run of `count` equal cells.
-template <typename GridType, typename PutCells>
-void put_grid_block_in_runs(TextFileWriter& file, const ModelState& model, const GridType& grid,
-                            std::int32_t k, PutCells put_cells) {
-  put_grid_block(file, model, grid, k, [&](const auto* cells) {
+// The node-plane elevations of plane `plane`, mostly the one value of no
+// node: each run of equal cells goes in one step.
+void put_plane_grid(TextFileWriter& file, const ModelState& model, std::int32_t plane) {
+  put_grid_block(file, model, [&](std::int32_t row) {
+    const float* const cells = model.plane_elevations.row(row, plane);
     for (std::int32_t j = 0; j < model.column_count;) {
       std::int32_t end = j + 1;
       while (end < model.column_count && same_bits(cells[end], cells[j])) {
         ++end;
       }
-      put_cells(cells[j], static_cast<std::size_t>(end - j));
+      file.put_fixed(cells[j], 8, 2, static_cast<std::size_t>(end - j));
       j = end;
     }
   });
 }
 
 void put_surface_grid(TextFileWriter& file, const ModelState& model, std::int32_t surface) {
-  put_grid_block(file, model, model.layer_surfaces, surface, [&](const float* cells) {
+  put_grid_block(file, model, [&](std::int32_t row) {
+    const float* const cells = model.layer_surfaces.row(row, surface);
     for (std::int32_t j = 0; j < model.column_count; ++j) {
       file.put_fixed(cells[j], 8, 2);
     }
@@ -153,9 +152,7 @@ void ControlListing::put_surface(std::int32_t surface) {
 void ControlListing::put_plane(std::int32_t plane) {
   TextFileWriter& file = *m_file;
   put_count_line(file, "NODE PLANE: ", plane, 5);
-  put_grid_block_in_runs(
-      file, m_model, m_model.plane_elevations, plane,
-      [&](float value, std::size_t count) { file.put_fixed(value, 8, 2, count); });
+  put_plane_grid(file, m_model, plane);
 }
 
 void ControlListing::put_network_part() {
@@ -165,9 +162,11 @@ void ControlListing::put_network_part() {
   put_section_heading(file, "GENERATED CONDUIT NETWORK (NODE NUMBERS):");
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     put_count_line(file, "NODE PLANE: ", p, 5);
-    put_grid_block_in_runs(
-        file, model, model.node_grid, p,
-        [&](std::int32_t node, std::size_t count) { file.put_int(node, widths.number, count); });
+    put_grid_block(file, model, [&](std::int32_t row) {
+      model.node_grid.for_each_run(row, p, [&](std::int32_t node, std::size_t count) {
+        file.put_int(node, widths.number, count);
+      });
+    });
   }
 
   file.put_line(" ");

@@ -335,7 +335,7 @@ TEST(ParseLayerLine, TakesLayerCountAndOptionalPlaneCount) {
       {"3 /", 3, 1, false},
       {"/", 0, 1, false},
       {std::string(79, ' ') + "3" + "2", 3, 1, false},
-      {"3" + std::string(78, ' ') + "2" + "5", 3, 2, false},
+      {std::string("3") + std::string(78, ' ') + "25", 3, 2, false},
       {std::string(80, '1').replace(0, 75, std::string(75, ' ')) + "9", 11111, 1, false},
   };
   for (const Case& c : cases) {
