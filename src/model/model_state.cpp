@@ -24,7 +24,7 @@ void check_grid_size(const char* name, double bytes) {
   }
 }
 
-template <typename Row> void grow_table(std::vector<Row>& table, std::int32_t row) {
+template <typename Row> void grow_table(Table<Row>& table, std::int32_t row) {
   if (static_cast<std::size_t>(row) >= table.size()) {
     table.resize(std::max(table.size() * 2, static_cast<std::size_t>(row) + 1), Row{});
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "model/large_pages.h"
 #include "model/layer_surfaces.h"
 #include "model/mark_grid.h"
 #include "model/node_grid.h"
@@ -33,6 +34,8 @@ using NodeRow = std::array<std::int32_t, 16>;
 using NodeElevationRow = std::array<float, 2>; // node number as a real; elevation
 using TubeRow = std::array<std::int32_t, 3>;   // tube number; begin node; end node
 
+template <typename Row> using Table = std::vector<Row, LargePageAllocator<Row>>;
+
 // The counts, grids and tables that every stage of a run shares. Indices,
 // node numbers and tube numbers count from 1; row 0 of each table is unused.
 struct ModelState {
@@ -49,9 +52,9 @@ struct ModelState {
   MarkGrid connection_marks;    // (row, column, plane)
   NodeGrid node_grid;           // (row, column, plane); 0 = no node
 
-  std::vector<NodeRow> node_table;
-  std::vector<NodeElevationRow> node_elevations;
-  std::vector<TubeRow> tube_table;
+  Table<NodeRow> node_table;
+  Table<NodeElevationRow> node_elevations;
+  Table<TubeRow> tube_table;
 
   // Creates every grid and table at the sizes the counts give, all cleared.
   // Throws Failure when a grid's size in bytes does not fit a 32-bit count or
