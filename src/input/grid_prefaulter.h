@@ -16,8 +16,9 @@ namespace tubnet {
 // operating system, and on a virtual machine those trips are a good part of a
 // run over a large grid. A second thread takes them for the grids that are
 // filled later, while the reader works on the earlier ones: the layer
-// surfaces after the first, then the node-plane elevations. It writes a zero byte into each page, which
-// holds zeros already (the grids are fresh), so no value changes.
+// surfaces after the first, then the node-plane elevations. It writes a zero
+// byte into each page, which holds zeros already (the grids are fresh), so no
+// value changes.
 //
 // The reader asks for the cells it is about to fill, a few thousand at a time,
 // and waits, if need be, until the thread has passed them; the thread never

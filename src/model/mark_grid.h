@@ -1,9 +1,10 @@
 #pragma once
 
-#include "model/grid.h"
-#include "model/grid_shape.h"
 #include <cstddef>
 #include <cstdint>
+
+#include "model/grid.h"
+#include "model/grid_shape.h"
 
 namespace tubnet {
 

@@ -44,7 +44,8 @@ void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t v
   file.end_line();
 }
 
-template <typename Value> bool same_bits(Value a, Value b) {
+// Equal to the bit, as the fields that the two give are then equal.
+bool same_bits(float a, float b) {
   return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 

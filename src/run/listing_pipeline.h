@@ -14,11 +14,11 @@ namespace tubnet {
 
 // Writes the control listing on a thread of its own while the run goes on:
 // each layer surface and each node plane as read once it is, and the rest once
-// the network is built. The result is the listing
-// that write_control_listing writes. Only finish() puts it in place; a run
-// that ends otherwise (an inconsistency, a failure) leaves an older listing as
-// it was, and a failure of the listing itself is reported only by finish(), as
-// if the listing had been written last.
+// the network is built. The result is the listing that write_control_listing
+// writes. Only finish() puts it in place; a run that ends otherwise (an
+// inconsistency, a failure) leaves an older listing as it was, and a failure
+// of the listing itself is reported only by finish(), as if the listing had
+// been written last.
 class ListingPipeline final : public ReadProgress {
 public:
   explicit ListingPipeline(const ModelState& model);

@@ -97,8 +97,8 @@ inline const char* read_eight_byte_decimal(const char* p, std::uint32_t& digits,
 // found there, or nullptr when there is none; whatever follows is the
 // caller's to judge. Such a value is its digits divided by a power of ten,
 // both exact floats, so one division rounds correctly (or the multiplication
-// above, for the eight-byte ones). Inline: it is the
-// innermost loop of reading a grid.
+// above, for the eight-byte ones). Inline: it is the innermost loop of
+// reading a grid.
 inline const char* read_short_decimal(const char* p, const char* end, float& value) {
   const bool negative = p != end && *p == '-';
   p += negative ? 1 : 0;

@@ -1,7 +1,6 @@
 #include "view/network_picture.h"
 
 #include <algorithm>
-#include <span>
 
 namespace tubnet {
 
