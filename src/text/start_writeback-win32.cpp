@@ -3,6 +3,8 @@
 namespace tubnet {
 
 // Nothing to ask on Windows: its cache writes the file out as it always does.
-void start_writeback(std::FILE*, std::uint64_t, std::uint64_t) {}
+int start_writeback(std::FILE*, std::uint64_t, std::uint64_t) {
+  return 0;
+}
 
 } // namespace tubnet

@@ -25,6 +25,13 @@ TextFileWriter::TextFileWriter(std::string name)
   if (m_file == nullptr) {
     fail("cannot create", errno);
   }
+  m_temporary_exists = true;
+  // The stream keeps no buffer of its own: every write of this one reaches the
+  // file at once, so that a failure shows in its result and no bytes wait
+  // where a later step could lose them without a word.
+  if (std::setvbuf(m_file, nullptr, _IONBF, 0) != 0) {
+    fail("cannot create", errno);
+  }
   m_pos = m_buffer.get();
   m_limit = m_buffer.get() + BUFFER_BYTES;
 }
@@ -32,11 +39,20 @@ TextFileWriter::TextFileWriter(std::string name)
 TextFileWriter::~TextFileWriter() {
   if (m_file != nullptr) {
     std::fclose(m_file);
+  }
+  if (m_temporary_exists) {
     std::remove(m_temporary_name.c_str());
   }
 }
 
-void TextFileWriter::fail(std::string_view what, int error) const {
+void TextFileWriter::fail(std::string_view what, int error) {
+  if (m_file != nullptr) {
+    std::fclose(std::exchange(m_file, nullptr));
+  }
+  if (m_temporary_exists) {
+    std::remove(m_temporary_name.c_str());
+    m_temporary_exists = false;
+  }
   std::string message = m_name;
   message += ": ";
   message += what;
@@ -85,29 +101,42 @@ void TextFileWriter::flush() {
   m_pos = m_buffer.get();
   m_written += size;
   if (m_written - m_writeback_start >= WRITEBACK_BYTES) {
-    start_writeback(m_file, m_writeback_start, m_written - m_writeback_start);
+    if (const int error = start_writeback(m_file, m_writeback_start, m_written - m_writeback_start);
+        error != 0) {
+      fail("cannot write", error);
+    }
     m_writeback_start = m_written;
   }
 }
 
-void TextFileWriter::commit() {
+void TextFileWriter::finish() {
   flush();
   errno = 0;
-  if (std::fflush(m_file) != 0) {
+  if (std::fflush(m_file) != 0 || std::ferror(m_file) != 0) {
     fail("cannot write", errno);
   }
-  std::FILE* const file = std::exchange(m_file, nullptr);
   errno = 0;
-  if (std::fclose(file) != 0) {
-    const int error = errno;
-    std::remove(m_temporary_name.c_str());
-    fail("cannot write", error);
+  if (std::fclose(std::exchange(m_file, nullptr)) != 0) {
+    fail("cannot write", errno);
   }
+}
+
+void TextFileWriter::replace() {
   std::error_code error;
   std::filesystem::rename(m_temporary_name, m_name, error);
   if (error) {
     std::remove(m_temporary_name.c_str());
+    m_temporary_exists = false;
     throw Failure(m_name + ": cannot replace the file (" + error.message() + ")");
+  }
+  m_temporary_exists = false;
+}
+void commit_together(std::initializer_list<TextFileWriter*> files) {
+  for (TextFileWriter* file : files) {
+    file->finish();
+  }
+  for (TextFileWriter* file : files) {
+    file->replace();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,11 @@
 namespace tubnet {
 
 // Writes one text file of the program: lines ending in CR LF, through one
-// fixed buffer, into a temporary file beside the named one. Only commit() puts
-// it in place, replacing any older file whole; a writer destroyed before that
-// removes its temporary file and leaves the older file as it was.
-// Every failure throws Failure naming the file.
+// fixed buffer, into a temporary file beside the named one. finish() writes out
+// the rest and closes the temporary file, checking every step; only replace()
+// then puts it in place, replacing any older file whole. A writer destroyed
+// before that removes its temporary file and leaves the older file as it was.
+// Every failure throws Failure naming the file, and removes the temporary file.
 class TextFileWriter {
 public:
   explicit TextFileWriter(std::string name);
@@ -58,8 +60,16 @@ public:
     end_line();
   }
 
-  // Flushes, closes and renames the temporary file over the named one.
-  void commit();
+  // Writes out what the buffer holds and closes the temporary file: the file
+  // is then complete on its disk, or a Failure says why it is not.
+  void finish();
+  // Renames the finished temporary file over the named one.
+  void replace();
+  // Both, for a program that writes this one file.
+  void commit() {
+    finish();
+    replace();
+  }
 
 private:
   // `count` copies of the field of `width` characters at `field`, which has
@@ -84,11 +94,13 @@ private:
     }
   }
   void flush();
-  [[noreturn]] void fail(std::string_view what, int error) const;
+  // Closes and removes the temporary file, then throws.
+  [[noreturn]] void fail(std::string_view what, int error);
 
   std::string m_name;
   std::string m_temporary_name;
-  std::FILE* m_file = nullptr;
+  std::FILE* m_file = nullptr; // open until finished
+  bool m_temporary_exists = false;
   std::unique_ptr<char[]> m_buffer; // BUFFER_BYTES, written before it is read
   char* m_pos = nullptr;
   char* m_limit = nullptr;
@@ -105,5 +117,9 @@ private:
   // The field of the last run, repeated to fill most of the block.
   std::string m_run_block;
 };
+
+// Finishes every one of `files` before it replaces any, so that a failure in
+// the writing of one leaves every older file as it was.
+void commit_together(std::initializer_list<TextFileWriter*> files);
 
 } // namespace tubnet

@@ -19,20 +19,20 @@ int run_view(const std::filesystem::path& folder, std::ostream& console) {
     const PlaneOfNode plane_of(network.model);
     write_view_page(page, network.model, plane_of, network.inconsistency);
     if (network.inconsistency) {
-      page.commit();
+      page.finish();
       // A VTK file of an earlier input would pass for this one's.
       std::error_code error;
       std::filesystem::remove(vtk_path, error);
       if (error) {
         throw Failure(vtk_path.string() + ": cannot remove the file (" + error.message() + ")");
       }
+      page.replace();
       console << describe_inconsistency(*network.inconsistency) << '\n';
       return 1;
     }
     TextFileWriter vtk(vtk_path.string());
     write_network_vtk(vtk, network.model, plane_of);
-    vtk.commit();
-    page.commit();
+    commit_together({&page, &vtk});
     return 0;
   });
 }

@@ -91,6 +91,18 @@ TEST(TextFileWriter, LeavesTheOlderFileWhenNotCommitted) {
   EXPECT_EQ(read_file("OUT.LST.TMP"), "<missing>");
 }
 
+TEST(TextFileWriter, LeavesTheOlderFileWhenFinishedButNotReplaced) {
+  testing::ScopedWorkFolder folder;
+  write_file("OUT.LST", "old\r\n");
+  {
+    TextFileWriter file("OUT.LST");
+    file.put_line("new");
+    file.finish();
+  }
+  EXPECT_EQ(read_file("OUT.LST"), "old\r\n");
+  EXPECT_EQ(read_file("OUT.LST.TMP"), "<missing>");
+}
+
 TEST(TextFileWriter, FailureNamesTheFile) {
   testing::ScopedWorkFolder folder;
   try {
