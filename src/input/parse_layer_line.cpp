@@ -49,11 +49,13 @@ void parse_layer_line(std::string_view input_line, std::int64_t line_number, Mod
   }
   read_integer_from_text(line.substr(start, end - start), line_number, model.layer_count,
                          "number of layers");
+  // The surfaces, one more than the layers, must be counted in 32 bits too.
+  if (model.layer_count < -std::numeric_limits<std::int32_t>::max() + 1 ||
+      model.layer_count == std::numeric_limits<std::int32_t>::max()) {
+    fail_on_input_text(line_number, line.substr(start, end - start), "is out of range",
+                       "number of layers");
+  }
   if (model.layer_count < 0) {
-    if (model.layer_count == std::numeric_limits<std::int32_t>::min()) {
-      fail_on_input_text(line_number, line.substr(start, end - start), "is out of range",
-                         "number of layers");
-    }
     model.surfaces_per_cell = true;
     model.layer_count = -model.layer_count;
   }

@@ -148,9 +148,8 @@ void InputReader::read_surfaces() {
       float elevation = 0.0f;
       read_real(elevation);
       // A model without cells keeps its surfaces at 0.0: there is no cell to set.
-      if (model.row_count >= 1 && model.column_count >= 1) {
-        model.layer_surfaces.set_uniform(k, elevation);
-      }
+      const bool has_cells = model.row_count >= 1 && model.column_count >= 1;
+      model.layer_surfaces.set_uniform(k, has_cells ? elevation : 0.0f);
     } else {
       read_surface_rows(k);
     }

@@ -14,13 +14,14 @@ namespace tubnet {
 // elevation that every cell answers, so a uniform model needs no grid at all.
 class LayerSurfaces {
 public:
-  // Every cell of every surface 0.0.
+  // Surfaces given cell by cell: every cell of every surface 0.0. Uniform
+  // surfaces: none yet; each comes with set_uniform, so that their memory
+  // follows the surfaces read, not the count declared.
   void create(std::int32_t rows, std::int32_t columns, std::int32_t surfaces, bool per_cell) {
     m_per_cell = per_cell;
+    m_uniform.clear();
     if (per_cell) {
       m_grid.create(rows, columns, surfaces);
-    } else {
-      m_uniform.assign(static_cast<std::size_t>(std::max(surfaces, 0)), 0.0f);
     }
   }
 
@@ -42,9 +43,14 @@ public:
     return m_per_cell ? m_grid.cells_from(surface) : std::span<float>();
   }
 
-  // Uniform surfaces: the elevation of every cell of `surface`.
+  // Uniform surfaces: the elevation of every cell of `surface`, the surfaces
+  // coming in order from the first.
   void set_uniform(std::int32_t surface, float elevation) {
-    m_uniform[static_cast<std::size_t>(surface - 1)] = elevation;
+    const auto index = static_cast<std::size_t>(surface - 1);
+    if (index >= m_uniform.size()) {
+      m_uniform.resize(index + 1, 0.0f);
+    }
+    m_uniform[index] = elevation;
   }
 
 private:

@@ -12,9 +12,9 @@ namespace tubnet {
 
 namespace {
 
-// Bytes of a grid as the model defines it, ring included, without overflow.
+// Bytes of a grid of the cells it holds, without overflow.
 double grid_bytes(double rows, double columns, double depth, double cell_bytes) {
-  return rows * columns * depth * cell_bytes;
+  return std::max(rows, 0.0) * std::max(columns, 0.0) * std::max(depth, 0.0) * cell_bytes;
 }
 
 void check_grid_size(const char* name, double bytes) {
@@ -33,14 +33,13 @@ template <typename Row> void grow_table(Table<Row>& table, std::int32_t row) {
 } // namespace
 
 void ModelState::create_grids_and_tables() {
-  const double rows = std::max(row_count, 0);
-  const double columns = std::max(column_count, 0);
-  const double planes = std::max(plane_count, 0);
-  const double surfaces = static_cast<double>(layer_count) + 1;
-  check_grid_size("the layer surfaces", grid_bytes(rows + 2, columns + 2, surfaces, sizeof(float)));
-  check_grid_size("the node plane elevations", grid_bytes(rows, columns, planes, sizeof(float)));
-  check_grid_size("the connection marks", grid_bytes(rows, columns, planes, 1));
-  check_grid_size("the node grid", grid_bytes(rows + 2, columns + 2, planes, sizeof(std::int32_t)));
+  // The two largest grids; the marks and the node numbers take a bit a cell.
+  if (surfaces_per_cell) {
+    check_grid_size("the layer surfaces",
+                    grid_bytes(row_count, column_count, layer_count + 1.0, sizeof(float)));
+  }
+  check_grid_size("the node plane elevations",
+                  grid_bytes(row_count, column_count, plane_count, sizeof(float)));
   try {
     layer_surfaces.create(row_count, column_count, layer_count + 1, surfaces_per_cell);
     plane_elevations.create(row_count, column_count, plane_count);

@@ -16,10 +16,6 @@ std::string float_text(float value) {
   return std::string(text, result.ptr);
 }
 
-std::string centre(std::int32_t index) {
-  return std::to_string(static_cast<std::int64_t>(index) - 1) + ".5";
-}
-
 template <typename Value>
 void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Value value) {
   file.put_line(std::string("SCALARS ") + name + " int 1");

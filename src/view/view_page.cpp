@@ -10,27 +10,18 @@
 #include "run/folder_network.h"
 #include "text/fields.h"
 #include "text/text_file_writer.h"
+#include "view/compact_plan.h"
 #include "view/network_picture.h"
 
 namespace tubnet {
 
 namespace {
 
-// Ten colours that stay apart for most eyes; layers beyond ten repeat them.
-constexpr std::array<const char*, 10> LAYER_COLOURS = {"#4e79a7", "#f28e2b", "#59a14f", "#b07aa1",
-                                                       "#76b7b2", "#edc948", "#9c755f", "#ff9da7",
-                                                       "#bab0ac", "#17becf"};
-constexpr const char* OUTSIDE_COLOUR = "#000000";
 constexpr const char* OFFENDER_COLOUR = "#e00000";
 constexpr double LARGEST_SIDE_PIXELS = 1000.0;
 constexpr double LARGEST_CELL_PIXELS = 60.0;
-
-const char* layer_colour(std::int32_t layer) {
-  if (layer < 1 || layer == LAYER_OUTSIDE) {
-    return OUTSIDE_COLOUR;
-  }
-  return LAYER_COLOURS[static_cast<std::size_t>(layer - 1) % LAYER_COLOURS.size()];
-}
+// A links table longer than this would make the page slow to open.
+constexpr std::int64_t MOST_LINKS_LISTED = 10'000;
 
 std::string number(double value) {
   char text[32];
@@ -41,11 +32,6 @@ std::string number(double value) {
 // "1 node", "2 nodes".
 std::string counted(std::int64_t count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
-// The centre of cell index `index` (from 1) in grid units: index - 0.5.
-std::string centre(std::int32_t index) {
-  return std::to_string(static_cast<std::int64_t>(index) - 1) + ".5";
 }
 
 std::string escaped(std::string_view text) {
@@ -176,7 +162,7 @@ void PageWriter::put_legend() {
         "\"></span>layer " + std::to_string(k) + "</span>");
   }
   if (m_model.layer_count > 100) {
-    put("<span>... colours repeat every " + std::to_string(LAYER_COLOURS.size()) +
+    put("<span>... colours repeat every " + std::to_string(LAYER_COLOUR_COUNT) +
         " layers</span>");
   }
   line("</p>");
@@ -214,6 +200,15 @@ void PageWriter::put_plane(std::int32_t plane) {
     line("<p>The plane has no cells.</p>");
     return;
   }
+  const bool compact = end - first > MOST_NODES_DRAWN_ONE_BY_ONE ||
+                       plane_tubes.size() > MOST_TUBES_DRAWN_ONE_BY_ONE;
+  if (compact) {
+    line("<p>More than " + std::to_string(MOST_NODES_DRAWN_ONE_BY_ONE) + " nodes or " +
+         std::to_string(MOST_TUBES_DRAWN_ONE_BY_ONE) +
+         " tubes: the plan draws them compactly, so that the page stays quick to open: each "
+         "node a square of its layer's colour, joined into a bar where nodes of one colour lie "
+         "side by side in a row; no rings for the links to other planes.</p>");
+  }
   const double scale = std::min(LARGEST_CELL_PIXELS,
                                 LARGEST_SIDE_PIXELS / static_cast<double>(std::max(rows, columns)));
   const double dot_radius = std::max(0.25, 2.5 / scale);
@@ -242,6 +237,14 @@ void PageWriter::put_plane(std::int32_t plane) {
        std::to_string(rows) +
        "\" fill=\"none\" stroke=\"#606060\" stroke-width=\"1\" "
        "vector-effect=\"non-scaling-stroke\"/>");
+  if (compact) {
+    put_compact_plan(m_file, m_model, first, end, plane_tubes);
+    if (m_inconsistency) {
+      put_offender(plane, dot_radius, scale);
+    }
+    line("</svg>");
+    return;
+  }
   // In-plane tubes under the nodes.
   // A stroke width of a group is in grid units: vector-effect is not inherited.
   line("<g stroke=\"#303030\" stroke-width=\"" + number(std::min(0.15, 2.0 / scale)) + "\">");
@@ -304,7 +307,11 @@ void PageWriter::put_links_table(std::int32_t plane) {
     return;
   }
   std::int64_t links = 0;
-  for (const std::int32_t t : m_links_down[static_cast<std::size_t>(plane)]) {
+  const std::vector<std::int32_t>& links_down = m_links_down[static_cast<std::size_t>(plane)];
+  for (const std::int32_t t : links_down) {
+    if (links == MOST_LINKS_LISTED) {
+      break;
+    }
     const TubeRow& link = tube(t);
     if (links == 0) {
       line("<table><caption>Links to node plane " + std::to_string(plane + 1) +
@@ -322,6 +329,10 @@ void PageWriter::put_links_table(std::int32_t plane) {
   } else {
     line("</table>");
   }
+  if (links_down.size() > static_cast<std::size_t>(links)) {
+    line("<p>The first " + std::to_string(links) + " of " + std::to_string(links_down.size()) +
+         " links are listed; the tube list of TUBNET_CONTROL.LST holds them all.</p>");
+  }
 }
 
 void PageWriter::write() {
@@ -331,10 +342,16 @@ void PageWriter::write() {
   // Before the reader creates the grids (an inconsistency in the layer line)
   // there is no plane to draw.
   if (!m_model.node_table.empty()) {
-    sort_tubes();
-    for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
-      put_plane(p);
-      put_links_table(p);
+    if (m_model.row_count < 1 || m_model.column_count < 1) {
+      // Planes without cells take a label line each in the input: one line
+      // here says all there is to say of them.
+      line("<p>The grid has no cells, so no node plane holds a node.</p>");
+    } else {
+      sort_tubes();
+      for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
+        put_plane(p);
+        put_links_table(p);
+      }
     }
   }
   line("</body>");

@@ -298,11 +298,18 @@ TEST(ReadInput, ConsoleFailuresNameLineTextAndPlace) {
        "INPUT.DAT, line 8: \"1234567890123456789012345678901234567890...\" is not a number "
        "(node plane 1, row 1, column 1)"},
       {"100000 100000\n1\n",
+       "INPUT.DAT: the model is too large: the node plane elevations would need more than "
+       "2147483647 bytes"},
+      {"1000 1000\n-1000\n",
        "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
        "bytes"},
+      // A grid without cells takes no memory, whatever the counts.
       {"0 0\n1000000000\n",
-       "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
-       "bytes"},
+       "INPUT.DAT: the file ends before the label of layer surface 1 is read"},
+      {"0 0\n-2147483647 5\n",
+       "INPUT.DAT, line 2: \"-2147483647\" is out of range (number of layers)"},
+      {"0 0\n2147483647\n",
+       "INPUT.DAT, line 2: \"2147483647\" is out of range (number of layers)"},
   };
   for (const Case& c : cases) {
     try {

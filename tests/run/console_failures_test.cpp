@@ -57,8 +57,8 @@ TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
        "INPUT.DAT, line 8: \",\" leaves the cell without a value (node plane 1, row 1, column 1)",
        nullptr},
       {"grid too large", "50000 50000\n1\n",
-       "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
-       "bytes",
+       "INPUT.DAT: the model is too large: the node plane elevations would need more than "
+       "2147483647 bytes",
        nullptr},
       {"listing cannot be written", good_model,
        "TUBNET_CONTROL.LST: cannot create (Is a directory)", "TUBNET_CONTROL.LST.TMP"},
