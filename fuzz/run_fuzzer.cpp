@@ -20,7 +20,7 @@
 #include "input/parse_layer_line.h"
 #include "model/model_state.h"
 #include "report/write_control_listing.h"
-#include "run/fatal_error_report.h"
+#include "report/fatal_error_report.h"
 #include "run/run_sequence.h"
 #include "text/failure.h"
 #include "text/free_form_reader.h"

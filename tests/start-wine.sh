@@ -8,7 +8,7 @@ wineserver=$2
 # Nothing of what stays may hold the test's output open, or the test never ends.
 exec </dev/null >/dev/null 2>&1
 "$wineserver" -k || true
-# The first start makes Wine's folder if need be; then its server ends, and
+# The first start makes the build's Wine folder if need be; then its server ends, and
 # the one started next stays.
 "$wine" cmd /c exit
 "$wineserver" -w

@@ -13,9 +13,9 @@ namespace tubnet {
 // node, indexed (row, column, plane) from 1. Nodes are numbered in the order
 // of the cells (plane by plane, row by row, column by column), so a cell's
 // number is one more than the count of nodes in the cells before it: one bit
-// a cell and one count for every 64 cells hold all the numbers, in a
-// sixtieth of the memory of a grid of numbers, which a large model would
-// otherwise have to take into use fresh.
+// a cell and one count for every 64 cells hold all the numbers, in 3/16 of a
+// byte a cell against the 4 bytes of a grid of numbers, which a large model
+// would otherwise have to take into use fresh.
 class NodeGrid {
 public:
   // Sizes the grid with no node in any cell.

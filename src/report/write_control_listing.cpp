@@ -217,17 +217,29 @@ void ControlListing::commit() {
   m_file->commit();
 }
 
+void ControlListing::write_in_order(const std::function<bool(Need, std::int32_t)>& wait) {
+  put_counts();
+  for (std::int32_t k = 1; k <= m_model.layer_count + 1; ++k) {
+    if (!wait(Need::surface, k)) {
+      return;
+    }
+    put_surface(k);
+  }
+  for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
+    if (!wait(Need::plane, p)) {
+      return;
+    }
+    put_plane(p);
+  }
+  if (!wait(Need::network, 0)) {
+    return;
+  }
+  put_network_part();
+  commit();
+}
+
 void write_control_listing(const ModelState& model) {
-  ControlListing listing(model);
-  listing.put_counts();
-  for (std::int32_t k = 1; k <= model.layer_count + 1; ++k) {
-    listing.put_surface(k);
-  }
-  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
-    listing.put_plane(p);
-  }
-  listing.put_network_part();
-  listing.commit();
+  ControlListing(model).write_in_order([](ControlListing::Need, std::int32_t) { return true; });
 }
 
 } // namespace tubnet

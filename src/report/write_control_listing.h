@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "model/model_state.h"
@@ -26,6 +27,14 @@ public:
   ~ControlListing();
   ControlListing(const ControlListing&) = delete;
   ControlListing& operator=(const ControlListing&) = delete;
+
+  // What each part of the listing needs of the model: layer surface k read,
+  // node plane k read, or the network built.
+  enum class Need { surface, plane, network };
+  // Writes every part in the listing's order and puts the listing in place.
+  // Before each part it calls `wait(need, k)`, which returns once the model
+  // has it, or false to leave the listing unwritten.
+  void write_in_order(const std::function<bool(Need, std::int32_t)>& wait);
 
   // Banner, counts and the heading of the layer geometry.
   void put_counts();

@@ -4,8 +4,8 @@
 #include "model/input_file.h"
 #include "network/build_network.h"
 #include "run/console_failures.h"
-#include "run/fatal_error_report.h"
-#include "run/listing_pipeline.h"
+#include "report/fatal_error_report.h"
+#include "report/listing_pipeline.h"
 
 namespace tubnet {
 

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <thread>
 
-#include "input/read_input.h"
 #include "model/model_state.h"
+#include "model/read_progress.h"
 
 namespace tubnet {
 

@@ -1,4 +1,4 @@
-#include "run/fatal_error_report.h"
+#include "report/fatal_error_report.h"
 
 #include <gtest/gtest.h>
 

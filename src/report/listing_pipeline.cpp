@@ -1,4 +1,4 @@
-#include "run/listing_pipeline.h"
+#include "report/listing_pipeline.h"
 
 #include <system_error>
 
@@ -57,28 +57,21 @@ template <typename Ready> bool ListingPipeline::wait_until(Ready ready) {
 
 void ListingPipeline::write() {
   try {
+    // An input that fails before its first surface leaves no temporary file.
     if (!wait_until([this] { return m_surfaces_read >= 1; })) {
       return;
     }
-    ControlListing listing(m_model);
-    listing.put_counts();
-    for (std::int32_t k = 1; k <= m_model.layer_count + 1; ++k) {
-      if (!wait_until([this, k] { return m_surfaces_read >= k; })) {
-        return;
+    ControlListing(m_model).write_in_order([this](ControlListing::Need need, std::int32_t k) {
+      switch (need) {
+      case ControlListing::Need::surface:
+        return wait_until([this, k] { return m_surfaces_read >= k; });
+      case ControlListing::Need::plane:
+        return wait_until([this, k] { return m_planes_read >= k; });
+      case ControlListing::Need::network:
+        return wait_until([this] { return m_network_built; });
       }
-      listing.put_surface(k);
-    }
-    for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
-      if (!wait_until([this, p] { return m_planes_read >= p; })) {
-        return;
-      }
-      listing.put_plane(p);
-    }
-    if (!wait_until([this] { return m_network_built; })) {
-      return;
-    }
-    listing.put_network_part();
-    listing.commit();
+      return false;
+    });
   } catch (...) {
     // Kept for finish(): a run that fails for another reason first reports that.
     m_failure = std::current_exception();
