@@ -82,7 +82,9 @@ if(NOT "${found}" STREQUAL "${expected}")
 endif()
 
 foreach(name IN LISTS expected)
-  if(name STREQUAL "INPUT.DAT")
+  # INPUT.DAT stays as the case gave it; a case without one may expect one
+  # written by the program in after/.
+  if(name STREQUAL "INPUT.DAT" AND EXISTS ${CASE_DIR}/INPUT.DAT)
     set(wanted ${CASE_DIR}/INPUT.DAT)
   else()
     set(wanted ${CASE_DIR}/after/${name})

@@ -66,8 +66,9 @@ bool guide_documents(std::string_view message) {
         literal_length += static_cast<std::size_t>(part.prefix().length());
         // Texts and reasons may be anything; every other placeholder is a number.
         const std::string name = part.str();
-        const bool any_text =
-            name == "<TEXT>" || name == "<REASON>" || name == "<GRID>" || name == "<OPTION>";
+        const bool any_text = name == "<TEXT>" || name == "<REASON>" || name == "<GRID>" ||
+                              name == "<OPTION>" || name == "<FILE>" || name == "<ARRAY>" ||
+                              name == "<NAME>" || name == "<PROBLEM>" || name == "<FORMAT>";
         pattern += std::regex_replace(part.prefix().str(), special, R"(\$&)") +
                    (any_text ? ".+" : "[-+.0-9eE]+");
         literal = part.suffix().str();

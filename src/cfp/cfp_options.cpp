@@ -129,6 +129,14 @@ bool OptionReader::read_option(std::string_view option) {
     }
     return true;
   }
+  if (option == "--model") {
+    std::string_view path;
+    if (!take_value(option, path) || path.empty()) {
+      return path.empty() ? fail("--model needs the model's name file or DIS file") : false;
+    }
+    m_command.model = path;
+    return true;
+  }
   return fail("unknown option \"" + std::string(option) + "\"");
 }
 

@@ -31,6 +31,8 @@ constexpr std::string_view HELP_TEXT =
     "                          (default 1.0)\n"
     "  --fixed-head NODE=HEAD  fix the head of a node (repeatable; the others are\n"
     "                          free)\n"
+    "  --model MODEL           check the network against the model's grid as CFP\n"
+    "                          will: MODEL is its name file or DIS file\n"
     "  --help, -h, /?          print this text and exit\n"
     "  --version               print the version and exit\n"
     "\n"
@@ -58,5 +60,5 @@ int main(int argc, char** argv) {
     break;
   }
   return tubnet::keep_window_for_reading(
-      tubnet::run_cfp(command.folder, command.parameters, std::cerr));
+      tubnet::run_cfp(command.folder, command.parameters, command.model, std::cerr));
 }

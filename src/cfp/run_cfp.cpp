@@ -1,14 +1,16 @@
 #include "cfp/run_cfp.h"
 
+#include "cfp/check_against_model.h"
 #include "cfp/check_cfp_network.h"
 #include "cfp/write_cfp_file.h"
 #include "run/console_failures.h"
+#include "modflow/read_model_grid.h"
 #include "run/folder_network.h"
 
 namespace tubnet {
 
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
-            std::ostream& console) {
+            const std::string& model_path, std::ostream& console) {
   return report_console_failures("tubnet-cfp", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
     if (network.inconsistency) {
@@ -19,6 +21,13 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
     if (const std::optional<std::string> problem = check_cfp_network(model)) {
       console << "tubnet-cfp: " << *problem << '\n';
       return 1;
+    }
+    if (!model_path.empty()) {
+      if (const std::optional<std::string> problem =
+              check_against_model(model, read_model_grid(model_path))) {
+        console << "tubnet-cfp: " << *problem << '\n';
+        return 1;
+      }
     }
     if (!parameters.fixed_heads.empty() &&
         parameters.fixed_heads.rbegin()->first > model.node_count) {

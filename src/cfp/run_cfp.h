@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "cfp/cfp_parameters.h"
 
@@ -12,8 +13,10 @@ namespace tubnet {
 // the file is written; 1 after an inconsistency of the input or a problem
 // CFP would stop at (the message goes to `console`) and after a failure of
 // reading, writing or memory (reported as tubnet reports it); 2 when a fixed
-// head names a node the network does not have. Writes no file but after 0.
+// head names a node the network does not have. With `model_path` (a name
+// file or DIS file; empty for none) the network is also checked against the
+// model's grid as CFP checks it. Writes no file but after 0.
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
-            std::ostream& console);
+            const std::string& model_path, std::ostream& console);
 
 } // namespace tubnet

@@ -22,10 +22,8 @@ int node_row_width(const ModelState& model) {
   return std::max(4, digit_count(largest) + 1);
 }
 
-// A node's elevation for GEOHEIGHT: two decimals, as the listing shows it,
-// unless the rounding would move the node out of its layer (a surface given
-// with more decimals lies within 0.005 of it) or the field would overflow;
-// then the shortest text that reads back as the stored value.
+} // namespace
+
 std::string geoheight_text(const ModelState& model, std::int32_t node) {
   const float elevation = model.node_elevations[static_cast<std::size_t>(node)][1];
   std::string text = fixed_digits(elevation, 2);
@@ -39,8 +37,6 @@ std::string geoheight_text(const ModelState& model, std::int32_t node) {
   const auto written = std::to_chars(exact, exact + sizeof exact, elevation);
   return std::string(exact, written.ptr);
 }
-
-} // namespace
 
 void write_cfp_file(const std::string& path, const ModelState& model,
                     const CfpParameters& parameters) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cfp/cfp_parameters.h"
@@ -16,5 +17,11 @@ inline constexpr const char* CFP_FILE_NAME = "TUBNET.CFP";
 // that they read it as the current one does. Replaced whole.
 void write_cfp_file(const std::string& path, const ModelState& model,
                     const CfpParameters& parameters);
+
+// A node's elevation for GEOHEIGHT: two decimals, as the listing shows it,
+// unless the rounding would move the node out of its layer (a surface given
+// with more decimals lies within 0.005 of it) or the field would overflow;
+// then the shortest text that reads back as the stored value.
+std::string geoheight_text(const ModelState& model, std::int32_t node);
 
 } // namespace tubnet

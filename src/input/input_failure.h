@@ -8,10 +8,6 @@
 
 namespace tubnet {
 
-// The offending text of the input as a console report shows it: in quotation
-// marks, control characters spelled out, a long text cut.
-std::string quote_input_text(std::string_view text);
-
 // Ends the run for a value of INPUT.DAT that cannot be used, e.g.
 //   INPUT.DAT, line 13: "80C" is not a number (node plane 1, row 1, column 1)
 [[noreturn]] void fail_on_input_text(std::int64_t line, std::string_view text,

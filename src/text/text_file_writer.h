@@ -65,6 +65,9 @@ public:
   void finish();
   // Renames the finished temporary file over the named one.
   void replace();
+  // The temporary file, to read back what was written before it replaces
+  // the named one.
+  const std::string& temporary_name() const { return m_temporary_name; }
   // Both, for a program that writes this one file.
   void commit() {
     finish();

@@ -1,0 +1,81 @@
+// Reads any bytes as a DIS file, as tubnet-input and tubnet-cfp --model read
+// one, in a scratch working folder. A read must return a grid whose arrays
+// hold their cells, or end with one line naming the problem.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modflow/fortran_number.h"
+#include "modflow/model_text_file.h"
+#include "modflow/read_model_grid.h"
+#include "modflow/record_words.h"
+#include "text/failure.h"
+
+namespace {
+
+// A grid of millions of cells, declared in a few bytes, rightly takes more
+// than a fuzzing unit may; its arrays are read by the same code as small ones.
+bool within_budget(std::string_view input) {
+  constexpr double CELL_BUDGET = 4e6;
+  std::size_t start = 0;
+  while (start < input.size()) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    const std::string_view line = input.substr(start, end - start);
+    start = end + 1;
+    if (tubnet::is_comment_line(line)) {
+      continue;
+    }
+    const std::vector<std::string> words = tubnet::record_words(line);
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
+    return words.size() < 3 || !tubnet::parse_fortran_integer(words[1], rows) ||
+           !tubnet::parse_fortran_integer(words[2], columns) ||
+           static_cast<double>(rows) * columns <= CELL_BUDGET;
+  }
+  return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::random_device random;
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("tubnet-dis-fuzz-" + std::to_string(random()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (!within_budget(text)) {
+    return 0;
+  }
+  std::ofstream("m.dis", std::ios::binary).write(text.data(), static_cast<std::streamsize>(size));
+  try {
+    const tubnet::ModelGrid grid = tubnet::read_model_grid("m.dis");
+    if (grid.surfaces.size() != static_cast<std::size_t>(grid.layer_count) + 1) {
+      std::abort();
+    }
+    for (const tubnet::GridSurface& surface : grid.surfaces) {
+      // Every cell of every surface can be read.
+      volatile double sum = 0.0;
+      for (std::int32_t i = 1; i <= grid.row_count; ++i) {
+        sum = sum + surface.at(i, grid.column_count, grid.column_count);
+      }
+    }
+  } catch (const tubnet::Failure& failure) {
+    const std::string_view message = failure.what();
+    if (message.empty() || message.find('\n') != std::string_view::npos) {
+      std::abort();
+    }
+  }
+  return 0;
+}

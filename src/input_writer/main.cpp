@@ -1,0 +1,62 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "input_writer/input_options.h"
+#include "input_writer/run_input_writer.h"
+#include "run/console_window.h"
+
+namespace {
+
+constexpr std::string_view HELP_TEXT =
+    "tubnet-input " TUBNET_VERSION ": writes INPUT.DAT from a MODFLOW model and a node list.\n"
+    "\n"
+    "Usage: tubnet-input MODEL [NODES] [options]\n"
+    "MODEL is the model's name file (its DIS line names the DIS file) or its DIS\n"
+    "file. The grid and every layer surface come from the DIS file as the model\n"
+    "reads it; files it names are found as the model finds them when started in\n"
+    "the name file's folder. A model with a confining bed (LAYCBD) is refused.\n"
+    "NODES is a node list: delimited text with a header line naming its columns,\n"
+    "in any order and case: plane, row, column, elevation, and optionally link\n"
+    "(1, yes, y, x or C: join the node to the marked node of the same cell in the\n"
+    "next plane). x and y in the model's coordinates may stand for row and\n"
+    "column. Commas separate values; a header separated by semicolons makes a\n"
+    "file of semicolons and decimal commas. Lines starting with # are skipped.\n"
+    "\n"
+    "Options:\n"
+    "  --origin X Y        the outer corner of row 1, column 1 for x and y (default:\n"
+    "                      the origin on the first line of the DIS file)\n"
+    "  --planes N          write at least N node planes (default: the highest\n"
+    "                      plane of the list, or 1)\n"
+    "  --keep-planes FILE  take the node planes of an older INPUT.DAT unchanged\n"
+    "  --output FILE       write FILE instead of INPUT.DAT in the working folder\n"
+    "  --replace           replace an existing file, keeping it as FILE.bak\n"
+    "  --help, -h, /?      print this text and exit\n"
+    "  --version           print the version and exit\n"
+    "\n"
+    "The file is checked as tubnet reads it before it is put in place. Exit\n"
+    "status: 0 when it is written; 1 when a file cannot be read or written or\n"
+    "tubnet would stop at the result (the message says why; nothing is written);\n"
+    "2 for a bad option.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const tubnet::InputCommand command = tubnet::parse_input_options(arguments);
+  switch (command.action) {
+  case tubnet::InputCommand::Action::help:
+    std::cout << HELP_TEXT;
+    return 0;
+  case tubnet::InputCommand::Action::version:
+    std::cout << "tubnet-input " TUBNET_VERSION "\n";
+    return 0;
+  case tubnet::InputCommand::Action::bad_usage:
+    std::cerr << "tubnet-input: " << command.problem << "; see tubnet-input --help\n";
+    return 2;
+  case tubnet::InputCommand::Action::write_file:
+    break;
+  }
+  return tubnet::keep_window_for_reading(
+      tubnet::run_input_writer(command, std::cout, std::cerr));
+}

@@ -1,0 +1,132 @@
+#include "input_writer/run_input_writer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "input/read_input.h"
+#include "input_writer/node_cells.h"
+#include "input_writer/write_input_file.h"
+#include "modflow/read_model_grid.h"
+#include "network/build_network.h"
+#include "node_list/node_list.h"
+#include "run/console_failures.h"
+#include "run/folder_network.h"
+#include "text/byte_source.h"
+#include "text/failure.h"
+#include "text/text_file_writer.h"
+
+namespace tubnet {
+
+namespace {
+
+// The node planes of an older INPUT.DAT, as cells that hold a node or a mark.
+std::vector<PlaneCell> kept_plane_cells(const std::string& path, const ModelGrid& grid,
+                                        std::int32_t& plane_count) {
+  ModelState kept;
+  FileSource source(path);
+  try {
+    read_input(kept, source);
+  } catch (const InputInconsistency& inconsistency) {
+    throw Failure(path + ": its node planes cannot be taken: " +
+                  describe_inconsistency(inconsistency));
+  }
+  if (kept.row_count != grid.row_count || kept.column_count != grid.column_count) {
+    throw Failure(path + ": its node planes have " + std::to_string(kept.row_count) +
+                  " rows and " + std::to_string(kept.column_count) + " columns, the model " +
+                  std::to_string(grid.row_count) + " and " + std::to_string(grid.column_count));
+  }
+  plane_count = std::max(kept.plane_count, 0);
+  std::vector<PlaneCell> cells;
+  for (std::int32_t p = 1; p <= kept.plane_count; ++p) {
+    for (std::int32_t i = 1; i <= kept.row_count; ++i) {
+      const float* const row = kept.plane_elevations.row(i, p);
+      for (std::int32_t j = 1; j <= kept.column_count; ++j) {
+        const bool mark = kept.connection_marks(i, j, p);
+        if (row[j - 1] != NO_NODE || mark) {
+          cells.push_back(PlaneCell{p, i, j, row[j - 1], mark, 0});
+        }
+      }
+    }
+  }
+  return cells;
+}
+
+// Where tubnet would stop on the file written: the message and, for a node,
+// its cell.
+std::string describe_stop(const FolderNetwork& network) {
+  std::string text = describe_inconsistency(*network.inconsistency);
+  const InputInconsistency& stop = *network.inconsistency;
+  if (stop.layout == LAYOUT_NODE && stop.value1 >= 1 && stop.value1 <= network.model.node_count) {
+    const NodeRow& node = network.model.node_table[static_cast<std::size_t>(stop.value1)];
+    text += " (row " + std::to_string(node[MR]) + ", column " + std::to_string(node[MC]) + ")";
+  }
+  return text;
+}
+
+} // namespace
+
+int run_input_writer(const InputCommand& command, std::ostream& out, std::ostream& console) {
+  return report_console_failures("tubnet-input", console, [&] {
+    const ModelGrid grid = read_model_grid(command.model);
+    std::vector<PlaneCell> cells;
+    std::int32_t plane_count = 1;
+    std::string planes_source = "no nodes yet";
+    if (!command.node_list.empty()) {
+      FileSource source(command.node_list);
+      cells = place_listed_nodes(read_node_list(command.node_list, source), grid, command.origin);
+      for (const PlaneCell& cell : cells) {
+        plane_count = std::max(plane_count, cell.plane);
+      }
+      planes_source = "from " + command.node_list;
+    } else if (!command.keep_planes.empty()) {
+      cells = kept_plane_cells(command.keep_planes, grid, plane_count);
+      planes_source = "from " + command.keep_planes;
+    }
+    plane_count = std::max(plane_count, command.planes);
+    if (plane_count > grid.layer_count) {
+      throw Failure(command.output + ": " + std::to_string(plane_count) +
+                    " node planes, but the model has " + std::to_string(grid.layer_count) +
+                    " layers; tubnet needs a layer for every node plane");
+    }
+    const bool exists = std::filesystem::exists(command.output);
+    if (exists && !command.replace) {
+      throw Failure(command.output + ": the file exists; give --replace to replace it (the older "
+                                     "file is then kept as " +
+                    command.output + ".bak)");
+    }
+    TextFileWriter file(command.output);
+    const InputSummary summary = write_input_file(file, grid, cells, plane_count, planes_source);
+    file.finish();
+    // What tubnet will make of it.
+    FolderNetwork network;
+    FileSource written(file.temporary_name());
+    try {
+      read_input(network.model, written);
+      build_network(network.model);
+    } catch (const InputInconsistency& inconsistency) {
+      network.inconsistency = inconsistency;
+      throw Failure(command.output + ": not written, since tubnet would stop at it: " +
+                    describe_stop(network));
+    }
+    std::string kept;
+    if (exists) {
+      std::error_code error;
+      std::filesystem::rename(command.output, command.output + ".bak", error);
+      if (error) {
+        throw Failure(command.output + ".bak: cannot keep the older file there (" +
+                      error.message() + ")");
+      }
+      kept = "; the older file is kept as " + command.output + ".bak";
+    }
+    file.replace();
+    out << command.output << ": " << grid.row_count << " rows, " << grid.column_count
+        << " columns, " << grid.layer_count << " layers with "
+        << (summary.surfaces_per_cell ? "surfaces given cell by cell" : "uniform surfaces") << ", "
+        << plane_count << (plane_count == 1 ? " node plane, " : " node planes, ")
+        << summary.node_count << (summary.node_count == 1 ? " node" : " nodes") << kept << '\n';
+    return 0;
+  });
+}
+
+} // namespace tubnet

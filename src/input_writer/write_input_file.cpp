@@ -1,0 +1,93 @@
+#include "input_writer/write_input_file.h"
+
+#include <charconv>
+
+namespace tubnet {
+
+namespace {
+
+constexpr const char* NO_NODE_TEXT = "-999";
+
+bool is_uniform(const GridSurface& surface) {
+  const ModelArray& values = surface.values;
+  if (values.constant()) {
+    return true;
+  }
+  const float first = static_cast<float>(values[0]);
+  for (std::size_t i = 0; i < values.cell_count(); ++i) {
+    if (static_cast<float>(values[i]) != first) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string surface_label(const ModelGrid& grid, std::size_t surface) {
+  const GridSurface& source = grid.surfaces[surface];
+  const std::string what = surface == 0 ? "TOP OF LAYER 1" : "BOTTOM OF LAYER " +
+                                                                 std::to_string(surface);
+  return what + " (" + source.name + " from " + source.source + ")";
+}
+
+} // namespace
+
+std::string shortest_text(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
+                              const std::vector<PlaneCell>& cells, std::int32_t plane_count,
+                              const std::string& planes_source) {
+  InputSummary summary;
+  summary.plane_count = plane_count;
+  for (const GridSurface& surface : grid.surfaces) {
+    summary.surfaces_per_cell = summary.surfaces_per_cell || !is_uniform(surface);
+  }
+  file.put_line(std::to_string(grid.row_count) + " " + std::to_string(grid.column_count));
+  // A negative layer count: surfaces given cell by cell.
+  std::string layer_line = summary.surfaces_per_cell ? "-" : "";
+  layer_line += std::to_string(grid.layer_count) + " " + std::to_string(plane_count);
+  file.put_line(layer_line);
+  for (std::size_t k = 0; k < grid.surfaces.size(); ++k) {
+    const GridSurface& surface = grid.surfaces[k];
+    file.put_line(surface_label(grid, k));
+    if (!summary.surfaces_per_cell) {
+      file.put_line(shortest_text(static_cast<float>(surface.at(1, 1, grid.column_count))));
+      continue;
+    }
+    for (std::int32_t i = 1; i <= grid.row_count; ++i) {
+      for (std::int32_t j = 1; j <= grid.column_count; ++j) {
+        if (j > 1) {
+          file.put_text(" ");
+        }
+        file.put_text(shortest_text(static_cast<float>(surface.at(i, j, grid.column_count))));
+      }
+      file.end_line();
+    }
+  }
+  auto next = cells.begin();
+  for (std::int32_t p = 1; p <= plane_count; ++p) {
+    file.put_line("NODE PLANE " + std::to_string(p) + " (" + planes_source + ")");
+    for (std::int32_t i = 1; i <= grid.row_count; ++i) {
+      for (std::int32_t j = 1; j <= grid.column_count; ++j) {
+        if (j > 1) {
+          file.put_text(" ");
+        }
+        if (next != cells.end() && next->plane == p && next->row == i && next->column == j) {
+          file.put_text(next->mark ? "C" : "");
+          file.put_text(shortest_text(next->elevation));
+          summary.node_count += next->elevation != -999.0f ? 1 : 0;
+          ++next;
+        } else {
+          file.put_text(NO_NODE_TEXT);
+        }
+      }
+      file.end_line();
+    }
+  }
+  return summary;
+}
+
+} // namespace tubnet

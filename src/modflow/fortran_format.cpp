@@ -1,0 +1,273 @@
+#include "modflow/fortran_format.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "modflow/fortran_number.h"
+#include "text/quoted_text.h"
+
+namespace tubnet {
+
+namespace {
+
+class FormatParser {
+public:
+  explicit FormatParser(std::string_view text) : m_text(text) {}
+
+  bool at(char c) {
+    skip_separators();
+    return m_pos < m_text.size() && upper(m_text[m_pos]) == c;
+  }
+  char upper(char c) const { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+  void skip_separators() {
+    while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == ',')) {
+      ++m_pos;
+    }
+  }
+  bool take(char c) {
+    if (at(c)) {
+      ++m_pos;
+      return true;
+    }
+    return false;
+  }
+  // Digits at the cursor as a number; -1 when there are none.
+  int number() {
+    if (m_pos >= m_text.size() || !std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
+      return -1;
+    }
+    int value = 0;
+    while (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
+      value = std::min(value * 10 + (m_text[m_pos] - '0'), 1'000'000);
+      ++m_pos;
+    }
+    return value;
+  }
+  bool at_end() {
+    skip_separators();
+    return m_pos >= m_text.size();
+  }
+  char next_letter() { return m_pos < m_text.size() ? upper(m_text[m_pos++]) : '\0'; }
+  char peek_letter() const { return m_pos < m_text.size() ? upper(m_text[m_pos]) : '\0'; }
+
+private:
+  std::string_view m_text;
+  std::size_t m_pos = 0;
+};
+
+} // namespace
+
+std::optional<FortranFormat> FortranFormat::parse(std::string_view text, std::string& problem) {
+  FormatParser parser(text);
+  FortranFormat format;
+  bool has_number = false;
+  // Items up to the closing parenthesis of their group.
+  std::function<bool(std::vector<Item>&)> parse_list = [&](std::vector<Item>& items) -> bool {
+    while (!parser.take(')')) {
+      if (parser.at_end()) {
+        problem = "has no closing parenthesis";
+        return false;
+      }
+      Item item;
+      const int repeat = parser.number();
+      if (repeat == 0) {
+        problem = "repeats an item 0 times";
+        return false;
+      }
+      const char letter = parser.next_letter();
+      item.repeat = std::max(repeat, 1);
+      const auto width_and_decimals = [&](bool decimals_needed) {
+        item.width = parser.number();
+        if (item.width < 1) {
+          problem = std::string("has a field ") + letter + " without a width";
+          return false;
+        }
+        if (parser.peek_letter() == '.') {
+          parser.next_letter();
+          item.decimals = parser.number();
+          if (item.decimals < 0) {
+            problem = std::string("has a field ") + letter + " without its decimals";
+            return false;
+          }
+        } else if (decimals_needed) {
+          problem = std::string("has a field ") + letter + " without its decimals";
+          return false;
+        }
+        if (parser.peek_letter() == 'E' && letter != 'I') { // exponent digits: no matter on input
+          parser.next_letter();
+          parser.number();
+        }
+        has_number = true;
+        return true;
+      };
+      switch (letter) {
+      case '(':
+        item.kind = Item::Kind::group;
+        if (!parse_list(item.group)) {
+          return false;
+        }
+        break;
+      case 'F':
+      case 'D':
+        if (!width_and_decimals(true)) {
+          return false;
+        }
+        break;
+      case 'E':
+        if (parser.peek_letter() == 'S' || parser.peek_letter() == 'N') {
+          parser.next_letter();
+        }
+        if (!width_and_decimals(true)) {
+          return false;
+        }
+        break;
+      case 'G':
+      case 'I':
+        if (!width_and_decimals(false)) {
+          return false;
+        }
+        if (letter == 'I') {
+          item.decimals = 0;
+        }
+        break;
+      case 'X':
+        item.kind = Item::Kind::skip;
+        item.width = item.repeat;
+        item.repeat = 1;
+        break;
+      case 'T': {
+        item.kind = Item::Kind::position;
+        if (parser.peek_letter() == 'L' || parser.peek_letter() == 'R') {
+          item.kind =
+              parser.next_letter() == 'L' ? Item::Kind::back : Item::Kind::forward;
+        }
+        item.width = parser.number();
+        if (item.width < 1) {
+          problem = "has a position T without its column";
+          return false;
+        }
+        break;
+      }
+      case '/':
+        item.kind = Item::Kind::next_line;
+        break;
+      case ':':
+        continue;
+      case 'B':
+        if (parser.next_letter() != 'N') { // blanks are ignored anyway
+          problem = "has a blank mode other than BN";
+          return false;
+        }
+        continue;
+      default:
+        problem = letter == '\0' ? "has no closing parenthesis"
+                                 : std::string("has an item ") + letter +
+                                       " that is not a number field, a position or a group";
+        return false;
+      }
+      items.push_back(std::move(item));
+    }
+    return true;
+  };
+  if (!parser.take('(')) {
+    problem = "does not start with a parenthesis";
+    return std::nullopt;
+  }
+  if (!parse_list(format.m_items)) {
+    return std::nullopt;
+  }
+  if (!parser.at_end()) {
+    problem = "goes on after its closing parenthesis";
+    return std::nullopt;
+  }
+  if (!has_number) {
+    problem = "has no number field";
+    return std::nullopt;
+  }
+  format.m_has_number = true;
+  for (std::size_t i = 0; i < format.m_items.size(); ++i) {
+    if (format.m_items[i].kind == Item::Kind::group) {
+      format.m_reversion = i;
+    }
+  }
+  return format;
+}
+
+std::string FortranFormat::read(std::string_view first_line,
+                                const std::function<bool(std::string_view&)>& next_line,
+                                std::size_t count,
+                                const std::function<void(std::size_t, double)>& put) const {
+  std::string_view line = first_line;
+  std::size_t pos = 0;
+  std::size_t next_value = 0;
+  std::string problem;
+  const auto new_line = [&]() {
+    if (!next_line(line)) {
+      problem = "the file ends before the row is complete";
+      return false;
+    }
+    pos = 0;
+    return true;
+  };
+  // Applies `items` once; false when every value is read or a problem stops it.
+  std::function<bool(const std::vector<Item>&, std::size_t)> apply =
+      [&](const std::vector<Item>& items, std::size_t from) -> bool {
+    for (std::size_t i = from; i < items.size(); ++i) {
+      const Item& item = items[i];
+      for (int r = 0; r < item.repeat; ++r) {
+        switch (item.kind) {
+        case Item::Kind::number: {
+          if (next_value == count) {
+            return false;
+          }
+          const auto width = static_cast<std::size_t>(item.width);
+          std::string field(pos < line.size() ? line.substr(pos, width) : std::string_view());
+          pos += width;
+          double value = 0.0;
+          if (!read_fortran_field(field, item.decimals, value)) {
+            problem = quote_text(field) + " is not a number for its field";
+            return false;
+          }
+          put(next_value++, value);
+          break;
+        }
+        case Item::Kind::skip:
+        case Item::Kind::forward:
+          pos += static_cast<std::size_t>(item.width);
+          break;
+        case Item::Kind::back:
+          pos -= std::min(pos, static_cast<std::size_t>(item.width));
+          break;
+        case Item::Kind::position:
+          pos = static_cast<std::size_t>(item.width) - 1;
+          break;
+        case Item::Kind::next_line:
+          if (next_value == count || !new_line()) {
+            return false;
+          }
+          break;
+        case Item::Kind::group:
+          if (!apply(item.group, 0)) {
+            return false;
+          }
+          break;
+        }
+      }
+    }
+    return true;
+  };
+  if (apply(m_items, 0)) {
+    while (next_value < count) {
+      const std::size_t before = next_value;
+      if (!new_line() || !apply(m_items, m_reversion) || next_value == before) {
+        if (problem.empty() && next_value == before) {
+          problem = "the format reads no value after it starts again";
+        }
+        break;
+      }
+    }
+  }
+  return problem;
+}
+
+} // namespace tubnet

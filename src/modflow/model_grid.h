@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/grid.h"
+
+namespace tubnet {
+
+// Values of a model array as the model read them: one value for all its
+// cells, or a value for each. The cells are taken from the system when the
+// array's reading starts, but as address space only: memory comes into use
+// as values are read, so a file that declares a huge grid and ends early
+// costs nothing.
+class ModelArray {
+public:
+  void make_constant(double value) {
+    m_constant = true;
+    m_value = value;
+    m_cells.reset();
+  }
+  // `count` cells, all 0.0.
+  void make_cells(std::size_t count) {
+    m_constant = false;
+    m_cells = allocate_zero_cells<double>(count);
+    m_count = count;
+  }
+  bool constant() const { return m_constant; }
+  std::size_t cell_count() const { return m_count; }
+  // Cell `index`, from 0.
+  double operator[](std::size_t index) const { return m_constant ? m_value : m_cells[index]; }
+  double& cell(std::size_t index) { return m_cells[index]; }
+
+private:
+  bool m_constant = true;
+  double m_value = 0.0;
+  ZeroCells<double> m_cells;
+  std::size_t m_count = 0;
+};
+
+// One surface of the model grid: the top of layer 1 or a layer's bottom.
+struct GridSurface {
+  std::string name;   // e.g. "TOP", "BOTM 2"
+  std::string source; // the file its values came from, as messages name it
+  ModelArray values;  // row by row, the column running fastest
+
+  double at(std::int32_t row, std::int32_t column, std::int32_t columns) const {
+    return values[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns) +
+                  static_cast<std::size_t>(column - 1)];
+  }
+};
+
+// Where the grid lies in the model's coordinates, from the first line of its
+// DIS file: the outer corner of row 1, column 1 (or of the last row, column
+// 1, when the file says LLCOORDINATE) and the rotation in degrees.
+struct GridOrigin {
+  double x = 0.0;
+  double y = 0.0;
+  double rotation = 0.0;
+  bool lower_left = false;
+};
+
+// The grid of a MODFLOW model as its DIS file gives it: the counts, the
+// widths of the columns (DELR) and rows (DELC), the top of layer 1 and the
+// bottom of every layer.
+struct ModelGrid {
+  std::string dis_name; // the DIS file as messages name it
+  std::int32_t layer_count = 0;
+  std::int32_t row_count = 0;
+  std::int32_t column_count = 0;
+  std::string length_unit; // "", "feet", "meters" or "centimeters"
+  ModelArray column_widths; // DELR, columns 1 to column_count at 0 ...
+  ModelArray row_heights;   // DELC, rows 1 to row_count at 0 ...
+  std::vector<GridSurface> surfaces; // TOP, then the bottom of layers 1 to layer_count
+  std::optional<GridOrigin> origin;
+
+  // The top of layer `layer` at a cell, and its bottom.
+  double top(std::int32_t row, std::int32_t column, std::int32_t layer) const {
+    return surfaces[static_cast<std::size_t>(layer - 1)].at(row, column, column_count);
+  }
+  double bottom(std::int32_t row, std::int32_t column, std::int32_t layer) const {
+    return surfaces[static_cast<std::size_t>(layer)].at(row, column, column_count);
+  }
+};
+
+} // namespace tubnet

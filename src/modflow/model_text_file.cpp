@@ -1,0 +1,32 @@
+#include "modflow/model_text_file.h"
+
+#include <utility>
+
+namespace tubnet {
+
+bool is_comment_line(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+ModelTextFile::ModelTextFile(std::string name, const std::string& path)
+    : m_name(std::move(name)), m_source(path), m_lines(m_source) {}
+
+bool ModelTextFile::next_line(std::string_view& line) {
+  return m_lines.next_line(line);
+}
+
+bool ModelTextFile::next_data_line(std::string_view& line) {
+  while (m_lines.next_line(line)) {
+    if (!is_comment_line(line)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string ModelTextFile::where() const {
+  return m_name + ", line " + std::to_string(line_number()) + ": ";
+}
+
+} // namespace tubnet

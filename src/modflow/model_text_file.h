@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "text/byte_source.h"
+#include "text/line_source.h"
+
+namespace tubnet {
+
+// A text file of a MODFLOW model, read line by line as the model reads it: a
+// line that is blank or whose first character other than a blank or tab is
+// `#` is a comment, skipped where the model skips comments.
+class ModelTextFile {
+public:
+  // `name` is the file as messages name it; `path` where it is opened.
+  // Throws Failure when it cannot be opened.
+  ModelTextFile(std::string name, const std::string& path);
+
+  // The next line that is not a comment; false at the end of the file.
+  bool next_data_line(std::string_view& line);
+  // The next line, comment or not; false at the end of the file.
+  bool next_line(std::string_view& line);
+
+  // The number of the line last handed out, from 1.
+  std::int64_t line_number() const { return m_lines.line_number(); }
+  const std::string& name() const { return m_name; }
+
+  // "m.dis, line 7: " for the line last handed out.
+  std::string where() const;
+
+private:
+  std::string m_name;
+  FileSource m_source;
+  LineSource m_lines;
+};
+
+// Whether the model takes `line` for a comment: blank, or `#` first.
+bool is_comment_line(std::string_view line);
+
+} // namespace tubnet

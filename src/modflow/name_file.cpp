@@ -1,0 +1,48 @@
+#include "modflow/name_file.h"
+
+#include <string_view>
+#include <vector>
+
+#include "modflow/fortran_number.h"
+#include "modflow/model_text_file.h"
+#include "modflow/record_words.h"
+#include "text/failure.h"
+#include "text/quoted_text.h"
+
+namespace tubnet {
+
+NameFile read_name_file(const std::string& name, const std::string& path) {
+  ModelTextFile file(name, path);
+  NameFile names;
+  bool has_dis = false;
+  std::string_view line;
+  while (file.next_data_line(line)) {
+    const std::vector<std::string> words = record_words(line);
+    if (words.empty()) {
+      continue;
+    }
+    const std::string type = upper_case(words[0]);
+    std::int32_t unit = 0;
+    if (words.size() < 3) {
+      throw Failure(file.where() + "a line of the name file needs a file type, a unit number "
+                                   "and a file name");
+    }
+    if (!parse_fortran_integer(words[1], unit)) {
+      throw Failure(file.where() + quote_text(words[1]) + " is not a unit number");
+    }
+    if (type == "DIS") {
+      names.dis_unit = unit;
+      names.dis_path = words[2];
+      has_dis = true;
+    } else if (type == "DATA" || type == "DATA(BINARY)") {
+      names.data_units[unit] = UnitFile{words[2], type == "DATA(BINARY)"};
+    }
+  }
+  if (!has_dis) {
+    throw Failure(name + ": no DIS line names the model's discretization file (a line such as "
+                         "DIS 2 model.dis)");
+  }
+  return names;
+}
+
+} // namespace tubnet

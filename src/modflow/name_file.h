@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tubnet {
+
+// A file that the name file gives a unit number.
+struct UnitFile {
+  std::string path; // as written in the name file
+  bool binary = false;
+};
+
+// What tubnet needs of a model's name file: its DIS line and its DATA lines.
+struct NameFile {
+  std::int32_t dis_unit = 0;
+  std::string dis_path;
+  std::map<std::int32_t, UnitFile> data_units; // DATA and DATA(BINARY) lines
+};
+
+// Reads the name file `path` (`name` as messages name it): lines of a file
+// type, a unit number and a path, the type in any case; blank lines and
+// lines starting with # are skipped. Throws Failure for a line the model
+// would not read and for a name file without a DIS line.
+NameFile read_name_file(const std::string& name, const std::string& path);
+
+} // namespace tubnet

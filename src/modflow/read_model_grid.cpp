@@ -1,0 +1,487 @@
+#include "modflow/read_model_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "modflow/array_control.h"
+#include "modflow/fortran_format.h"
+#include "modflow/fortran_number.h"
+#include "modflow/list_directed.h"
+#include "modflow/model_text_file.h"
+#include "modflow/name_file.h"
+#include "modflow/record_words.h"
+#include "text/byte_source.h"
+#include "text/failure.h"
+#include "text/quoted_text.h"
+
+namespace tubnet {
+
+namespace {
+
+// The largest grid tubnet takes: one node plane of 4 bytes a cell must stay
+// below 2^31 bytes.
+constexpr double MOST_CELLS = std::numeric_limits<std::int32_t>::max() / 4.0;
+
+// A file of binary arrays, read on from where the last array ended.
+class BinaryFile {
+public:
+  BinaryFile(std::string name, const std::string& path) : m_name(std::move(name)), m_source(path) {}
+  const std::string& name() const { return m_name; }
+  // Reads `bytes` bytes; false at the end of the file.
+  bool read(std::span<std::byte> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const std::size_t count = m_source.read(reinterpret_cast<char*>(bytes.data()) + done,
+                                              bytes.size() - done);
+      if (count == 0) {
+        return false;
+      }
+      done += count;
+    }
+    return true;
+  }
+
+private:
+  std::string m_name;
+  FileSource m_source;
+};
+
+// Reads a little-endian value of type T from `bytes` at `offset`.
+template <typename T> T little_endian(std::span<const std::byte> bytes, std::size_t offset) {
+  std::array<std::byte, sizeof(T)> raw{};
+  std::memcpy(raw.data(), bytes.data() + offset, sizeof(T));
+  if constexpr (std::endian::native == std::endian::big) {
+    std::reverse(raw.begin(), raw.end());
+  }
+  return std::bit_cast<T>(raw);
+}
+
+// A value read, as the model keeps it: scaled by the multiplier unless that
+// is 0 or 1, then shifted.
+double scaled(double value, const ArrayControl& control) {
+  if (control.constant != 0.0 && control.constant != 1.0) {
+    value *= control.constant;
+  }
+  return value + control.shift;
+}
+
+class GridReader {
+public:
+  explicit GridReader(const std::string& path);
+  ModelGrid read();
+
+private:
+  [[noreturn]] void fail(ModelTextFile& file, const std::string& problem) const {
+    throw Failure(file.where() + problem);
+  }
+  std::string_view data_line(ModelTextFile& file, const std::string& what) {
+    std::string_view line;
+    if (!file.next_data_line(line)) {
+      throw Failure(file.name() + ": the file ends before " + what + " is read");
+    }
+    return line;
+  }
+  std::string display_name(const std::string& path) const;
+  void read_header();
+  void read_laycbd();
+  ModelArray read_vector(const std::string& what, std::int32_t count);
+  GridSurface read_surface(std::string_view control_line, const std::string& what);
+  // The values of an array of `rows` rows of `columns` values, read as
+  // `control` says from `file`.
+  void read_text_values(ModelTextFile& file, const ArrayControl& control, const std::string& what,
+                        std::int32_t rows, std::int32_t columns, ModelArray& values);
+  void read_binary_values(BinaryFile& file, const ArrayControl& control, const std::string& what,
+                          ModelArray& values);
+  ModelTextFile& text_unit(ModelTextFile& asking, std::int32_t unit, const std::string& what);
+  BinaryFile& binary_unit(ModelTextFile& asking, std::int32_t unit, const std::string& what);
+  const UnitFile& unit_file(ModelTextFile& asking, std::int32_t unit, const std::string& what);
+
+  std::filesystem::path m_folder; // where the model's relative paths start
+  std::optional<NameFile> m_names;
+  std::string m_name_file;
+  std::unique_ptr<ModelTextFile> m_dis;
+  std::map<std::int32_t, std::unique_ptr<ModelTextFile>> m_text_units;
+  std::map<std::int32_t, std::unique_ptr<BinaryFile>> m_binary_units;
+  ModelGrid m_grid;
+};
+
+// Whether the first line that is not a comment starts with a number, as the
+// first line of a DIS file does and no line of a name file does.
+bool looks_like_dis_file(const std::string& path) {
+  ModelTextFile file(path, path);
+  std::string_view line;
+  if (!file.next_data_line(line)) {
+    return false;
+  }
+  const std::vector<std::string> words = record_words(line);
+  std::int32_t number = 0;
+  return !words.empty() && parse_fortran_integer(words[0], number);
+}
+
+GridReader::GridReader(const std::string& path) {
+  const std::filesystem::path given(path);
+  m_folder = given.parent_path();
+  if (looks_like_dis_file(path)) {
+    m_dis = std::make_unique<ModelTextFile>(path, path);
+  } else {
+    m_name_file = path;
+    m_names = read_name_file(path, path);
+    const std::string dis_path = display_name(m_names->dis_path);
+    m_dis = std::make_unique<ModelTextFile>(dis_path, dis_path);
+  }
+  m_grid.dis_name = m_dis->name();
+}
+
+std::string GridReader::display_name(const std::string& path) const {
+  return (m_folder / path).lexically_normal().string();
+}
+
+ModelGrid GridReader::read() {
+  read_header();
+  read_laycbd();
+  m_grid.column_widths = read_vector("DELR", m_grid.column_count);
+  m_grid.row_heights = read_vector("DELC", m_grid.row_count);
+  std::string_view line = data_line(*m_dis, "the control record of TOP");
+  const std::vector<std::string> words = record_words(line);
+  if (!words.empty() &&
+      (upper_case(words[0]) == "SURFACE" || upper_case(words[0]) == "SURFACE_ELEVATION")) {
+    // A land surface for the model's own use, before TOP: read and left.
+    const std::size_t keyword = line.find_first_not_of(" \t");
+    read_surface(line.substr(keyword + words[0].size()), "the SURFACE array");
+    line = data_line(*m_dis, "the control record of TOP");
+  }
+  m_grid.surfaces.push_back(read_surface(line, "TOP"));
+  for (std::int32_t k = 1; k <= m_grid.layer_count; ++k) {
+    const std::string what = "BOTM " + std::to_string(k);
+    m_grid.surfaces.push_back(
+        read_surface(data_line(*m_dis, "the control record of " + what), what));
+  }
+  return std::move(m_grid);
+}
+
+void GridReader::read_header() {
+  ModelTextFile& dis = *m_dis;
+  const std::vector<std::string> words = record_words(data_line(dis, "its first line"));
+  const char* const names[] = {"NLAY", "NROW", "NCOL", "NPER", "ITMUNI", "LENUNI"};
+  if (words.size() < 6) {
+    fail(dis, "the first line needs NLAY NROW NCOL NPER ITMUNI LENUNI; " +
+                  std::string(names[words.size()]) + " is missing");
+  }
+  std::int32_t counts[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    if (!parse_fortran_integer(words[static_cast<std::size_t>(i)], counts[i])) {
+      fail(dis, quote_text(words[static_cast<std::size_t>(i)]) + " is not an integer (" +
+                    names[i] + ")");
+    }
+  }
+  m_grid.layer_count = counts[0];
+  m_grid.row_count = counts[1];
+  m_grid.column_count = counts[2];
+  for (int i = 0; i < 3; ++i) {
+    if (counts[i] < 1) {
+      fail(dis, std::string(names[i]) + " is " + std::to_string(counts[i]) +
+                    "; a model has at least one layer, row and column");
+    }
+  }
+  if (static_cast<double>(m_grid.row_count) * m_grid.column_count > MOST_CELLS) {
+    fail(dis, "a grid of " + std::to_string(m_grid.row_count) + " rows and " +
+                  std::to_string(m_grid.column_count) +
+                  " columns is too large for tubnet, whose node planes take 4 bytes a cell "
+                  "within 2147483647 bytes");
+  }
+  const std::string length_unit = upper_case(words[5]);
+  std::int32_t unit_number = -1;
+  parse_fortran_integer(words[5], unit_number);
+  if (unit_number == 1 || length_unit == "FOOT" || length_unit == "FEET") {
+    m_grid.length_unit = "feet";
+  } else if (unit_number == 2 || length_unit == "METER" || length_unit == "METERS") {
+    m_grid.length_unit = "meters";
+  } else if (unit_number == 3 || length_unit == "CENTIMETER" || length_unit == "CENTIMETERS") {
+    m_grid.length_unit = "centimeters";
+  }
+  // The origin: x, y and a rotation, then keywords in any order.
+  std::size_t next = 6;
+  double x = 0.0;
+  if (next < words.size() && parse_fortran_real(words[next], x)) {
+    GridOrigin origin;
+    origin.x = x;
+    if (next + 2 >= words.size() || !parse_fortran_real(words[next + 1], origin.y) ||
+        !parse_fortran_real(words[next + 2], origin.rotation)) {
+      fail(dis, "the grid's origin needs three numbers after LENUNI: x, y and the rotation");
+    }
+    next += 3;
+    for (; next < words.size(); ++next) {
+      const std::string keyword = upper_case(words[next]);
+      if (keyword == "LLCOORDINATE" || keyword == "LLCOODRINATE") {
+        origin.lower_left = true;
+      } else if (keyword != "CORNERCOORD" && keyword != "PRINTCOORD") {
+        break;
+      }
+    }
+    m_grid.origin = origin;
+  }
+}
+
+void GridReader::read_laycbd() {
+  ModelTextFile& dis = *m_dis;
+  const std::string_view line = data_line(dis, "LAYCBD");
+  const std::vector<std::string> words = record_words(line);
+  if (!words.empty()) {
+    const std::string first = upper_case(words[0]);
+    if (first == "NOLAYCBD" || first == "NO_LAYCBD" || first == "NO") {
+      return;
+    }
+  }
+  // Each flag is looked at as it comes: the model ignores that of the bottom
+  // layer.
+  const auto last = static_cast<std::size_t>(m_grid.layer_count) - 1;
+  std::optional<std::size_t> bed;
+  const std::string problem = read_list_directed(
+      line, [&](std::string_view& next) { return dis.next_line(next); },
+      static_cast<std::size_t>(m_grid.layer_count),
+      [&](std::size_t k, double flag) {
+        if (flag != 0.0 && k < last && !bed) {
+          bed = k;
+        }
+      },
+      true);
+  if (!problem.empty()) {
+    fail(dis, problem + " (LAYCBD: one flag for each of the " +
+                  std::to_string(m_grid.layer_count) + " layers)");
+  }
+  if (bed) {
+    fail(dis, "LAYCBD gives layer " + std::to_string(*bed + 1) +
+                  " a confining bed below it; tubnet's layers follow one another without gaps, "
+                  "so a model with confining beds cannot be taken");
+  }
+}
+
+ModelArray GridReader::read_vector(const std::string& what, std::int32_t count) {
+  ModelTextFile& dis = *m_dis;
+  ArrayControl control;
+  const std::string problem =
+      parse_array_control(data_line(dis, "the control record of " + what), control);
+  if (!problem.empty()) {
+    fail(dis, problem + " (" + what + ")");
+  }
+  ModelArray values;
+  if (control.source == ArrayControl::Source::constant) {
+    values.make_constant(control.constant + control.shift);
+    return values;
+  }
+  if (control.format == "(BINARY)") {
+    fail(dis, "a binary " + what + " is not read by the model; give it as text");
+  }
+  std::unique_ptr<ModelTextFile> own_file;
+  ModelTextFile* file = &dis;
+  if (control.source == ArrayControl::Source::external) {
+    file = &text_unit(dis, control.unit, what);
+  } else if (control.source == ArrayControl::Source::open_close) {
+    own_file = std::make_unique<ModelTextFile>(display_name(control.path),
+                                               display_name(control.path));
+    file = own_file.get();
+  }
+  // One read for all the values of a vector.
+  read_text_values(*file, control, what, 1, count, values);
+  return values;
+}
+
+GridSurface GridReader::read_surface(std::string_view control_line, const std::string& what) {
+  ModelTextFile& dis = *m_dis;
+  ArrayControl control;
+  const std::string problem = parse_array_control(control_line, control);
+  if (!problem.empty()) {
+    fail(dis, problem + " (" + what + ")");
+  }
+  GridSurface surface;
+  surface.name = what;
+  surface.source = dis.name();
+  if (control.source == ArrayControl::Source::constant) {
+    surface.values.make_constant(control.constant + control.shift);
+    return surface;
+  }
+  const bool binary = control.format == "(BINARY)";
+  std::unique_ptr<ModelTextFile> own_text;
+  std::unique_ptr<BinaryFile> own_binary;
+  ModelTextFile* text = &dis;
+  BinaryFile* binary_file = nullptr;
+  if (control.source == ArrayControl::Source::external) {
+    if (binary) {
+      binary_file = &binary_unit(dis, control.unit, what);
+    } else {
+      text = &text_unit(dis, control.unit, what);
+    }
+  } else if (control.source == ArrayControl::Source::open_close) {
+    const std::string path = display_name(control.path);
+    if (binary) {
+      own_binary = std::make_unique<BinaryFile>(path, path);
+      binary_file = own_binary.get();
+    } else {
+      own_text = std::make_unique<ModelTextFile>(path, path);
+      text = own_text.get();
+    }
+  } else if (binary) {
+    fail(dis, "(BINARY) values cannot follow in the DIS file itself (" + what + ")");
+  }
+  if (binary_file != nullptr) {
+    surface.source = binary_file->name();
+    read_binary_values(*binary_file, control, what, surface.values);
+  } else {
+    surface.source = text->name();
+    read_text_values(*text, control, what, m_grid.row_count, m_grid.column_count,
+                     surface.values);
+  }
+  return surface;
+}
+
+void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& control,
+                                  const std::string& what, std::int32_t rows,
+                                  std::int32_t columns, ModelArray& values) {
+  std::optional<FortranFormat> format;
+  if (control.format != "(FREE)") {
+    std::string problem;
+    format = FortranFormat::parse(control.format, problem);
+    if (!format) {
+      fail(*m_dis, "the format " + quote_text(control.format) + " " + problem +
+                       "; the model does not read it (" + what + ")");
+    }
+  }
+  const auto row_cells = static_cast<std::size_t>(columns);
+  values.make_cells(static_cast<std::size_t>(rows) * row_cells);
+  const auto next_line = [&](std::string_view& line) { return file.next_line(line); };
+  for (std::int32_t i = 1; i <= rows; ++i) {
+    const std::string place = rows > 1 ? what + ", row " + std::to_string(i) : what;
+    // Each row is a read of its own, starting on a new line after any
+    // comment lines.
+    std::string_view first;
+    if (!file.next_data_line(first)) {
+      throw Failure(file.name() + ": the file ends before " + place + " is read");
+    }
+    const std::size_t start = static_cast<std::size_t>(i - 1) * row_cells;
+    // A cell that the read leaves as it was keeps 0, which the shift moves.
+    if (control.shift != 0.0) {
+      for (std::size_t j = 0; j < row_cells; ++j) {
+        values.cell(start + j) = control.shift;
+      }
+    }
+    const auto put = [&](std::size_t j, double value) {
+      values.cell(start + j) = scaled(value, control);
+    };
+    const std::string problem = format ? format->read(first, next_line, row_cells, put)
+                                       : read_list_directed(first, next_line, row_cells, put);
+    if (!problem.empty()) {
+      fail(file, problem + " (" + place + ")");
+    }
+  }
+}
+
+void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& control,
+                                    const std::string& what, ModelArray& values) {
+  // A header of KSTP, KPER, PERTIM, TOTIM, TEXT (16 bytes), NCOL, NROW, ILAY,
+  // the times in 4 or 8 bytes, and the reals in as many bytes as the times.
+  std::array<std::byte, 52> header{};
+  if (!file.read(std::span(header).first(44))) {
+    throw Failure(file.name() + ": the file ends before the header of " + what + " is read");
+  }
+  const auto matches_grid = [&](std::size_t offset) {
+    return little_endian<std::int32_t>(header, offset) == m_grid.column_count &&
+           little_endian<std::int32_t>(header, offset + 4) == m_grid.row_count;
+  };
+  std::size_t real_bytes = 4;
+  if (!matches_grid(32)) {
+    if (!file.read(std::span(header).subspan(44, 8)) || !matches_grid(40)) {
+      throw Failure(file.name() + ": the header of " + what + " gives no grid of " +
+                    std::to_string(m_grid.column_count) + " columns and " +
+                    std::to_string(m_grid.row_count) +
+                    " rows where a binary array of the model holds it");
+    }
+    real_bytes = 8;
+  }
+  const std::size_t cells =
+      static_cast<std::size_t>(m_grid.row_count) * static_cast<std::size_t>(m_grid.column_count);
+  values.make_cells(cells);
+  std::array<std::byte, 8 * 512> block{};
+  const std::size_t per_block = block.size() / real_bytes;
+  for (std::size_t done = 0; done < cells;) {
+    const std::size_t count = std::min(per_block, cells - done);
+    if (!file.read(std::span(block).first(count * real_bytes))) {
+      throw Failure(file.name() + ": the file ends after " + std::to_string(done) + " of the " +
+                    std::to_string(cells) + " values of " + what);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const double value = real_bytes == 4
+                               ? static_cast<double>(little_endian<float>(block, i * 4))
+                               : little_endian<double>(block, i * 8);
+      values.cell(done + i) = scaled(value, control);
+    }
+    done += count;
+  }
+}
+
+const UnitFile& GridReader::unit_file(ModelTextFile& asking, std::int32_t unit,
+                                      const std::string& what) {
+  if (!m_names) {
+    fail(asking, what + " is read from unit " + std::to_string(unit) +
+                     ", which only the model's name file names: give the name file instead of "
+                     "the DIS file");
+  }
+  const auto found = m_names->data_units.find(unit);
+  if (found == m_names->data_units.end()) {
+    fail(asking, what + " is read from unit " + std::to_string(unit) + ", but " + m_name_file +
+                     " has no DATA line for it");
+  }
+  return found->second;
+}
+
+ModelTextFile& GridReader::text_unit(ModelTextFile& asking, std::int32_t unit,
+                                     const std::string& what) {
+  if (m_names && unit == m_names->dis_unit) {
+    return *m_dis;
+  }
+  const UnitFile& file = unit_file(asking, unit, what);
+  if (file.binary) {
+    fail(asking, what + " is read as text from unit " + std::to_string(unit) +
+                     ", which the name file opens as DATA(BINARY)");
+  }
+  std::unique_ptr<ModelTextFile>& open = m_text_units[unit];
+  if (!open) {
+    const std::string path = display_name(file.path);
+    open = std::make_unique<ModelTextFile>(path, path);
+  }
+  return *open;
+}
+
+BinaryFile& GridReader::binary_unit(ModelTextFile& asking, std::int32_t unit,
+                                    const std::string& what) {
+  const UnitFile& file = unit_file(asking, unit, what);
+  if (!file.binary) {
+    fail(asking, what + " is read as (BINARY) from unit " + std::to_string(unit) +
+                     ", which the name file opens as text (DATA, not DATA(BINARY))");
+  }
+  std::unique_ptr<BinaryFile>& open = m_binary_units[unit];
+  if (!open) {
+    const std::string path = display_name(file.path);
+    open = std::make_unique<BinaryFile>(path, path);
+  }
+  return *open;
+}
+
+} // namespace
+
+ModelGrid read_model_grid(const std::string& path) {
+  return GridReader(path).read();
+}
+
+} // namespace tubnet

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "text/byte_source.h"
+
+namespace tubnet {
+
+// One node of a node list: its plane, its cell (or its position in the
+// model's coordinates), its elevation and whether it is marked to be joined
+// to the marked node of the same cell in the next plane.
+struct ListedNode {
+  std::int64_t line = 0;
+  std::int32_t plane = 0;
+  std::int32_t row = 0;    // given by the list, or found from x and y
+  std::int32_t column = 0;
+  double x = 0.0;
+  double y = 0.0;
+  float elevation = 0.0f; // as tubnet reads the number
+  bool link = false;
+};
+
+struct NodeList {
+  std::string name; // the file as messages name it
+  bool by_position = false; // x and y instead of row and column
+  std::vector<ListedNode> nodes;
+};
+
+// Reads a node list: delimited text whose header line names the columns, in
+// any order and any case: plane, row, column, elevation and optionally link,
+// or x and y instead of row and column. Values are separated by commas; a
+// header separated by semicolons makes the file one of semicolons with
+// decimal commas. Blank lines and lines starting with # are skipped; a value
+// may stand in double quotes. Throws Failure naming the file and line for a
+// missing or bad value, a plane below 1, or a node at -999 (no node).
+NodeList read_node_list(const std::string& name, ByteSource& source);
+
+} // namespace tubnet

@@ -1,0 +1,385 @@
+#include "modflow/read_model_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "text/failure.h"
+
+namespace tubnet {
+namespace {
+
+using testing::write_file;
+
+const std::filesystem::path DIS_CASES =
+    std::filesystem::path(TUBNET_SOURCE_DIR) / "tests/modflow/dis-cases";
+
+// The values a folder's `expected` file lists: DELR and DELC on a line each,
+// then each surface's rows under its heading.
+struct ExpectedGrid {
+  std::vector<double> delr;
+  std::vector<double> delc;
+  std::vector<std::vector<double>> surfaces; // TOP, BOTM 1, ...
+};
+
+ExpectedGrid read_expected(const std::filesystem::path& file) {
+  ExpectedGrid grid;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    std::vector<double>* target = nullptr;
+    if (first == "DELR" || first == "DELC") {
+      target = first == "DELR" ? &grid.delr : &grid.delc;
+    } else if (first == "TOP" || first == "BOTM") {
+      grid.surfaces.emplace_back();
+      continue;
+    } else {
+      target = &grid.surfaces.back();
+      words.seekg(0);
+    }
+    for (double value = 0; words >> value;) {
+      target->push_back(value);
+    }
+  }
+  return grid;
+}
+
+std::vector<double> values_of(const ModelArray& array, std::size_t count) {
+  std::vector<double> values;
+  for (std::size_t i = 0; i < count; ++i) {
+    values.push_back(array[i]);
+  }
+  return values;
+}
+
+void expect_near(const std::vector<double>& read, const std::vector<double>& expected,
+                 const std::string& what) {
+  ASSERT_EQ(read.size(), expected.size()) << what;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_NEAR(read[i], expected[i], 1e-5 * std::max(1.0, std::abs(expected[i])))
+        << what << ", value " << i;
+  }
+}
+
+// Every folder of the model's measured cases is read to the values the
+// model itself read from it; the one with a confining bed is refused.
+TEST(ReadModelGrid, ReadsEveryMeasuredCaseAsTheModelDid) {
+  int cases = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(DIS_CASES)) {
+    const std::string name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    testing::ScopedWorkFolder folder;
+    std::filesystem::current_path(entry.path()); // the model starts in its folder
+    if (name == "09_laycbd") {
+      try {
+        read_model_grid("m.nam");
+        ADD_FAILURE() << "a model with a confining bed was taken";
+      } catch (const Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "m.dis, line 2: LAYCBD gives layer 1 a confining bed below it; tubnet's layers "
+                  "follow one another without gaps, so a model with confining beds cannot be "
+                  "taken");
+      }
+      ++cases;
+      continue;
+    }
+    const ModelGrid grid = read_model_grid("m.nam");
+    const ExpectedGrid expected = read_expected(entry.path() / "expected");
+    EXPECT_EQ(grid.layer_count, 3);
+    EXPECT_EQ(grid.row_count, 5);
+    EXPECT_EQ(grid.column_count, 6);
+    expect_near(values_of(grid.column_widths, 6), expected.delr, "DELR");
+    expect_near(values_of(grid.row_heights, 5), expected.delc, "DELC");
+    ASSERT_EQ(grid.surfaces.size(), expected.surfaces.size());
+    for (std::size_t k = 0; k < grid.surfaces.size(); ++k) {
+      std::vector<double> cells;
+      for (std::int32_t i = 1; i <= grid.row_count; ++i) {
+        for (std::int32_t j = 1; j <= grid.column_count; ++j) {
+          cells.push_back(grid.surfaces[k].at(i, j, grid.column_count));
+        }
+      }
+      expect_near(cells, expected.surfaces[k], grid.surfaces[k].name);
+    }
+    ++cases;
+  }
+  EXPECT_EQ(cases, 9);
+}
+
+} // namespace
+} // namespace tubnet
+
+namespace tubnet {
+namespace {
+
+struct ModelFile {
+  std::string path;
+  std::string content;
+};
+
+void write_model(const std::vector<ModelFile>& files) {
+  for (const ModelFile& file : files) {
+    const std::filesystem::path path(file.path);
+    if (path.has_parent_path()) {
+      std::filesystem::create_directories(path.parent_path());
+    }
+    write_file(file.path, file.content);
+  }
+}
+
+// A DIS file of 1 layer, 2 rows and 3 columns with `arrays` for TOP and BOTM.
+std::string dis(const std::string& arrays, const std::string& header = "1 2 3 1 4 2\n") {
+  return header + "0\nCONSTANT 10\nCONSTANT 20\n" + arrays + "1.0 1 1.0 SS\n";
+}
+
+const std::string NAME_FILE = "LIST 7 m.lst\nDIS 2 m.dis\nDATA 31 top.dat\nDATA(BINARY) 41 "
+                              "grid.bin\nDATA 33 rows.dat\n";
+
+std::string binary_array(std::size_t real_bytes, const std::vector<double>& values) {
+  std::string bytes;
+  const auto put = [&](const void* data, std::size_t size) {
+    bytes.append(static_cast<const char*>(data), size);
+  };
+  const std::int32_t step[] = {1, 1};
+  put(step, sizeof step);
+  const double time8 = 1.0;
+  const float time4 = 1.0f;
+  for (int i = 0; i < 2; ++i) {
+    real_bytes == 8 ? put(&time8, 8) : put(&time4, 4);
+  }
+  bytes += "            HEAD";
+  const std::int32_t shape[] = {3, 2, 1};
+  put(shape, sizeof shape);
+  for (const double value : values) {
+    const float single = static_cast<float>(value);
+    real_bytes == 8 ? put(&value, 8) : put(&single, 4);
+  }
+  return bytes;
+}
+
+struct FormCase {
+  const char* name;
+  std::vector<ModelFile> files;
+  std::vector<double> top;
+  std::vector<double> bottom;
+  const char* model = "m.nam";
+};
+
+TEST(ReadModelGrid, ReadsEveryArrayForm) {
+  const std::vector<double> top = {100, 101.5, 102, 99, 98.25, 97};
+  const std::vector<double> flat = {50, 50, 50, 50, 50, 50};
+  const FormCase cases[] = {
+      {"free rows", {{"m.dis", dis("INTERNAL 1.0 (FREE) 2\n100 101.5 102\n99 98.25 97\n"
+                                   "CONSTANT 50\n")}},
+       top, flat},
+      {"rows over lines, surplus values, repeat counts, commas, D exponents",
+       {{"m.dis", dis("INTERNAL\n100 101.5\n102 77 77\n99, 98.25D0 0.97d2\n"
+                      "internal\n3*50 9\n2*50.,5.0E1\n")}},
+       top, flat},
+      {"null values and a slash leave zeros",
+       {{"m.dis", dis("INTERNAL\n100 , , 102\n99 /\nCONSTANT 50\n")}},
+       {100, 0, 102, 99, 0, 0}, flat},
+      {"multiplier and shifts",
+       {{"m.dis", dis("INTERNAL 2.0 (FREE) 2 SHIFT 1 shift 0.5\n1 2 3\n4 5 6\n"
+                      "CONSTANT 45 SHIFT 5\n")}},
+       {3.5, 5.5, 7.5, 9.5, 11.5, 13.5}, flat},
+      {"a multiplier of 0 leaves the values",
+       {{"m.dis", dis("INTERNAL 0 (FREE)\n100 101.5 102\n99 98.25 97\nCONSTANT 50\n")}}, top,
+       flat},
+      {"comment lines before records and rows, trailing comments",
+       {{"m.dis", "# a model\n\n1 2 3 1 4 2 # counts\n# flags\n0\nCONSTANT 10 # DELR\n"
+                  "CONSTANT 20\n# TOP\nINTERNAL 1.0 (FREE) # TOP\n  # before row 1\n"
+                  "100 101.5 102 # row 1\n\n# between rows\n99 98.25 97\nCONSTANT 50\n"}},
+       top, flat},
+      {"Fortran formats: implied decimals, blank fields, rows over lines",
+       {{"m.dis", dis("INTERNAL 1.0 (3F5.1) 2\n 1000 1015 1020\n  99098.25  970\n"
+                      "INTERNAL 1.0 (2F8.2)\n   50.00   50.00\n   50.00\n"
+                      "# between rows\n   50.00   50.00\n      50\n")}},
+       top, {50, 50, 50, 50, 50, 0.5}},
+      {"Fortran formats: groups, positions, E and G fields",
+       {{"m.dis", dis("INTERNAL 1.0 '(2(E10.3,1X),G8.2)'\n 1.000E+02  1.015E+02   102.00\n"
+                      " 9.900E+01  9.825E+01    97.00\n"
+                      "INTERNAL 1.0 '(T3,2(F4.0,1X)/F5.0)'\n    50   50\n   50\n"
+                      "    50   50\n   50\n")}},
+       top, flat},
+      {"OPEN/CLOSE files from the model's folder, quoted names",
+       {{"m.dis", dis("OPEN/CLOSE arrays/top.txt 1.0 (FREE) 2\n"
+                      "OPEN/CLOSE \"arrays/the bottom.txt\" 1.0 (FREE)\n")},
+        {"arrays/top.txt", "100 101.5 102\n99 98.25 97\n"},
+        {"arrays/the bottom.txt", "# bottom\n50 50 50\n50 50 50\n"}},
+       top, flat},
+      {"EXTERNAL units go on where the last read stopped",
+       {{"m.nam", NAME_FILE},
+        {"m.dis", dis("EXTERNAL 31 1.0 (FREE) 2\nEXTERNAL 31\n")},
+        {"top.dat", "100 101.5 102\n99 98.25 97\n# the bottom\n50 50 50\n50 50 50\n"}},
+       top, flat},
+      {"fixed-column records: a constant, the DIS unit, a DATA unit",
+       {{"m.nam", NAME_FILE},
+        {"m.dis",
+         dis("         2       1.0(FREE)                       2          TOP\n"
+             "100 101.5 102\n99 98.25 97\n         0      50.0\n"
+             "        33          (3F4.0)\n")},
+        {"rows.dat", ""}},
+       top, flat},
+      {"binary arrays with 4-byte and 8-byte reals",
+       {{"m.nam", NAME_FILE},
+        {"m.dis", dis("OPEN/CLOSE top.bin 1.0 (BINARY)\nEXTERNAL 41 0.5 (binary)\n")},
+        {"top.bin", binary_array(4, top)},
+        {"grid.bin", binary_array(8, {100, 100, 100, 100, 100, 100})}},
+       top, flat},
+      {"a land surface before TOP is skipped",
+       {{"m.dis", dis("SURFACE_ELEVATION CONSTANT 125\nINTERNAL\n100 101.5 102\n99 98.25 97\n"
+                      "CONSTANT 50\n")}},
+       top, flat, "m.dis"},
+      {"units as words, an origin and keywords on the first line, NO_LAYCBD",
+       {{"m.dis", "1 2 3 1 days meters 500.0 2000.0 0.0 LLCOORDINATE PRINTCOORD\nNO_LAYCBD\n"
+                  "CONSTANT 10\nCONSTANT 20\nCONSTANT 100\nCONSTANT 50\n"}},
+       {100, 100, 100, 100, 100, 100}, flat, "m.dis"},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ScopedWorkFolder folder;
+    write_model(c.files);
+    if (std::string(c.model) == "m.nam" && !std::filesystem::exists("m.nam")) {
+      write_file("m.nam", NAME_FILE);
+    }
+    if (std::string(c.name).starts_with("fixed")) {
+      write_file("rows.dat", "  50  50  50\n  50  50  50\n");
+    }
+    const ModelGrid grid = read_model_grid(c.model);
+    ASSERT_EQ(grid.surfaces.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+      std::vector<double> cells;
+      for (std::int32_t i = 1; i <= 2; ++i) {
+        for (std::int32_t j = 1; j <= 3; ++j) {
+          cells.push_back(grid.surfaces[k].at(i, j, 3));
+        }
+      }
+      expect_near(cells, k == 0 ? c.top : c.bottom, grid.surfaces[k].name);
+    }
+    EXPECT_EQ(values_of(grid.column_widths, 3), std::vector<double>(3, 10.0));
+    EXPECT_EQ(values_of(grid.row_heights, 2), std::vector<double>(2, 20.0));
+  }
+}
+
+TEST(ReadModelGrid, KeepsTheOriginAndTheLengthUnit) {
+  testing::ScopedWorkFolder folder;
+  write_file("m.dis", dis("CONSTANT 100\nCONSTANT 50\n",
+                          "1 2 3 1 4 2 500.0 2000.0 30.0 CORNERCOORD LLCOORDINATE\n"));
+  const ModelGrid grid = read_model_grid("m.dis");
+  ASSERT_TRUE(grid.origin);
+  EXPECT_EQ(grid.origin->x, 500.0);
+  EXPECT_EQ(grid.origin->y, 2000.0);
+  EXPECT_EQ(grid.origin->rotation, 30.0);
+  EXPECT_TRUE(grid.origin->lower_left);
+  EXPECT_EQ(grid.length_unit, "meters");
+}
+
+struct ErrorCase {
+  const char* name;
+  std::vector<ModelFile> files;
+  const char* message;
+  const char* model = "m.nam";
+};
+
+TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
+  const std::string top = "INTERNAL\n100 101.5 102\n99 98.25 97\n";
+  const ErrorCase cases[] = {
+      {"no DIS line", {{"m.nam", "LIST 7 m.lst\n"}},
+       "m.nam: no DIS line names the model's discretization file (a line such as DIS 2 "
+       "model.dis)"},
+      {"a DIS file that does not exist", {{"m.nam", "DIS 2 other.dis\n"}},
+       "other.dis: cannot open (No such file or directory)"},
+      {"a count that is no integer", {{"m.dis", dis(top, "1 2 3. 1 4 2\n")}},
+       "m.dis, line 1: \"3.\" is not an integer (NCOL)", "m.dis"},
+      {"no LENUNI", {{"m.dis", dis(top, "1 2 3 1 4\n")}},
+       "m.dis, line 1: the first line needs NLAY NROW NCOL NPER ITMUNI LENUNI; LENUNI is missing",
+       "m.dis"},
+      {"an origin without y and rotation", {{"m.dis", dis(top, "1 2 3 1 4 2 500.0\n")}},
+       "m.dis, line 1: the grid's origin needs three numbers after LENUNI: x, y and the rotation",
+       "m.dis"},
+      {"a grid too large for tubnet", {{"m.dis", dis(top, "1 30000 30000 1 4 2\n")}},
+       "m.dis, line 1: a grid of 30000 rows and 30000 columns is too large for tubnet, whose node "
+       "planes take 4 bytes a cell within 2147483647 bytes",
+       "m.dis"},
+      {"a confining bed",
+       {{"m.dis", "2 2 3 1 4 2\n1 0\nCONSTANT 10\nCONSTANT 20\n" + top}},
+       "m.dis, line 2: LAYCBD gives layer 1 a confining bed below it; tubnet's layers follow one "
+       "another without gaps, so a model with confining beds cannot be taken",
+       "m.dis"},
+      {"a LAYCBD flag that is no integer", {{"m.dis", "1 2 3 1 4 2\n0.\n"}},
+       "m.dis, line 2: \"0.\" is not an integer (LAYCBD: one flag for each of the 1 layers)",
+       "m.dis"},
+      {"a value that is no number", {{"m.dis", dis("INTERNAL\n100 1O1.5 102\n")}},
+       "m.dis, line 6: \"1O1.5\" is not a number (TOP, row 1)", "m.dis"},
+      {"a comment line inside a row", {{"m.dis", dis("INTERNAL\n100 101.5\n# more\n102\n")}},
+       "m.dis, line 7: \"#\" is not a number (TOP, row 1)", "m.dis"},
+      {"the file ends in an array", {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT 20\n"
+                                               "INTERNAL\n100 101.5 102\n"}},
+       "m.dis: the file ends before TOP, row 2 is read", "m.dis"},
+      {"the file ends before an array", {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT 20\n" +
+                                                       top}},
+       "m.dis: the file ends before the control record of BOTM 1 is read", "m.dis"},
+      {"an unquoted format with a comma",
+       {{"m.dis", dis("INTERNAL 1.0 (3F8.2,1X)\n")}},
+       "m.dis, line 5: the format \"(3F8.2\" has no closing parenthesis; the model does not read "
+       "it (TOP)",
+       "m.dis"},
+      {"a CONSTANT without its value", {{"m.dis", dis("CONSTANT\n")}},
+       "m.dis, line 5: CONSTANT needs its value (TOP)", "m.dis"},
+      {"a negative fixed-column unit",
+       {{"m.dis", dis("        -2       1.0(FREE)\n")}},
+       "m.dis, line 5: a negative unit in columns 1 to 10 asks for a binary array, which the "
+       "model does not read in this form (TOP)",
+       "m.dis"},
+      {"(FREE) in small letters in a fixed-column record",
+       {{"m.nam", NAME_FILE}, {"m.dis", dis("         2       1.0(free)\n")}},
+       "m.dis, line 5: the format \"(free)\" must be (FREE) in capitals from column 21 for the "
+       "model to read it (TOP)"},
+      {"a binary DELR",
+       {{"m.dis", "1 2 3 1 4 2\n0\nOPEN/CLOSE delr.bin 1.0 (BINARY)\n"}},
+       "m.dis, line 3: a binary DELR is not read by the model; give it as text", "m.dis"},
+      {"EXTERNAL without the name file", {{"m.dis", dis("EXTERNAL 31\n")}},
+       "m.dis, line 5: TOP is read from unit 31, which only the model's name file names: give "
+       "the name file instead of the DIS file",
+       "m.dis"},
+      {"EXTERNAL from a unit without a DATA line",
+       {{"m.nam", NAME_FILE}, {"m.dis", dis("EXTERNAL 55\n")}},
+       "m.dis, line 5: TOP is read from unit 55, but m.nam has no DATA line for it"},
+      {"a binary array of another grid",
+       {{"m.dis", dis("OPEN/CLOSE top.bin 1.0 (BINARY)\n")}, {"top.bin", std::string(60, '\0')}},
+       "top.bin: the header of TOP gives no grid of 3 columns and 2 rows where a binary array of "
+       "the model holds it",
+       "m.dis"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ScopedWorkFolder folder;
+    write_model(c.files);
+    if (std::string(c.model) == "m.nam" && !std::filesystem::exists("m.nam")) {
+      write_file("m.nam", NAME_FILE);
+    }
+    try {
+      read_model_grid(c.model);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(std::string(failure.what()), c.message);
+      EXPECT_TRUE(testing::guide_documents(failure.what()))
+          << "not in the user guide: " << failure.what();
+    }
+  }
+}
+
+} // namespace
+} // namespace tubnet

@@ -1,0 +1,95 @@
+#include "node_list/node_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+#include "text/failure.h"
+
+namespace tubnet {
+namespace {
+
+NodeList read_text(std::string_view text) {
+  MemorySource source(text);
+  return read_node_list("nodes.csv", source);
+}
+
+TEST(NodeList, ReadsColumnsInAnyOrderAndCase) {
+  const NodeList list = read_text("# conduit nodes\n\nElevation,ROW,plane,Column,Link,name\n"
+                                  "95.5,3,1,4,C,entrance\n"
+                                  "  90 , 3 , 2 , 4 , , \"a shaft, lower end\"\n"
+                                  "# a comment line\n"
+                                  "89.25,4,2,4,no,\n"
+                                  "88,5,2,4,yes\n");
+  EXPECT_FALSE(list.by_position);
+  ASSERT_EQ(list.nodes.size(), 4u);
+  const ListedNode& first = list.nodes[0];
+  EXPECT_EQ(first.line, 4);
+  EXPECT_EQ(first.plane, 1);
+  EXPECT_EQ(first.row, 3);
+  EXPECT_EQ(first.column, 4);
+  EXPECT_EQ(first.elevation, 95.5f);
+  EXPECT_TRUE(first.link);
+  EXPECT_FALSE(list.nodes[1].link);
+  EXPECT_EQ(list.nodes[1].plane, 2);
+  EXPECT_FALSE(list.nodes[2].link);
+  EXPECT_EQ(list.nodes[2].line, 7);
+  EXPECT_TRUE(list.nodes[3].link);
+}
+
+// Spreadsheets in many countries save semicolons and decimal commas.
+TEST(NodeList, ReadsSemicolonsWithDecimalCommas) {
+  const NodeList list = read_text("x;y;plane;elevation;link\n1250,5;880,25;1;92,5;x\n");
+  EXPECT_TRUE(list.by_position);
+  ASSERT_EQ(list.nodes.size(), 1u);
+  EXPECT_EQ(list.nodes[0].x, 1250.5);
+  EXPECT_EQ(list.nodes[0].y, 880.25);
+  EXPECT_EQ(list.nodes[0].elevation, 92.5f);
+  EXPECT_TRUE(list.nodes[0].link);
+}
+
+TEST(NodeList, RefusesMissingAndBadValues) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"", "nodes.csv: the file holds no header line naming its columns (plane, row, column, "
+           "elevation, link)"},
+      {"plane,row,elevation\n",
+       "nodes.csv, line 1: the header names no column \"column\" (the columns are plane, row, "
+       "column, elevation and link)"},
+      {"plane,x,elevation,column,row,y\n",
+       "nodes.csv, line 1: the header names both row and column and x and y; give a node's cell "
+       "one way"},
+      {"plane,row,row,column,elevation\n",
+       "nodes.csv, line 1: the header names the column \"row\" twice"},
+      {"plane,row,column,elevation\n1,2,3\n", "nodes.csv, line 2: no value for elevation"},
+      {"plane,row,column,elevation\n1,2.5,3,90\n",
+       "nodes.csv, line 2: \"2.5\" is not a whole number (row)"},
+      {"plane,row,column,elevation\n0,2,3,90\n",
+       "nodes.csv, line 2: plane 0; node planes count from 1"},
+      {"plane,row,column,elevation\n1,2,3,90,5\n2,2,3,9O\n",
+       "nodes.csv, line 3: \"9O\" is not a number (elevation)"},
+      {"plane,row,column,elevation\n1,2,3,-999\n",
+       "nodes.csv, line 2: elevation -999 is tubnet's mark of a cell without a node; a node "
+       "cannot lie there"},
+      {"plane,row,column,elevation,link\n1,2,3,90,maybe\n",
+       "nodes.csv, line 2: \"maybe\" is no link mark (1, yes, y, x or C mark a link; empty, 0 or "
+       "no do not)"},
+      {"plane,x,y,elevation\n1,12a,3,90\n", "nodes.csv, line 2: \"12a\" is not a number (x)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      read_text(c.text);
+      ADD_FAILURE() << "no failure for:\n" << c.text;
+    } catch (const Failure& failure) {
+      EXPECT_EQ(std::string(failure.what()), c.message);
+      EXPECT_TRUE(testing::guide_documents(failure.what()))
+          << "not in the user guide: " << failure.what();
+    }
+  }
+}
+
+} // namespace
+} // namespace tubnet
