@@ -98,7 +98,7 @@ void write_companion_files(const tubnet::ModelState& model,
                            const std::optional<tubnet::InputInconsistency>& inconsistency) {
   tubnet::TextFileWriter page(tubnet::VIEW_PAGE_FILE_NAME);
   const tubnet::PlaneOfNode plane_of(model);
-  tubnet::write_view_page(page, model, plane_of, inconsistency);
+  tubnet::write_view_page(page, model, plane_of, inconsistency, {});
   page.commit();
   std::filesystem::remove(tubnet::VIEW_PAGE_FILE_NAME);
   if (inconsistency) {
@@ -142,9 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(tubnet::ERROR_FILE_NAME);
     write_companion_files(model, inconsistency);
   } catch (const tubnet::Failure& failure) {
+    // One line, and perhaps a second that says where a grid went short.
     const std::string_view message = failure.what();
-    if (message.empty() || message.find('\n') != std::string_view::npos ||
-        !message.starts_with("INPUT.DAT")) {
+    const std::size_t second = message.find('\n');
+    if (message.empty() || !message.starts_with("INPUT.DAT") ||
+        (second != std::string_view::npos &&
+         (!message.substr(second + 1).starts_with("INPUT.DAT, line ") ||
+          message.find('\n', second + 1) != std::string_view::npos))) {
       std::abort();
     }
   }

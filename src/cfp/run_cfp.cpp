@@ -13,6 +13,9 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
             const std::string& model_path, std::ostream& console) {
   return report_console_failures("tubnet-cfp", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
+    for (const Warning& warning : network.warnings) {
+      console << warning.text << '\n';
+    }
     if (network.inconsistency) {
       console << describe_inconsistency(*network.inconsistency) << '\n';
       return 1;

@@ -6,13 +6,17 @@
 namespace tubnet {
 
 void fail_on_input_text(std::int64_t line, std::string_view text, std::string_view problem,
-                        std::string_view place) {
+                        std::string_view place, std::string_view hint) {
   std::string message = INPUT_FILE_NAME;
   message += ", line " + std::to_string(line) + ": " + quote_text(text) + " ";
   message += problem;
   message += " (";
   message += place;
   message += ")";
+  if (!hint.empty()) {
+    message += '\n';
+    message += hint;
+  }
   throw Failure(message);
 }
 

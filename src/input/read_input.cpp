@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input/convert_plane_row.h"
 #include "input/grid_prefaulter.h"
@@ -61,10 +62,21 @@ struct ReadPlace {
   }
 };
 
+// e.g. "node plane 2, row 7", "layer surface 3"
+std::string describe_row(const RowEndNote& note) {
+  std::string text = note.plane ? "node plane " : "layer surface ";
+  text += std::to_string(note.k);
+  if (note.row > 0) {
+    text += ", row " + std::to_string(note.row);
+  }
+  return text;
+}
+
 class InputReader {
 public:
-  InputReader(ModelState& model, ByteSource& input, ReadProgress* progress)
-      : m_model(model), m_progress(progress), m_lines(input), m_reader(m_lines) {}
+  InputReader(ModelState& model, ByteSource& input, ReadProgress* progress,
+              std::vector<RowEndNote>* notes)
+      : m_model(model), m_progress(progress), m_notes(notes), m_lines(input), m_reader(m_lines) {}
 
   void read();
 
@@ -81,8 +93,30 @@ private:
     return value;
   }
   [[noreturn]] void fail_value(const Value& value, std::string_view problem) const {
-    fail_on_input_text(value.line, value.text, problem, m_place.value_place());
+    fail_on_text(value.line, value.text, problem);
   }
+  // A value that cannot be used; within a grid block, when the block went
+  // short before it (a row that ended before its line, or a row that went on
+  // to the next line), a second line says where.
+  [[noreturn]] void fail_on_text(std::int64_t line, std::string_view text,
+                                 std::string_view problem) const;
+  // Starts the rows of a grid block, and one row of it.
+  void start_block() { m_first_short_row.reset(); }
+  void start_row() {
+    m_row_first_line = 0;
+    m_row_went_on = false;
+  }
+  // The row's next value (the one after `values_before` values) comes from `line`.
+  void note_value_line(std::int64_t line, std::size_t values_before) {
+    if (m_row_first_line == 0) {
+      m_row_first_line = line;
+    } else if (!m_row_went_on && line != m_row_first_line) {
+      m_row_went_on = true;
+      m_row_values_on_first_line = values_before;
+    }
+  }
+  // The row is read: notes whether values are left on its last line.
+  void end_row(bool plane, std::int32_t k, std::int32_t row);
   template <typename Number>
   void read_number(Number& target, NumberStatus (*parse)(std::string_view, Number&),
                    std::string_view not_a_number);
@@ -90,6 +124,13 @@ private:
     read_number(target, parse_integer, "is not an integer");
   }
   void read_real(float& target) { read_number(target, parse_real, "is not a number"); }
+  template <typename Number>
+  void read_number_value(const Value& value, Number& target,
+                         NumberStatus (*parse)(std::string_view, Number&),
+                         std::string_view not_a_number);
+  void read_real_value(const Value& value, float& target) {
+    read_number_value(value, target, parse_real, "is not a number");
+  }
   void read_label();
   void read_layer_line();
   void read_surfaces();
@@ -99,17 +140,67 @@ private:
 
   ModelState& m_model;
   ReadProgress* m_progress;
+  std::vector<RowEndNote>* m_notes;
   LineSource m_lines;
   FreeFormReader m_reader;
   ReadPlace m_place;
   CellTexts m_cell_texts;
   std::optional<GridPrefaulter> m_prefaulter; // once the grids exist
+  // Where the grid block being read went short, for the hint of a failure.
+  std::optional<RowEndNote> m_first_short_row;
+  std::int64_t m_row_first_line = 0;
+  bool m_row_went_on = false;
+  std::size_t m_row_values_on_first_line = 0;
 };
+
+// Notes kept of rows that ended before their lines: enough for every
+// warning a modeller reads, whatever the grid.
+constexpr std::size_t MOST_ROW_END_NOTES = 1000;
+
+void InputReader::end_row(bool plane, std::int32_t k, std::int32_t row) {
+  if (!m_reader.values_left_on_line()) {
+    return;
+  }
+  const RowEndNote note{m_reader.line_number(), plane, k, row};
+  if (!m_first_short_row) {
+    m_first_short_row = note;
+  }
+  if (m_notes != nullptr && m_notes->size() < MOST_ROW_END_NOTES) {
+    m_notes->push_back(note);
+  }
+}
+
+void InputReader::fail_on_text(std::int64_t line, std::string_view text,
+                               std::string_view problem) const {
+  const bool in_grid = m_place.item == ReadPlace::Item::surface ||
+                       m_place.item == ReadPlace::Item::plane;
+  std::string hint;
+  if (in_grid && m_row_went_on && line != m_row_first_line) {
+    hint = std::string(INPUT_FILE_NAME) + ", line " + std::to_string(m_row_first_line) + ": " +
+           m_place.read_unit() + " starts here with " +
+           std::to_string(m_row_values_on_first_line) + " of its " +
+           std::to_string(m_model.column_count) +
+           " values and goes on to the next line; is a value missing here?";
+  } else if (in_grid && m_first_short_row) {
+    const RowEndNote& note = *m_first_short_row;
+    hint = std::string(INPUT_FILE_NAME) + ", line " + std::to_string(note.line) + ": " +
+           describe_row(note) +
+           " ends before this line does; a decimal comma or a missing value shifts every later "
+           "row";
+  }
+  fail_on_input_text(line, text, problem, m_place.value_place(), hint);
+}
 
 template <typename Number>
 void InputReader::read_number(Number& target, NumberStatus (*parse)(std::string_view, Number&),
                               std::string_view not_a_number) {
-  const Value value = next_value();
+  read_number_value(next_value(), target, parse, not_a_number);
+}
+
+template <typename Number>
+void InputReader::read_number_value(const Value& value, Number& target,
+                                    NumberStatus (*parse)(std::string_view, Number&),
+                                    std::string_view not_a_number) {
   if (value.kind != Value::Kind::word) {
     return; // an empty value or a slash leaves the target as it is
   }
@@ -143,10 +234,12 @@ void InputReader::read_surfaces() {
     m_place = {ReadPlace::Item::surface_label, k, 0, 0};
     read_label();
     m_place.item = ReadPlace::Item::surface;
+    start_block();
     if (!model.surfaces_per_cell) {
       m_reader.start_read();
       float elevation = 0.0f;
       read_real(elevation);
+      end_row(false, k, 0);
       // A model without cells keeps its surfaces at 0.0: there is no cell to set.
       const bool has_cells = model.row_count >= 1 && model.column_count >= 1;
       model.layer_surfaces.set_uniform(k, has_cells ? elevation : 0.0f);
@@ -167,6 +260,7 @@ void InputReader::read_surface_rows(std::int32_t k) {
   for (std::int32_t i = 1; i <= model.row_count; ++i) {
     m_place.row = i;
     m_reader.start_read();
+    start_row();
     float* const cells = model.layer_surfaces.row(i, k);
     const auto columns = static_cast<std::size_t>(model.column_count);
     std::size_t j = 0;
@@ -174,14 +268,21 @@ void InputReader::read_surface_rows(std::int32_t k) {
       const std::size_t part_end = std::min(columns, j + SURFACE_CELLS_PER_WAIT);
       m_prefaulter->wait_for_surface_cells(k, i, part_end);
       for (; j < part_end; ++j) {
-        j += m_reader.take_short_decimals(cells + j, part_end - j);
+        const std::size_t taken = m_reader.take_short_decimals(cells + j, part_end - j);
+        if (taken > 0) {
+          note_value_line(m_reader.line_number(), j);
+        }
+        j += taken;
         if (j == part_end) {
           break;
         }
         m_place.column = static_cast<std::int64_t>(j) + 1;
-        read_real(cells[j]);
+        const Value value = next_value();
+        note_value_line(value.line, j);
+        read_real_value(value, cells[j]);
       }
     }
+    end_row(false, k, i);
   }
 }
 
@@ -191,6 +292,7 @@ void InputReader::read_planes() {
     m_place = {ReadPlace::Item::plane_label, p, 0, 0};
     read_label();
     m_place.item = ReadPlace::Item::plane;
+    start_block();
     read_plane_rows(p);
     if (m_progress != nullptr) {
       m_progress->plane_read(p);
@@ -206,6 +308,7 @@ void InputReader::read_plane_rows(std::int32_t p) {
   for (std::int32_t i = 1; i <= model.row_count; ++i) {
     m_place.row = i;
     m_reader.start_read();
+    start_row();
     std::optional<CellWordFailure> failure;
     const auto columns = static_cast<std::size_t>(model.column_count);
     std::size_t j = 0;
@@ -221,9 +324,12 @@ void InputReader::read_plane_rows(std::int32_t p) {
           taken = m_reader.take_plain_words(
               1, [&](std::string_view word, std::int64_t line) { m_cell_texts.add(word, line); });
         }
-        if (taken == 0) {
+        if (taken > 0) {
+          note_value_line(m_reader.line_number(), j);
+        } else {
           m_place.column = static_cast<std::int64_t>(j) + 1;
           const Value value = next_value();
+          note_value_line(value.line, j);
           if (value.kind != Value::Kind::word) {
             // A cell without a word would keep whatever the row above left.
             fail_value(value, "leaves the cell without a value");
@@ -240,8 +346,9 @@ void InputReader::read_plane_rows(std::int32_t p) {
     }
     if (failure) {
       m_place.column = failure->column;
-      fail_on_input_text(failure->line, failure->word, failure->problem, m_place.value_place());
+      fail_on_text(failure->line, failure->word, failure->problem);
     }
+    end_row(true, p, i);
   }
 }
 
@@ -267,8 +374,9 @@ void InputReader::read() {
 
 } // namespace
 
-void read_input(ModelState& model, ByteSource& input, ReadProgress* progress) {
-  InputReader reader(model, input, progress);
+void read_input(ModelState& model, ByteSource& input, ReadProgress* progress,
+                std::vector<RowEndNote>* notes) {
+  InputReader reader(model, input, progress, notes);
   reader.read();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "model/model_state.h"
 #include "model/read_progress.h"
+#include "model/row_end_note.h"
 #include "text/byte_source.h"
 
 namespace tubnet {
@@ -11,7 +14,10 @@ namespace tubnet {
 // clears every grid and table once the layer line has passed its check. A
 // model with more node planes than layers throws InputInconsistency; a file
 // that is unreadable, too short or holds a value that is not a number throws
-// Failure. `progress`, when given, hears of each part as it is complete.
-void read_input(ModelState& model, ByteSource& input, ReadProgress* progress = nullptr);
+// Failure. `progress`, when given, hears of each part as it is complete;
+// `notes`, when given, gets the grid rows whose read ended before their line
+// did (the first thousand).
+void read_input(ModelState& model, ByteSource& input, ReadProgress* progress = nullptr,
+                std::vector<RowEndNote>* notes = nullptr);
 
 } // namespace tubnet

@@ -8,7 +8,6 @@
 #include "input_writer/node_cells.h"
 #include "input_writer/write_input_file.h"
 #include "modflow/read_model_grid.h"
-#include "network/build_network.h"
 #include "node_list/node_list.h"
 #include "run/console_failures.h"
 #include "run/folder_network.h"
@@ -99,15 +98,14 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     const InputSummary summary = write_input_file(file, grid, cells, plane_count, planes_source);
     file.finish();
     // What tubnet will make of it.
-    FolderNetwork network;
     FileSource written(file.temporary_name());
-    try {
-      read_input(network.model, written);
-      build_network(network.model);
-    } catch (const InputInconsistency& inconsistency) {
-      network.inconsistency = inconsistency;
+    const FolderNetwork network = build_network_of(written);
+    if (network.inconsistency) {
       throw Failure(command.output + ": not written, since tubnet would stop at it: " +
                     describe_stop(network));
+    }
+    for (const Warning& warning : network.warnings) {
+      console << warning.text << '\n';
     }
     std::string kept;
     if (exists) {

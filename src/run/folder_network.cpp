@@ -7,16 +7,24 @@
 
 namespace tubnet {
 
-FolderNetwork build_folder_network(const std::filesystem::path& folder) {
+FolderNetwork build_network_of(ByteSource& input) {
   FolderNetwork network;
-  FileSource input((folder / INPUT_FILE_NAME).string());
+  std::vector<RowEndNote> notes;
+  bool built = false;
   try {
-    read_input(network.model, input);
+    read_input(network.model, input, nullptr, &notes);
     build_network(network.model);
+    built = true;
   } catch (const InputInconsistency& inconsistency) {
     network.inconsistency = inconsistency;
   }
+  network.warnings = find_warnings(network.model, notes, built);
   return network;
+}
+
+FolderNetwork build_folder_network(const std::filesystem::path& folder) {
+  FileSource input((folder / INPUT_FILE_NAME).string());
+  return build_network_of(input);
 }
 
 std::string describe_inconsistency(const InputInconsistency& inconsistency) {

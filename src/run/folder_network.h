@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
+#include "text/byte_source.h"
+#include "warnings/find_warnings.h"
 
 namespace tubnet {
 
@@ -15,11 +18,16 @@ namespace tubnet {
 struct FolderNetwork {
   ModelState model;
   std::optional<InputInconsistency> inconsistency;
+  // What looks wrong in the input although tubnet accepts it.
+  std::vector<Warning> warnings;
 };
 
 // Reads `folder`/INPUT.DAT and builds its network. Throws Failure as a run of
 // tubnet reports it on the console.
 FolderNetwork build_folder_network(const std::filesystem::path& folder);
+
+// The same with the text of INPUT.DAT taken from `input`.
+FolderNetwork build_network_of(ByteSource& input);
 
 // The inconsistency in one line, as the error file shows it, e.g.
 //   TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL: ROW 4, COL 12, UPPER PLANE 3, LOWER PLANE 2

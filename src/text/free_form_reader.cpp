@@ -11,6 +11,24 @@ void FreeFormReader::start_read() {
   m_repeats_left = 0;
 }
 
+bool FreeFormReader::values_left_on_line() const {
+  if (m_ended_by_slash) {
+    return false;
+  }
+  if (m_repeats_left > 0) {
+    return true;
+  }
+  if (!m_have_line) {
+    return false;
+  }
+  for (std::size_t pos = m_pos; pos < m_line.size(); ++pos) {
+    if (!is_blank(m_line[pos]) && m_line[pos] != ',') {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool FreeFormReader::next_raw_line(std::string_view& line) {
   start_read();
   return m_lines.next_line(line);

@@ -72,6 +72,11 @@ public:
     });
   }
 
+  // Whether the line where the current read stands holds values that the
+  // read did not take: the next read starts on the line after it and skips
+  // them. A read ended by a slash has taken its line.
+  bool values_left_on_line() const;
+
   // The whole next unread line, outside any read; false at the end of the
   // text. The next read starts on the line after it.
   bool next_raw_line(std::string_view& line);

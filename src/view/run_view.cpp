@@ -12,12 +12,15 @@ namespace tubnet {
 int run_view(const std::filesystem::path& folder, std::ostream& console) {
   return report_console_failures("tubnet-view", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
+    for (const Warning& warning : network.warnings) {
+      console << warning.text << '\n';
+    }
     const std::filesystem::path vtk_path = folder / NETWORK_VTK_FILE_NAME;
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
     TextFileWriter page((folder / VIEW_PAGE_FILE_NAME).string());
     const PlaneOfNode plane_of(network.model);
-    write_view_page(page, network.model, plane_of, network.inconsistency);
+    write_view_page(page, network.model, plane_of, network.inconsistency, network.warnings);
     if (network.inconsistency) {
       page.finish();
       // A VTK file of an earlier input would pass for this one's.

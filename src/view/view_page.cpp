@@ -18,6 +18,7 @@ namespace tubnet {
 namespace {
 
 constexpr const char* OFFENDER_COLOUR = "#e00000";
+constexpr const char* WARNING_COLOUR = "#ff8c00";
 constexpr double LARGEST_SIDE_PIXELS = 1000.0;
 constexpr double LARGEST_CELL_PIXELS = 60.0;
 // A links table longer than this would make the page slow to open.
@@ -60,8 +61,10 @@ std::string escaped(std::string_view text) {
 class PageWriter {
 public:
   PageWriter(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-             const std::optional<InputInconsistency>& inconsistency)
+             const std::optional<InputInconsistency>& inconsistency,
+             const std::vector<Warning>& warnings)
       : m_file(file), m_model(model), m_plane_of(plane_of), m_inconsistency(inconsistency),
+        m_warnings(warnings),
         m_titles(model.node_count <= MOST_NODES_WITH_TITLES) {}
 
   void write();
@@ -76,6 +79,8 @@ private:
   void put_plane(std::int32_t plane);
   void put_links_table(std::int32_t plane);
   void put_offender(std::int32_t plane, double dot_radius, double scale);
+  void put_warnings();
+  void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
   const TubeRow& tube(std::int32_t t) const {
     return m_model.tube_table[static_cast<std::size_t>(t)];
   }
@@ -87,6 +92,7 @@ private:
   const ModelState& m_model;
   const PlaneOfNode& m_plane_of;
   const std::optional<InputInconsistency>& m_inconsistency;
+  const std::vector<Warning>& m_warnings;
   bool m_titles;
   // Per plane: the tubes within it, and the links to the plane below it.
   std::vector<std::vector<std::int32_t>> m_plane_tubes;
@@ -119,6 +125,7 @@ void PageWriter::put_head() {
   line(
       "svg { background: #ffffff; border: 1px solid #888888; display: block; overflow: visible; }");
   line(".error { border: 3px solid #e00000; padding: 0.5em 1em; color: #a00000; }");
+  line(".warnings { border: 3px solid #ff8c00; padding: 0.5em 1em; }");
   line("table { border-collapse: collapse; margin: 0.5em 0 2em 0; }");
   line("td, th { border: 1px solid #aaaaaa; padding: 0.1em 0.6em; text-align: right; }");
   line(".legend span { display: inline-block; margin-right: 1.2em; }");
@@ -239,6 +246,7 @@ void PageWriter::put_plane(std::int32_t plane) {
        "vector-effect=\"non-scaling-stroke\"/>");
   if (compact) {
     put_compact_plan(m_file, m_model, first, end, plane_tubes);
+    put_warning_marks(plane, dot_radius, scale);
     if (m_inconsistency) {
       put_offender(plane, dot_radius, scale);
     }
@@ -296,6 +304,7 @@ void PageWriter::put_plane(std::int32_t plane) {
     }
     line("");
   }
+  put_warning_marks(plane, dot_radius, scale);
   if (m_inconsistency) {
     put_offender(plane, dot_radius, scale);
   }
@@ -335,9 +344,44 @@ void PageWriter::put_links_table(std::int32_t plane) {
   }
 }
 
+void PageWriter::put_warnings() {
+  if (m_warnings.empty()) {
+    return;
+  }
+  line("<div class=\"warnings\"><p><strong>" + counted(static_cast<std::int64_t>(m_warnings.size()),
+                                                        "warning") +
+       ":</strong> tubnet accepts the input, but this looks like a mistake. An orange mark on "
+       "the plans shows each place.</p><ul>");
+  for (const Warning& warning : m_warnings) {
+    line("<li>" + escaped(warning.text) + "</li>");
+  }
+  line("</ul></div>");
+}
+
+void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double scale) {
+  const double radius = std::max(dot_radius * 2.2, 7.0 / scale);
+  for (const Warning& warning : m_warnings) {
+    if (warning.row < 1 || (warning.plane != 0 && warning.plane != plane)) {
+      continue;
+    }
+    if (warning.column < 1) { // a whole row
+      put("<rect x=\"0\" y=\"" + std::to_string(warning.row - 1) + "\" width=\"" +
+          std::to_string(m_model.column_count) + "\" height=\"1\" fill=\"none\" stroke=\"" +
+          WARNING_COLOUR + "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
+    } else {
+      put("<circle cx=\"" + centre(warning.column) + "\" cy=\"" + centre(warning.row) +
+          "\" r=\"" + number(radius) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+          "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
+    }
+    put("<title>" + escaped(warning.text) + "</title>");
+    line(warning.column < 1 ? "</rect>" : "</circle>");
+  }
+}
+
 void PageWriter::write() {
   put_head();
   put_summary();
+  put_warnings();
   put_legend();
   // Before the reader creates the grids (an inconsistency in the layer line)
   // there is no plane to draw.
@@ -361,8 +405,9 @@ void PageWriter::write() {
 } // namespace
 
 void write_view_page(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                     const std::optional<InputInconsistency>& inconsistency) {
-  PageWriter(file, model, plane_of, inconsistency).write();
+                     const std::optional<InputInconsistency>& inconsistency,
+                     const std::vector<Warning>& warnings) {
+  PageWriter(file, model, plane_of, inconsistency, warnings).write();
 }
 
 } // namespace tubnet

@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
 #include "text/text_file_writer.h"
 #include "view/network_picture.h"
+#include "warnings/find_warnings.h"
 
 namespace tubnet {
 
@@ -22,7 +24,10 @@ inline constexpr std::int32_t MOST_NODES_WITH_TITLES = 50'000;
 // to another plane ringed, and a table of the links to the next plane. With an
 // inconsistency, its message heads the page and its node or cell is drawn
 // large in red. One self-contained file, into `file`, which the caller commits.
+// Warnings head the page in a panel of their own, each place they name
+// marked on the plans.
 void write_view_page(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                     const std::optional<InputInconsistency>& inconsistency);
+                     const std::optional<InputInconsistency>& inconsistency,
+                     const std::vector<Warning>& warnings);
 
 } // namespace tubnet

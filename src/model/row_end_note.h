@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tubnet {
+
+// A grid row of INPUT.DAT whose read ended before its line did: the values
+// left on that line are skipped, as the reading rules say, but as a rule
+// they come from a decimal comma, a missing value or an extra one, which
+// shift every later value of the grid.
+struct RowEndNote {
+  std::int64_t line = 0;
+  bool plane = false; // a node plane; otherwise a layer surface
+  std::int32_t k = 0; // the surface or plane
+  std::int32_t row = 0; // 0 for a surface given as one value
+};
+
+} // namespace tubnet

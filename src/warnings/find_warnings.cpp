@@ -1,0 +1,240 @@
+#include "warnings/find_warnings.h"
+
+#include <array>
+#include <charconv>
+
+#include "model/input_file.h"
+
+namespace tubnet {
+
+namespace {
+
+// The shortest text that reads back as `value`.
+std::string number_text(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// A small difference with three significant digits, e.g. 0.1 or 0.0025.
+std::string distance_text(double value) {
+  char text[32];
+  const auto result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
+  return std::string(text, result.ptr);
+}
+
+std::string cell_text(std::int32_t row, std::int32_t column) {
+  return "row " + std::to_string(row) + ", column " + std::to_string(column);
+}
+
+std::string node_text(std::int32_t node, const NodeRow& row, std::int32_t plane) {
+  return "node " + std::to_string(node) + " (" + cell_text(row[MR], row[MC]) + ", plane " +
+         std::to_string(plane) + ")";
+}
+
+const std::string PREFIX = std::string(INPUT_FILE_NAME) + ": warning: ";
+
+class WarningList {
+public:
+  explicit WarningList(std::vector<Warning>& warnings) : m_warnings(warnings) {}
+  void add(Warning warning) {
+    if (++m_counts[static_cast<std::size_t>(warning.kind)] <= MOST_WARNINGS_OF_A_KIND) {
+      m_warnings.push_back(std::move(warning));
+    }
+  }
+  // The line that sums up the warnings of `kind` left out.
+  void close(Warning::Kind kind) {
+    const std::size_t count = m_counts[static_cast<std::size_t>(kind)];
+    if (count > MOST_WARNINGS_OF_A_KIND) {
+      m_warnings.push_back(Warning{Warning::Kind::more_of_a_kind,
+                                   PREFIX + std::to_string(count - MOST_WARNINGS_OF_A_KIND) +
+                                       " more warnings of the kind above are not shown"});
+    }
+  }
+
+private:
+  std::vector<Warning>& m_warnings;
+  std::array<std::size_t, 6> m_counts{};
+};
+
+// Moves `plane` on to the plane of node `node`: nodes are numbered plane by
+// plane, and are visited here in order.
+void plane_of_node(const ModelState& model, std::int32_t node, std::int32_t& plane) {
+  while (plane < model.plane_count && model.node_grid.nodes_before_plane(plane + 1) < node) {
+    ++plane;
+  }
+}
+
+// The node of the other plane that node `node` is joined to by a tube, in
+// each direction: [0] the plane above, [1] the plane below.
+std::array<std::int32_t, 2> plane_links(const ModelState& model, std::int32_t node) {
+  std::array<std::int32_t, 2> links{};
+  const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
+  for (int column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
+    const std::int32_t other = row[column];
+    if (other < 1) {
+      continue;
+    }
+    const NodeRow& other_row = model.node_table[static_cast<std::size_t>(other)];
+    if (other_row[MR] != row[MR] || other_row[MC] != row[MC]) {
+      continue; // an in-plane neighbour
+    }
+    links[other < node ? 0 : 1] = other;
+  }
+  return links;
+}
+
+void find_row_warnings(WarningList& list, const std::vector<RowEndNote>& notes) {
+  for (const RowEndNote& note : notes) {
+    std::string what = note.plane ? "node plane " : "layer surface ";
+    what += std::to_string(note.k);
+    if (note.row > 0) {
+      what += ", row " + std::to_string(note.row);
+    }
+    list.add(Warning{Warning::Kind::row_ends_before_line,
+                     std::string(INPUT_FILE_NAME) + ", line " + std::to_string(note.line) +
+                         ": warning: " + what +
+                         " ends before its line does, and the values left on the line are not "
+                         "read; a decimal comma or a missing value shifts every later row",
+                     note.plane ? note.k : 0, note.row, 0});
+  }
+  list.close(Warning::Kind::row_ends_before_line);
+}
+
+void find_surface_warnings(WarningList& list, const ModelState& model) {
+  const std::int32_t rows = model.surfaces_per_cell ? model.row_count : std::min(model.row_count, 1);
+  const std::int32_t columns =
+      model.surfaces_per_cell ? model.column_count : std::min(model.column_count, 1);
+  for (std::int32_t k = 1; k <= model.layer_count; ++k) {
+    for (std::int32_t i = 1; i <= rows; ++i) {
+      for (std::int32_t j = 1; j <= columns; ++j) {
+        const float top = model.layer_surfaces(i, j, k);
+        const float bottom = model.layer_surfaces(i, j, k + 1);
+        if (bottom < top) {
+          continue;
+        }
+        const std::string where =
+            model.surfaces_per_cell ? " at " + cell_text(i, j) : std::string();
+        list.add(Warning{Warning::Kind::surface_above,
+                         PREFIX + "layer " + std::to_string(k) + where + ": its bottom (" +
+                             number_text(bottom) + ") lies at or above its top (" +
+                             number_text(top) +
+                             "), so the layer is upside down or has no thickness",
+                         0, model.surfaces_per_cell ? i : 0, model.surfaces_per_cell ? j : 0});
+      }
+    }
+  }
+  list.close(Warning::Kind::surface_above);
+}
+
+void find_mark_warnings(WarningList& list, const ModelState& model) {
+  std::int32_t plane = 1;
+  for (std::int32_t n = 1; n <= model.node_count; ++n) {
+    plane_of_node(model, n, plane);
+    const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
+    if (!model.connection_marks(row[MR], row[MC], plane)) {
+      continue;
+    }
+    const std::array<std::int32_t, 2> links = plane_links(model, n);
+    if (links[0] == 0 && links[1] == 0) {
+      std::string partner = model.plane_count == 1 ? "the model has one node plane only"
+                            : plane == 1           ? "the same cell of plane 2 needs a mark too"
+                            : plane == model.plane_count
+                                ? "the same cell of plane " + std::to_string(plane - 1) +
+                                      " needs a mark too"
+                                : "the same cell of plane " + std::to_string(plane - 1) + " or " +
+                                      std::to_string(plane + 1) + " needs a mark too";
+      list.add(Warning{Warning::Kind::unjoined_mark,
+                       PREFIX + node_text(n, row, plane) +
+                           " carries the mark C, but no tube joins it to another plane: " +
+                           partner,
+                       plane, row[MR], row[MC]});
+      continue;
+    }
+    // Joined on one side: an unmarked node on the other may want the mark.
+    for (int side = 0; side < 2; ++side) {
+      const std::int32_t other_plane = side == 0 ? plane - 1 : plane + 1;
+      if (links[static_cast<std::size_t>(side)] != 0 || other_plane < 1 ||
+          other_plane > model.plane_count) {
+        continue;
+      }
+      const std::int32_t other = model.node_grid(row[MR], row[MC], other_plane);
+      if (other == 0 || model.connection_marks(row[MR], row[MC], other_plane)) {
+        continue;
+      }
+      list.add(Warning{Warning::Kind::mark_missing,
+                       PREFIX + node_text(n, row, plane) + " is joined to plane " +
+                           std::to_string(side == 0 ? plane + 1 : plane - 1) + ", but node " +
+                           std::to_string(other) + " of the same cell in plane " +
+                           std::to_string(other_plane) +
+                           " carries no mark C and is not joined to it: is the mark missing?",
+                       other_plane, row[MR], row[MC]});
+    }
+  }
+  list.close(Warning::Kind::unjoined_mark);
+  list.close(Warning::Kind::mark_missing);
+}
+
+void find_node_warnings(WarningList& list, const ModelState& model) {
+  std::int32_t plane = 1;
+  for (std::int32_t n = 1; n <= model.node_count; ++n) {
+    plane_of_node(model, n, plane);
+    const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
+    const std::int32_t layer = row[ML];
+    if (layer < 1 || layer > model.layer_count) {
+      continue;
+    }
+    const float elevation = model.node_elevations[static_cast<std::size_t>(n)][1];
+    const double top = model.layer_surfaces(row[MR], row[MC], layer);
+    const double bottom = model.layer_surfaces(row[MR], row[MC], layer + 1);
+    const double margin = 0.005 * (top - bottom);
+    const double below_top = top - elevation;
+    const double above_bottom = elevation - bottom;
+    std::string where;
+    if (below_top == 0.0) {
+      where = "lies on the top of layer " + std::to_string(layer) + " (" +
+              number_text(static_cast<float>(top)) + ")";
+    } else if (above_bottom == 0.0) {
+      where = "lies on the bottom of layer " + std::to_string(layer) + " (" +
+              number_text(static_cast<float>(bottom)) + ")";
+    } else if (below_top < margin) {
+      where = "lies " + distance_text(below_top) + " below the top of layer " +
+              std::to_string(layer) + " (" + number_text(static_cast<float>(top)) + ")";
+    } else if (above_bottom < margin) {
+      where = "lies " + distance_text(above_bottom) + " above the bottom of layer " +
+              std::to_string(layer) + " (" + number_text(static_cast<float>(bottom)) + ")";
+    } else {
+      continue;
+    }
+    list.add(Warning{Warning::Kind::node_near_surface,
+                     PREFIX + node_text(n, row, plane) + " at elevation " +
+                         number_text(elevation) + " " + where +
+                         (below_top == 0.0 || above_bottom == 0.0
+                              ? ""
+                              : ", within 0.5 % of the layer's thickness") +
+                         ", and is put into layer " + std::to_string(layer),
+                     plane, row[MR], row[MC]});
+  }
+  list.close(Warning::Kind::node_near_surface);
+}
+
+} // namespace
+
+std::vector<Warning> find_warnings(const ModelState& model, const std::vector<RowEndNote>& notes,
+                                   bool network_built) {
+  std::vector<Warning> warnings;
+  WarningList list(warnings);
+  find_row_warnings(list, notes);
+  // Grids exist once the layer line has passed its check.
+  if (!model.node_table.empty()) {
+    find_surface_warnings(list, model);
+  }
+  if (network_built) {
+    find_mark_warnings(list, model);
+    find_node_warnings(list, model);
+  }
+  return warnings;
+}
+
+} // namespace tubnet
