@@ -1,6 +1,7 @@
 #include "cfp/cfp_options.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -41,7 +42,8 @@ private:
   // The value after option `name`, or false when there is none.
   bool take_value(std::string_view name, std::string_view& value) {
     if (m_next >= m_arguments.size()) {
-      return fail(std::string(name) + " needs a value");
+      return fail(std::string(name) + (name == "--reynolds" ? " needs two values, LOWER and UPPER"
+                                                            : " needs a value"));
     }
     value = m_arguments[m_next++];
     return true;
@@ -115,17 +117,35 @@ bool OptionReader::read_option(std::string_view option) {
       return false;
     }
     const std::size_t equals = text.find('=');
-    std::int32_t node = 0;
+    const std::string_view place = text.substr(0, std::min(equals, text.size()));
+    std::int32_t cell[3] = {};
+    const bool by_cell = place.find(',') != std::string_view::npos;
+    bool place_read = false;
+    if (by_cell) {
+      const std::size_t first = place.find(',');
+      const std::size_t second = place.find(',', first + 1);
+      place_read = second != std::string_view::npos &&
+                   parse_node(place.substr(0, first), cell[0]) &&
+                   parse_node(place.substr(first + 1, second - first - 1), cell[1]) &&
+                   parse_node(place.substr(second + 1), cell[2]);
+    } else {
+      place_read = parse_node(place, cell[0]);
+    }
     double head = 0.0;
-    if (equals == std::string_view::npos || !parse_node(text.substr(0, equals), node) ||
+    if (equals == std::string_view::npos || !place_read ||
         !parse_real_text(text.substr(equals + 1), head)) {
-      return fail("--fixed-head \"" + std::string(text) + "\": expected NODE=HEAD, e.g. 12=85.5");
+      return fail("--fixed-head \"" + std::string(text) +
+                  "\": expected NODE=HEAD or ROW,COLUMN,PLANE=HEAD, e.g. 12=85.5 or 4,7,2=85.5");
     }
     if (head == -1.0) {
       return fail("--fixed-head \"" + std::string(text) + "\": CFP reads a head of -1 as free");
     }
-    if (!parameters.fixed_heads.emplace(node, std::string(text.substr(equals + 1))).second) {
-      return fail("--fixed-head: node " + std::to_string(node) + " is given twice");
+    const std::string head_text(text.substr(equals + 1));
+    if (by_cell) {
+      parameters.fixed_heads_by_cell.push_back(
+          CfpParameters::CellHead{cell[0], cell[1], cell[2], head_text, std::string(text)});
+    } else if (!parameters.fixed_heads.emplace(cell[0], head_text).second) {
+      return fail("--fixed-head: node " + std::to_string(cell[0]) + " is given twice");
     }
     return true;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tubnet {
 
@@ -18,6 +19,16 @@ struct CfpParameters {
   std::string exchange_coefficient = "1.0";
   // Node number and the head it is fixed at; every other node's head is free.
   std::map<std::int32_t, std::string> fixed_heads;
+  // Heads fixed at the node of a cell of a plane, found once the network is
+  // built; `given` is the option's text, for messages.
+  struct CellHead {
+    std::int32_t row = 0;
+    std::int32_t column = 0;
+    std::int32_t plane = 0;
+    std::string head;
+    std::string given;
+  };
+  std::vector<CellHead> fixed_heads_by_cell;
 };
 
 } // namespace tubnet

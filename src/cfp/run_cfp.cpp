@@ -38,7 +38,24 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
               << ", but the network has " << model.node_count << " nodes\n";
       return 2;
     }
-    write_cfp_file((folder / CFP_FILE_NAME).string(), model, parameters);
+    // Heads fixed by cell go to the node that the network has there.
+    CfpParameters with_heads = parameters;
+    for (const CfpParameters::CellHead& cell : parameters.fixed_heads_by_cell) {
+      const bool inside = cell.row <= model.row_count && cell.column <= model.column_count &&
+                          cell.plane <= model.plane_count;
+      const std::int32_t node = inside ? model.node_grid(cell.row, cell.column, cell.plane) : 0;
+      if (node == 0) {
+        console << "tubnet-cfp: --fixed-head " << cell.given << ": plane " << cell.plane
+                << " has no node in row " << cell.row << ", column " << cell.column << '\n';
+        return 2;
+      }
+      if (!with_heads.fixed_heads.emplace(node, cell.head).second) {
+        console << "tubnet-cfp: --fixed-head " << cell.given << ": node " << node
+                << " there is given a head twice\n";
+        return 2;
+      }
+    }
+    write_cfp_file((folder / CFP_FILE_NAME).string(), model, with_heads);
     return 0;
   });
 }

@@ -84,12 +84,14 @@ void write_cfp_file(const std::string& path, const ModelState& model,
   file.put_line(
       "# PIPE DIAMETER TORTUOSITY ROUGHNESS LOWER-CRITICAL-REYNOLDS UPPER-CRITICAL-REYNOLDS"
       " (diameter and roughness in model length units; a roughness below 0 is a"
-      " share of the diameter)");
+      " share of the diameter), then the pipe's two nodes, which CFP does not read");
   const std::string pipe_values = " " + parameters.diameter + " " + parameters.tortuosity + " " +
                                   parameters.roughness + " " + parameters.lower_critical_reynolds +
-                                  " " + parameters.upper_critical_reynolds;
+                                  " " + parameters.upper_critical_reynolds + " ";
   for (std::int32_t t = 1; t <= model.tube_count; ++t) {
-    file.put_line(std::to_string(t) + pipe_values);
+    const TubeRow& tube = model.tube_table[static_cast<std::size_t>(t)];
+    file.put_line(std::to_string(t) + pipe_values + std::to_string(tube[1]) + " " +
+                  std::to_string(tube[2]));
   }
 
   file.put_line("# NODE HEAD: -1 = the head is computed (free); any other value fixes the head"

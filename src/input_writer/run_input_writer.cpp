@@ -97,9 +97,12 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     TextFileWriter file(command.output);
     const InputSummary summary = write_input_file(file, grid, cells, plane_count, planes_source);
     file.finish();
-    // What tubnet will make of it.
-    FileSource written(file.temporary_name());
-    const FolderNetwork network = build_network_of(written);
+    // What tubnet will make of it; the file is closed again before it is
+    // renamed, which Windows needs.
+    const FolderNetwork network = [&] {
+      FileSource written(file.temporary_name());
+      return build_network_of(written);
+    }();
     if (network.inconsistency) {
       throw Failure(command.output + ": not written, since tubnet would stop at it: " +
                     describe_stop(network));

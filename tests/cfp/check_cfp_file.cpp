@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checker_support.h"
@@ -54,7 +55,10 @@ bool is_comment(const std::string& line) {
 }
 
 struct Listing {
-  std::vector<std::vector<std::string>> node_rows;
+  // The 16 values of each node row, read by the fields of the listing (which
+  // touch where a value fills its field), not by the words.
+  std::vector<std::vector<std::int64_t>> node_rows;
+  std::vector<std::pair<std::int64_t, std::int64_t>> tube_ends;
   std::vector<double> elevations;
   std::int64_t tubes = 0;
   std::int64_t layers = 0;
@@ -77,10 +81,17 @@ Listing read_listing(const std::string& path) {
     } else if (line.empty()) {
       part = part == Part::tubes ? part : Part::none;
     } else if (part == Part::nodes) {
-      listing.node_rows.push_back(words_of(line));
+      const std::size_t width = line.size() / 16;
+      std::vector<std::int64_t> values;
+      for (std::size_t i = 0; i < 16; ++i) {
+        values.push_back(std::stoll(line.substr(i * width, width)));
+      }
+      listing.node_rows.push_back(values);
     } else if (part == Part::elevations) {
       listing.elevations.push_back(std::stod(words_of(line).at(1)));
     } else if (part == Part::tubes) {
+      const std::vector<std::string> words = words_of(line);
+      listing.tube_ends.emplace_back(std::stoll(words.at(1)), std::stoll(words.at(2)));
       ++listing.tubes;
     }
   }
@@ -157,8 +168,9 @@ int main(int argc, char** argv) {
   reals(take(), 0, 1, "TEMPERATURE");
   for (std::int64_t n = 1; n <= nodes; ++n) {
     const std::vector<std::string> row = take();
-    integers(row, 16, "node row " + std::to_string(n));
-    expect(row == listing.node_rows[static_cast<std::size_t>(n - 1)],
+    expect(row.size() == 16, "node row " + std::to_string(n) + ": not 16 values");
+    expect(integers(row, 16, "node row " + std::to_string(n)) ==
+               listing.node_rows[static_cast<std::size_t>(n - 1)],
            "node row " + std::to_string(n) + " differs from the listing");
   }
   for (std::int64_t n = 1; n <= nodes; ++n) {
@@ -181,6 +193,10 @@ int main(int argc, char** argv) {
     expect(!row.empty() && is_integer(row[0], number) && number == t,
            what + ": not numbered in order");
     reals(row, 1, 5, what);
+    // The two nodes after the values the reader takes.
+    const auto [begin, end] = listing.tube_ends[static_cast<std::size_t>(t - 1)];
+    expect(row.size() == 8 && row[6] == std::to_string(begin) && row[7] == std::to_string(end),
+           what + ": does not end with the nodes of tube " + std::to_string(t));
   }
   for (const char* name : {"head", "exchange"}) {
     for (std::int64_t n = 1; n <= nodes; ++n) {
