@@ -65,7 +65,8 @@ sweep() {
         [ "$(cat "$folder/$file")" = "OLDER $file"$'\r' ] ||
           fail "$name, limit $limit KiB: the older $file changed"
       done
-      [[ "$console" =~ ^(.*/)?TUBNET[A-Z_]*\.[A-Z]+:\ cannot\ write\ \(File\ too\ large\)$ ]] ||
+      # Warnings of the model may come first; the failure is the last line.
+      [[ "$(tail -n 1 <<< "$console")" =~ ^(.*/)?TUBNET[A-Z_]*\.[A-Z]+:\ cannot\ write\ \(File\ too\ large\)$ ]] ||
         fail "$name, limit $limit KiB: console '$console'"
     else
       fail "$name, limit $limit KiB: exit status $status"

@@ -1,17 +1,22 @@
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cfp/cfp_options.h"
 #include "cfp/run_cfp.h"
 #include "run/console_window.h"
+#include "run/model_folder.h"
+#include "run/program_arguments.h"
 
 namespace {
 
 constexpr std::string_view HELP_TEXT =
-    "tubnet-cfp " TUBNET_VERSION ": a complete CFP input file for the network that tubnet builds.\n"
+    "tubnet-cfp " TUBNET_VERSION ": a complete CFP input file for tubnet's network\n"
     "\n"
-    "Usage: tubnet-cfp [FOLDER] [options]\n"
+    "Usage: tubnet-cfp [FOLDER | FOLDER/INPUT.DAT] [options]\n"
     "Reads FOLDER/INPUT.DAT (FOLDER is the working folder when left out, so a\n"
     "double click works), builds the network as tubnet does, checks it as CFP\n"
     "will, and writes FOLDER/TUBNET.CFP: the CFP mode 1 (pipes) input file with\n"
@@ -45,7 +50,8 @@ constexpr std::string_view HELP_TEXT =
 } // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> texts = tubnet::program_arguments(argc, argv);
+  const std::vector<std::string_view> arguments(texts.begin(), texts.end());
   const tubnet::CfpCommand command = tubnet::parse_cfp_options(arguments);
   switch (command.action) {
   case tubnet::CfpCommand::Action::help:
@@ -60,6 +66,13 @@ int main(int argc, char** argv) {
   case tubnet::CfpCommand::Action::write_file:
     break;
   }
+  std::string problem;
+  const std::optional<std::filesystem::path> folder =
+      tubnet::folder_of_argument(command.folder, problem);
+  if (!folder) {
+    std::cerr << "tubnet-cfp: " << problem << "; see tubnet-cfp --help\n";
+    return 2;
+  }
   return tubnet::keep_window_for_reading(
-      tubnet::run_cfp(command.folder, command.parameters, command.model, std::cerr));
+      tubnet::run_cfp(*folder, command.parameters, command.model, std::cerr), *folder);
 }

@@ -6,6 +6,7 @@
 #include "run/console_failures.h"
 #include "modflow/read_model_grid.h"
 #include "run/folder_network.h"
+#include "run/model_folder.h"
 
 namespace tubnet {
 
@@ -55,7 +56,7 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
         return 2;
       }
     }
-    write_cfp_file((folder / CFP_FILE_NAME).string(), model, with_heads);
+    write_cfp_file(file_in(folder, CFP_FILE_NAME), model, with_heads);
     return 0;
   });
 }

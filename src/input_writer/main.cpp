@@ -1,10 +1,12 @@
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "input_writer/input_options.h"
 #include "input_writer/run_input_writer.h"
 #include "run/console_window.h"
+#include "run/program_arguments.h"
 
 namespace {
 
@@ -42,7 +44,8 @@ constexpr std::string_view HELP_TEXT =
 } // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> texts = tubnet::program_arguments(argc, argv);
+  const std::vector<std::string_view> arguments(texts.begin(), texts.end());
   const tubnet::InputCommand command = tubnet::parse_input_options(arguments);
   switch (command.action) {
   case tubnet::InputCommand::Action::help:
@@ -58,5 +61,5 @@ int main(int argc, char** argv) {
     break;
   }
   return tubnet::keep_window_for_reading(
-      tubnet::run_input_writer(command, std::cout, std::cerr));
+      tubnet::run_input_writer(command, std::cout, std::cerr), ".");
 }

@@ -13,6 +13,7 @@
 #include "run/folder_network.h"
 #include "text/byte_source.h"
 #include "text/failure.h"
+#include "text/file_path.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -88,7 +89,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
                     " node planes, but the model has " + std::to_string(grid.layer_count) +
                     " layers; tubnet needs a layer for every node plane");
     }
-    const bool exists = std::filesystem::exists(command.output);
+    const bool exists = std::filesystem::exists(path_of(command.output));
     if (exists && !command.replace) {
       throw Failure(command.output + ": the file exists; give --replace to replace it (the older "
                                      "file is then kept as " +
@@ -113,7 +114,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     std::string kept;
     if (exists) {
       std::error_code error;
-      std::filesystem::rename(command.output, command.output + ".bak", error);
+      std::filesystem::rename(path_of(command.output), path_of(command.output + ".bak"), error);
       if (error) {
         throw Failure(command.output + ".bak: cannot keep the older file there (" +
                       error.message() + ")");

@@ -24,6 +24,7 @@
 #include "modflow/record_words.h"
 #include "text/byte_source.h"
 #include "text/failure.h"
+#include "text/file_path.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {
@@ -131,7 +132,7 @@ bool looks_like_dis_file(const std::string& path) {
 }
 
 GridReader::GridReader(const std::string& path) {
-  const std::filesystem::path given(path);
+  const std::filesystem::path given = path_of(path);
   m_folder = given.parent_path();
   if (looks_like_dis_file(path)) {
     m_dis = std::make_unique<ModelTextFile>(path, path);
@@ -145,7 +146,7 @@ GridReader::GridReader(const std::string& path) {
 }
 
 std::string GridReader::display_name(const std::string& path) const {
-  return (m_folder / path).lexically_normal().string();
+  return name_of((m_folder / path_of(path)).lexically_normal());
 }
 
 ModelGrid GridReader::read() {

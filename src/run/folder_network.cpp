@@ -3,6 +3,7 @@
 #include "input/read_input.h"
 #include "model/input_file.h"
 #include "network/build_network.h"
+#include "run/model_folder.h"
 #include "text/byte_source.h"
 
 namespace tubnet {
@@ -23,7 +24,7 @@ FolderNetwork build_network_of(ByteSource& input) {
 }
 
 FolderNetwork build_folder_network(const std::filesystem::path& folder) {
-  FileSource input((folder / INPUT_FILE_NAME).string());
+  FileSource input(file_in(folder, INPUT_FILE_NAME));
   return build_network_of(input);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "model/model_state.h"
 #include "text/byte_source.h"
@@ -15,7 +16,9 @@ void run_stages(ModelState& model, ByteSource& input);
 // or the error file. Returns the exit status: 0 after a normal end and after
 // the error file; 1 after a failure of reading, writing or memory, which is
 // reported as one line on `console`.
-int run_tubnet(std::ostream& console);
+// When the error file is written, `error_message`, if given, gets its message
+// in one line.
+int run_tubnet(std::ostream& console, std::string* error_message = nullptr);
 
 // The same with the text of INPUT.DAT taken from `input`.
 int run_tubnet(ByteSource& input, std::ostream& console);

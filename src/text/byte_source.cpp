@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "text/failure.h"
+#include "text/file_path.h"
 
 namespace tubnet {
 
 FileSource::FileSource(std::string name) : m_name(std::move(name)) {
   errno = 0;
-  m_file = std::fopen(m_name.c_str(), "rb");
+  m_file = open_file(m_name, "rb");
   if (m_file == nullptr) {
     throw Failure(m_name + ": cannot open (" + std::strerror(errno) + ")");
   }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "text/failure.h"
+#include "text/file_path.h"
 #include "text/start_writeback.h"
 
 namespace tubnet {
@@ -21,7 +22,7 @@ TextFileWriter::TextFileWriter(std::string name)
     : m_name(std::move(name)), m_temporary_name(m_name + ".TMP"),
       m_buffer(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES)) {
   errno = 0;
-  m_file = std::fopen(m_temporary_name.c_str(), "wb");
+  m_file = open_file(m_temporary_name, "wb");
   if (m_file == nullptr) {
     fail("cannot create", errno);
   }
@@ -41,7 +42,8 @@ TextFileWriter::~TextFileWriter() {
     std::fclose(m_file);
   }
   if (m_temporary_exists) {
-    std::remove(m_temporary_name.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path_of(m_temporary_name), ignored);
   }
 }
 
@@ -50,7 +52,8 @@ void TextFileWriter::fail(std::string_view what, int error) {
     std::fclose(std::exchange(m_file, nullptr));
   }
   if (m_temporary_exists) {
-    std::remove(m_temporary_name.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path_of(m_temporary_name), ignored);
     m_temporary_exists = false;
   }
   std::string message = m_name;
@@ -123,9 +126,10 @@ void TextFileWriter::finish() {
 
 void TextFileWriter::replace() {
   std::error_code error;
-  std::filesystem::rename(m_temporary_name, m_name, error);
+  std::filesystem::rename(path_of(m_temporary_name), path_of(m_name), error);
   if (error) {
-    std::remove(m_temporary_name.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path_of(m_temporary_name), ignored);
     m_temporary_exists = false;
     throw Failure(m_name + ": cannot replace the file (" + error.message() + ")");
   }

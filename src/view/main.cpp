@@ -1,17 +1,23 @@
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/console_window.h"
+#include "run/model_folder.h"
+#include "run/program_arguments.h"
 #include "view/run_view.h"
 
 namespace {
 
 constexpr std::string_view HELP_TEXT =
-    "tubnet-view " TUBNET_VERSION ": pictures of the conduit network that tubnet builds.\n"
+    "tubnet-view " TUBNET_VERSION ": pictures of the conduit network that tubnet builds\n"
     "\n"
-    "Usage: tubnet-view [FOLDER]\n"
+    "Usage: tubnet-view [FOLDER | FOLDER/INPUT.DAT]\n"
     "Reads FOLDER/INPUT.DAT (FOLDER is the working folder when left out, so a\n"
-    "double click works) and writes into FOLDER:\n"
+    "double click works, and a drop of INPUT.DAT too) and writes into FOLDER:\n"
     "  TUBNET_VIEW.HTML    a page with a plan view of every node plane: the\n"
     "                      nodes coloured by layer, the tubes, the links between\n"
     "                      planes; opens offline in any browser\n"
@@ -20,18 +26,19 @@ constexpr std::string_view HELP_TEXT =
     "When the input is inconsistent, the page shows the node or cell concerned\n"
     "in red, the message is printed, a VTK file of an earlier run is removed, and\n"
     "the exit status is 1. A file that cannot be read or written, or a value that\n"
-    "is not a number, is reported as tubnet reports it; no file is written. A\n"
-    "wrong argument ends with exit status 2.\n"
+    "is not a number, is reported as tubnet reports it; no file is written.\n"
+    "Warnings of what looks wrong in the input are printed, and shown on the page.\n"
+    "An argument that is neither a folder nor INPUT.DAT ends with exit status 2.\n"
     "  --help, -h, /?  print this text and exit\n"
     "  --version       print the version and exit\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
-  std::string_view folder = ".";
+  const std::vector<std::string> arguments = tubnet::program_arguments(argc, argv);
+  std::filesystem::path folder = ".";
   bool folder_given = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
+  for (const std::string& argument : arguments) {
     if (argument == "--help" || argument == "-h" || argument == "/?") {
       std::cout << HELP_TEXT;
       return 0;
@@ -40,13 +47,21 @@ int main(int argc, char** argv) {
       std::cout << "tubnet-view " TUBNET_VERSION "\n";
       return 0;
     }
+  }
+  for (const std::string& argument : arguments) {
+    std::string problem;
+    std::optional<std::filesystem::path> given;
     if (argument.starts_with("-") || folder_given) {
-      std::cerr << "tubnet-view: unexpected argument \"" << argument
-                << "\"; see tubnet-view --help\n";
+      problem = "unexpected argument \"" + argument + "\"";
+    } else {
+      given = tubnet::folder_of_argument(argument, problem);
+    }
+    if (!given) {
+      std::cerr << "tubnet-view: " << problem << "; see tubnet-view --help\n";
       return 2;
     }
-    folder = argument;
+    folder = *given;
     folder_given = true;
   }
-  return tubnet::keep_window_for_reading(tubnet::run_view(folder, std::cerr));
+  return tubnet::keep_window_for_reading(tubnet::run_view(folder, std::cerr), folder);
 }

@@ -1,0 +1,36 @@
+#include "text/file_path.h"
+
+#include <cerrno>
+#include <cwchar>
+
+#include <windows.h>
+
+namespace tubnet {
+
+namespace {
+
+std::wstring wide(const char* text) {
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+  if (size <= 0) {
+    return {};
+  }
+  std::wstring result(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), size);
+  result.resize(static_cast<std::size_t>(size - 1));
+  return result;
+}
+
+} // namespace
+
+// The narrow names of the C library are taken in the ANSI code page, which
+// cannot name every folder; the wide ones can.
+std::FILE* open_file(const std::string& name, const char* mode) {
+  const std::wstring wide_name = wide(name.c_str());
+  if (wide_name.empty() && !name.empty()) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return _wfopen(wide_name.c_str(), wide(mode).c_str());
+}
+
+} // namespace tubnet
