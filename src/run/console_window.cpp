@@ -14,6 +14,19 @@ bool should_wait_for_enter(int exit_status, bool error_file, const ConsoleFacts&
          facts.error_is_console;
 }
 
+void show_outcome(std::ostream& console, const std::filesystem::path& folder,
+                  const std::string& error_message) {
+  if (!error_message.empty()) {
+    console << ERROR_FILE_NAME << ": " << error_message << '\n';
+  }
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(folder, error).lexically_normal();
+  if (!full.has_filename()) {
+    full = full.parent_path(); // a folder given as "."
+  }
+  console << "Folder: " << name_of(error ? folder : full) << '\n';
+}
+
 void wait_for_enter(std::ostream& console, std::istream& input) {
   console << "Press Enter to close this window." << std::endl;
   input.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
@@ -22,12 +35,7 @@ void wait_for_enter(std::ostream& console, std::istream& input) {
 int keep_window_for_reading(int exit_status, const std::filesystem::path& folder,
                             const std::string& error_message) {
   if (should_wait_for_enter(exit_status, !error_message.empty(), read_console_facts())) {
-    if (!error_message.empty()) {
-      std::cerr << ERROR_FILE_NAME << ": " << error_message << '\n';
-    }
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(folder, error);
-    std::cerr << "Folder: " << name_of(error ? folder : full.lexically_normal()) << '\n';
+    show_outcome(std::cerr, folder, error_message);
     wait_for_enter(std::cerr, std::cin);
   }
   return exit_status;

@@ -26,6 +26,11 @@ ConsoleFacts read_console_facts();
 // redirection.
 bool should_wait_for_enter(int exit_status, bool error_file, const ConsoleFacts& facts);
 
+// What a window of the program's own shows before it waits: the error
+// file's message, if one was written, and the full name of `folder`.
+void show_outcome(std::ostream& console, const std::filesystem::path& folder,
+                  const std::string& error_message);
+
 // Asks for Enter on `console` and waits for it on `input`.
 void wait_for_enter(std::ostream& console, std::istream& input);
 

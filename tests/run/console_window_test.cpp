@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "test_support.h"
+#include "text/file_path.h"
 
 namespace tubnet {
 namespace {
@@ -28,6 +32,22 @@ TEST(ConsoleWindow, WaitsOnlyAfterAFailureOrAnErrorFileInAWindowOfItsOwn) {
   for (const Case& c : cases) {
     EXPECT_EQ(should_wait_for_enter(c.exit_status, c.error_file, c.facts), c.waits) << c.name;
   }
+}
+
+// A double-click user learns what the error file says and where the program
+// looked for INPUT.DAT.
+TEST(ConsoleWindow, ShowsTheErrorFileAndTheFullFolder) {
+  testing::ScopedWorkFolder folder;
+  std::filesystem::create_directory("Höhle");
+  std::ostringstream console;
+  show_outcome(console, path_of("Höhle"), "NODE HEIGHT NOT WITHIN LAYERS, CHECK NODE 9");
+  EXPECT_EQ(console.str(), "TUBNET_ERROR.LST: NODE HEIGHT NOT WITHIN LAYERS, CHECK NODE 9\n"
+                           "Folder: " +
+                               name_of(std::filesystem::current_path() / path_of("Höhle")) + "\n");
+  std::ostringstream after_failure;
+  show_outcome(after_failure, ".", "");
+  EXPECT_EQ(after_failure.str(),
+            "Folder: " + name_of(std::filesystem::current_path()) + "\n");
 }
 
 TEST(ConsoleWindow, WaitForEnterAsksAndReadsOneLine) {
