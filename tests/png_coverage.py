@@ -1,14 +1,18 @@
 """Checks that a screenshot of a network page shows the network: prints the
-share of its pixels that are not white and how many show the colour of the
-nodes of layer 1, and fails when the page is nearly blank or no node is
-drawn (its text alone gives no such pixels). Reads 8-bit RGB or RGBA PNG
-files as Chromium writes them."""
+share of its pixels that are not white and how many show a colour (by
+default #4e79a7, that of the nodes of layer 1), and fails when the page is
+nearly blank or the colour shows on fewer pixels than asked (the page's text
+alone gives none). With --more-than OTHER.png the colour must also cover more
+pixels than in that screenshot, as a plan enlarged by the zoom does. Reads
+8-bit RGB or RGBA PNG files as Chromium writes them.
+    png_coverage.py PAGE.png [--colour RRGGBB] [--at-least N] [--more-than OTHER.png]"""
+import argparse
 import struct
 import sys
 import zlib
 
 
-def pixels_not_white(path):
+def pixels_not_white(path, wanted):
     with open(path, "rb") as file:
         data = file.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -55,13 +59,25 @@ def pixels_not_white(path):
             r, g, b = row[x * channels:x * channels + 3]
             if r < 240 or g < 240 or b < 240:
                 not_white += 1
-            # #4e79a7, the colour of layer 1, within a little smoothing
-            if abs(r - 0x4E) < 8 and abs(g - 0x79) < 8 and abs(b - 0xA7) < 8:
+            # the colour asked for, within a little smoothing
+            if abs(r - wanted[0]) < 8 and abs(g - wanted[1]) < 8 and abs(b - wanted[2]) < 8:
                 layer_one += 1
         previous = row
     return not_white / (width * height), layer_one
 
 
-share, layer_one = pixels_not_white(sys.argv[1])
-print(f"{sys.argv[1]}: {share:.1%} of the pixels not white, {layer_one} of layer 1's colour")
-sys.exit(0 if share >= 0.01 and layer_one >= 500 else 1)
+parser = argparse.ArgumentParser()
+parser.add_argument("png")
+parser.add_argument("--colour", default="4e79a7")
+parser.add_argument("--at-least", type=int, default=500)
+parser.add_argument("--more-than")
+arguments = parser.parse_args()
+colour = bytes.fromhex(arguments.colour)
+share, count = pixels_not_white(arguments.png, colour)
+print(f"{arguments.png}: {share:.1%} of the pixels not white, {count} of #{arguments.colour}")
+ok = share >= 0.01 and count >= arguments.at_least
+if arguments.more_than:
+    _, other = pixels_not_white(arguments.more_than, colour)
+    print(f"{arguments.more_than}: {other} of #{arguments.colour}")
+    ok = ok and count > other
+sys.exit(0 if ok else 1)

@@ -78,7 +78,7 @@ public:
               std::vector<RowEndNote>* notes)
       : m_model(model), m_progress(progress), m_notes(notes), m_lines(input), m_reader(m_lines) {}
 
-  void read();
+  void read(bool check_plane_count);
 
 private:
   [[noreturn]] void fail_end() const {
@@ -352,7 +352,7 @@ void InputReader::read_plane_rows(std::int32_t p) {
   }
 }
 
-void InputReader::read() {
+void InputReader::read(bool check_plane_count) {
   m_model = ModelState{};
   m_reader.start_read();
   m_place.item = ReadPlace::Item::row_count;
@@ -360,7 +360,7 @@ void InputReader::read() {
   m_place.item = ReadPlace::Item::column_count;
   read_integer(m_model.column_count);
   read_layer_line();
-  if (m_model.plane_count > m_model.layer_count) {
+  if (m_model.plane_count > m_model.layer_count && check_plane_count) {
     raise_input_inconsistency(" NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF PLANES! "
                               "EXECUTION STOPPED",
                               LAYOUT_MESSAGE, 0, 0, 0);
@@ -375,9 +375,9 @@ void InputReader::read() {
 } // namespace
 
 void read_input(ModelState& model, ByteSource& input, ReadProgress* progress,
-                std::vector<RowEndNote>* notes) {
+                std::vector<RowEndNote>* notes, bool check_plane_count) {
   InputReader reader(model, input, progress, notes);
-  reader.read();
+  reader.read(check_plane_count);
 }
 
 } // namespace tubnet

@@ -17,7 +17,9 @@ namespace tubnet {
 // Failure. `progress`, when given, hears of each part as it is complete;
 // `notes`, when given, gets the grid rows whose read ended before their line
 // did (the first thousand).
+// With `check_plane_count` false a model with more node planes than layers
+// is read on, for a picture of it.
 void read_input(ModelState& model, ByteSource& input, ReadProgress* progress = nullptr,
-                std::vector<RowEndNote>* notes = nullptr);
+                std::vector<RowEndNote>* notes = nullptr, bool check_plane_count = true);
 
 } // namespace tubnet

@@ -21,4 +21,14 @@ void build_network(ModelState& model) {
   fill_tube_columns(model);
 }
 
+void build_network_for_drawing(ModelState& model) {
+  number_nodes(model, false);
+  std::int32_t tube_counter = 0;
+  link_in_plane_neighbours(model, tube_counter);
+  if (model.plane_count >= 2) {
+    link_node_planes(model, tube_counter, false);
+  }
+  fill_tube_columns(model);
+}
+
 } // namespace tubnet

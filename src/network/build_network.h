@@ -9,4 +9,10 @@ namespace tubnet {
 // InputInconsistency at the first inconsistency it meets.
 void build_network(ModelState& model);
 
+// The network as far as the input describes it, for a picture of an
+// inconsistent input: every node (one outside the layers keeps
+// LAYER_OUTSIDE), every in-plane tube and every link between marked nodes;
+// no check, no inconsistency.
+void build_network_for_drawing(ModelState& model);
+
 } // namespace tubnet

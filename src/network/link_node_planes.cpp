@@ -23,7 +23,7 @@ void add_neighbour(NodeRow& node, std::int32_t neighbour) {
 
 } // namespace
 
-void link_node_planes(ModelState& model, std::int32_t& tube_counter) {
+void link_node_planes(ModelState& model, std::int32_t& tube_counter, bool stop_at_missing) {
   for (std::int32_t p = 2; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
       for (std::int32_t j = 1; j <= model.column_count; ++j) {
@@ -31,7 +31,8 @@ void link_node_planes(ModelState& model, std::int32_t& tube_counter) {
           continue;
         }
         if (!model.connection_marks(i, j, p - 1)) {
-          if (p == model.plane_count || !model.connection_marks(i, j, p + 1)) {
+          if (stop_at_missing &&
+              (p == model.plane_count || !model.connection_marks(i, j, p + 1))) {
             raise_input_inconsistency(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
           }
           continue; // linked to plane p + 1 when that plane is visited
@@ -40,6 +41,9 @@ void link_node_planes(ModelState& model, std::int32_t& tube_counter) {
         const std::int32_t b = model.node_grid(i, j, p);
         if (a < 1 || b < 1) {
           // A mark on a cell without a node: a tube to node 0 would corrupt the tables.
+          if (!stop_at_missing) {
+            continue;
+          }
           raise_input_inconsistency(MISSING_CONNECTION, LAYOUT_CELL, i, j, p);
         }
         ++tube_counter;

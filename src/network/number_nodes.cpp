@@ -20,7 +20,7 @@ std::int32_t find_layer(const ModelState& model, std::int32_t row, std::int32_t 
   return k;
 }
 
-void number_nodes(ModelState& model) {
+void number_nodes(ModelState& model, bool stop_at_outside) {
   // The tables get room for every node at once: one allocation, rather than
   // a doubling that copies them and takes ever more fresh memory in use.
   const std::span<const float> cells = model.plane_elevations.cells_from(1);
@@ -44,7 +44,7 @@ void number_nodes(ModelState& model) {
         node[MR] = i;
         model.node_elevations[static_cast<std::size_t>(n)] = {static_cast<float>(n), elevation};
         node[ML] = find_layer(model, i, j, elevation);
-        if (node[ML] == LAYER_OUTSIDE) {
+        if (node[ML] == LAYER_OUTSIDE && stop_at_outside) {
           model.node_count = n;
           raise_input_inconsistency("NODE HEIGHT NOT WITHIN LAYERS, CHECK ", LAYOUT_NODE, n, 0, 0);
         }

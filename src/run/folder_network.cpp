@@ -5,6 +5,7 @@
 #include "network/build_network.h"
 #include "run/model_folder.h"
 #include "text/byte_source.h"
+#include "text/failure.h"
 
 namespace tubnet {
 
@@ -21,6 +22,18 @@ FolderNetwork build_network_of(ByteSource& input) {
   }
   network.warnings = find_warnings(network.model, notes, built);
   return network;
+}
+
+std::optional<ModelState> build_folder_network_for_drawing(const std::filesystem::path& folder) {
+  ModelState model;
+  try {
+    FileSource input(file_in(folder, INPUT_FILE_NAME));
+    read_input(model, input, nullptr, nullptr, false);
+    build_network_for_drawing(model);
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+  return model;
 }
 
 FolderNetwork build_folder_network(const std::filesystem::path& folder) {

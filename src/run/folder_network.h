@@ -29,6 +29,11 @@ FolderNetwork build_folder_network(const std::filesystem::path& folder);
 // The same with the text of INPUT.DAT taken from `input`.
 FolderNetwork build_network_of(ByteSource& input);
 
+// The network of `folder`/INPUT.DAT as far as the input describes it, with no
+// check, for a picture of an inconsistent input; nullopt when the reading
+// fails where the stages stopped at the inconsistency.
+std::optional<ModelState> build_folder_network_for_drawing(const std::filesystem::path& folder);
+
 // The inconsistency in one line, as the error file shows it, e.g.
 //   TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL: ROW 4, COL 12, UPPER PLANE 3, LOWER PLANE 2
 std::string describe_inconsistency(const InputInconsistency& inconsistency);

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view HELP_TEXT =
     "tubnet-view " TUBNET_VERSION ": pictures of the conduit network that tubnet builds\n"
     "\n"
-    "Usage: tubnet-view [FOLDER | FOLDER/INPUT.DAT]\n"
+    "Usage: tubnet-view [FOLDER | FOLDER/INPUT.DAT] [--model MODEL]\n"
     "Reads FOLDER/INPUT.DAT (FOLDER is the working folder when left out, so a\n"
     "double click works, and a drop of INPUT.DAT too) and writes into FOLDER:\n"
     "  TUBNET_VIEW.HTML    a page with a plan view of every node plane: the\n"
@@ -29,6 +29,9 @@ constexpr std::string_view HELP_TEXT =
     "is not a number, is reported as tubnet reports it; no file is written.\n"
     "Warnings of what looks wrong in the input are printed, and shown on the page.\n"
     "An argument that is neither a folder nor INPUT.DAT ends with exit status 2.\n"
+    "  --model MODEL   draw each cell at its real width and height, with a scale\n"
+    "                  bar, and write the VTK file in the model's coordinates:\n"
+    "                  MODEL is the model's name file or DIS file\n"
     "  --help, -h, /?  print this text and exit\n"
     "  --version       print the version and exit\n";
 
@@ -48,9 +51,20 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  for (const std::string& argument : arguments) {
+  std::string model;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     std::string problem;
     std::optional<std::filesystem::path> given;
+    if (argument == "--model") {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+        std::cerr << "tubnet-view: --model needs the model's name file or DIS file; see "
+                     "tubnet-view --help\n";
+        return 2;
+      }
+      model = arguments[++i];
+      continue;
+    }
     if (argument.starts_with("-") || folder_given) {
       problem = "unexpected argument \"" + argument + "\"";
     } else {
@@ -63,5 +77,5 @@ int main(int argc, char** argv) {
     folder = *given;
     folder_given = true;
   }
-  return tubnet::keep_window_for_reading(tubnet::run_view(folder, std::cerr), folder);
+  return tubnet::keep_window_for_reading(tubnet::run_view(folder, model, std::cerr), folder);
 }

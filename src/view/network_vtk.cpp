@@ -16,6 +16,12 @@ std::string float_text(float value) {
   return std::string(text, result.ptr);
 }
 
+std::string double_text(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
 template <typename Value>
 void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Value value) {
   file.put_line(std::string("SCALARS ") + name + " int 1");
@@ -27,7 +33,8 @@ void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Val
 
 } // namespace
 
-void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of) {
+void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
+                       const PlanGeometry* geometry) {
   const auto node = [&](std::int32_t n) -> const NodeRow& {
     return model.node_table[static_cast<std::size_t>(n)];
   };
@@ -38,10 +45,17 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
   file.put_line("TUBNET conduit network");
   file.put_line("ASCII");
   file.put_line("DATASET POLYDATA");
-  file.put_line("POINTS " + std::to_string(model.node_count) + " float");
+  // Model coordinates need more digits than a float holds.
+  file.put_line("POINTS " + std::to_string(model.node_count) +
+                (geometry == nullptr ? " float" : " double"));
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    file.put_line(centre(node(n)[MC]) + " -" + centre(node(n)[MR]) + " " +
-                  float_text(model.node_elevations[static_cast<std::size_t>(n)][1]));
+    const std::string z = float_text(model.node_elevations[static_cast<std::size_t>(n)][1]);
+    if (geometry == nullptr) {
+      file.put_line(centre(node(n)[MC]) + " -" + centre(node(n)[MR]) + " " + z);
+    } else {
+      file.put_line(double_text(geometry->origin_x + geometry->column_centre(node(n)[MC])) + " " +
+                    double_text(geometry->origin_y - geometry->row_centre(node(n)[MR])) + " " + z);
+    }
   }
   if (model.tube_count > 0) {
     file.put_line("LINES " + std::to_string(model.tube_count) + " " +

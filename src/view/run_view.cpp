@@ -1,28 +1,54 @@
 #include "view/run_view.h"
 
+#include <optional>
+
+#include "modflow/read_model_grid.h"
 #include "run/console_failures.h"
 #include "run/folder_network.h"
 #include "run/model_folder.h"
-#include "text/file_path.h"
 #include "text/failure.h"
+#include "text/file_path.h"
 #include "text/text_file_writer.h"
 #include "view/network_vtk.h"
+#include "view/plan_geometry.h"
 #include "view/view_page.h"
 
 namespace tubnet {
 
-int run_view(const std::filesystem::path& folder, std::ostream& console) {
+int run_view(const std::filesystem::path& folder, const std::string& model_path,
+             std::ostream& console) {
   return report_console_failures("tubnet-view", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';
     }
+    // An inconsistent input is drawn as far as it describes the network.
+    std::optional<ModelState> drawing;
+    if (network.inconsistency) {
+      drawing = build_folder_network_for_drawing(folder);
+    }
+    const ModelState& shown = drawing ? *drawing : network.model;
+    std::optional<ModelGrid> grid;
+    if (!model_path.empty()) {
+      grid = read_model_grid(model_path);
+      if (grid->row_count != shown.row_count || grid->column_count != shown.column_count) {
+        throw Failure(grid->dis_name + ": the model has " + std::to_string(grid->row_count) +
+                      " rows and " + std::to_string(grid->column_count) + " columns, " +
+                      file_in(folder, INPUT_FILE_NAME) + " " + std::to_string(shown.row_count) +
+                      " and " + std::to_string(shown.column_count));
+      }
+    }
+    std::optional<PlanGeometry> geometry;
+    if (!shown.node_table.empty() && shown.row_count >= 1 && shown.column_count >= 1) {
+      geometry = grid ? model_geometry(*grid) : cell_geometry(shown.row_count, shown.column_count);
+    }
     const std::string vtk_path = file_in(folder, NETWORK_VTK_FILE_NAME);
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
     TextFileWriter page(file_in(folder, VIEW_PAGE_FILE_NAME));
-    const PlaneOfNode plane_of(network.model);
-    write_view_page(page, network.model, plane_of, network.inconsistency, network.warnings);
+    const PlaneOfNode plane_of(shown);
+    write_view_page(page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr,
+                                      network.inconsistency, network.warnings});
     if (network.inconsistency) {
       page.finish();
       // A VTK file of an earlier input would pass for this one's.
@@ -36,7 +62,7 @@ int run_view(const std::filesystem::path& folder, std::ostream& console) {
       return 1;
     }
     TextFileWriter vtk(vtk_path);
-    write_network_vtk(vtk, network.model, plane_of);
+    write_network_vtk(vtk, network.model, plane_of, grid ? &*geometry : nullptr);
     commit_together({&page, &vtk});
     return 0;
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "text/text_file_writer.h"
 #include "view/compact_plan.h"
 #include "view/network_picture.h"
+#include "view/offender_facts.h"
+#include "view/page_style.h"
 
 namespace tubnet {
 
@@ -21,12 +24,18 @@ constexpr const char* OFFENDER_COLOUR = "#e00000";
 constexpr const char* WARNING_COLOUR = "#ff8c00";
 constexpr double LARGEST_SIDE_PIXELS = 1000.0;
 constexpr double LARGEST_CELL_PIXELS = 60.0;
+// Text on the plans, in pixels, and the cell size from which a node's number
+// is written beside it.
+constexpr double LABEL_PIXELS = 10.0;
+constexpr double NODE_NUMBER_PIXELS = 9.0;
+constexpr double NUMBERED_CELL_PIXELS = 20.0;
 // A links table longer than this would make the page slow to open.
 constexpr std::int64_t MOST_LINKS_LISTED = 10'000;
 
+// A coordinate or size for SVG: the shortest text of the double.
 std::string number(double value) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 5);
+  const auto result = std::to_chars(text, text + sizeof text, value);
   return std::string(text, result.ptr);
 }
 
@@ -58,14 +67,43 @@ std::string escaped(std::string_view text) {
   return out;
 }
 
+// The step of the numbers along an edge: every cell, or every 2, 5, 10, 20,
+// 50, ... cells, the smallest that leaves `needed` pixels between two.
+std::int32_t label_step(double cell_pixels, double needed) {
+  for (std::int64_t scale = 1;; scale *= 10) {
+    for (const std::int64_t step : {1, 2, 5}) {
+      if (static_cast<double>(step * scale) * cell_pixels >= needed ||
+          step * scale >= 1'000'000'000) {
+        return static_cast<std::int32_t>(step * scale);
+      }
+    }
+  }
+}
+
+// A circle as a part of a path: two half arcs.
+std::string circle_path(double cx, double cy, double r) {
+  const std::string radius = number(r);
+  return "M" + number(cx - r) + " " + number(cy) + "a" + radius + " " + radius + " 0 1 0 " +
+         number(2 * r) + " 0a" + radius + " " + radius + " 0 1 0 " + number(-2 * r) + " 0";
+}
+
+// A length of 1, 2 or 5 times a power of ten, about `target`.
+double nice_length(double target) {
+  const double power = std::pow(10.0, std::floor(std::log10(target)));
+  for (const double step : {5.0, 2.0, 1.0}) {
+    if (step * power <= target) {
+      return step * power;
+    }
+  }
+  return power;
+}
+
 class PageWriter {
 public:
-  PageWriter(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-             const std::optional<InputInconsistency>& inconsistency,
-             const std::vector<Warning>& warnings)
-      : m_file(file), m_model(model), m_plane_of(plane_of), m_inconsistency(inconsistency),
-        m_warnings(warnings),
-        m_titles(model.node_count <= MOST_NODES_WITH_TITLES) {}
+  explicit PageWriter(TextFileWriter& file, const PageContent& content)
+      : m_file(file), m_model(content.model), m_plane_of(content.plane_of),
+        m_geometry(content.geometry), m_inconsistency(content.inconsistency),
+        m_warnings(content.warnings), m_titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {}
 
   void write();
 
@@ -74,13 +112,20 @@ private:
   void line(std::string_view text) { m_file.put_line(text); }
   void put_head();
   void put_summary();
+  void put_warnings();
   void put_legend();
   void sort_tubes();
   void put_plane(std::int32_t plane);
+  void put_grid(double scale);
+  void put_edge_numbers(double scale);
+  void put_scale_bar(double scale);
   void put_links_table(std::int32_t plane);
   void put_offender(std::int32_t plane, double dot_radius, double scale);
-  void put_warnings();
   void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
+  void put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
+                       const std::vector<std::int32_t>& plane_tubes, double dot_radius);
+  std::string x_of(std::int32_t column) const { return number(m_geometry->column_centre(column)); }
+  std::string y_of(std::int32_t row) const { return number(m_geometry->row_centre(row)); }
   const TubeRow& tube(std::int32_t t) const {
     return m_model.tube_table[static_cast<std::size_t>(t)];
   }
@@ -91,6 +136,7 @@ private:
   TextFileWriter& m_file;
   const ModelState& m_model;
   const PlaneOfNode& m_plane_of;
+  const PlanGeometry* m_geometry;
   const std::optional<InputInconsistency>& m_inconsistency;
   const std::vector<Warning>& m_warnings;
   bool m_titles;
@@ -120,18 +166,13 @@ void PageWriter::put_head() {
   line("<head>");
   line("<meta charset=\"utf-8\"/>");
   line("<title>TUBNET network view</title>");
-  line("<style>");
-  line("body { font-family: sans-serif; margin: 1em 2em; }");
-  line(
-      "svg { background: #ffffff; border: 1px solid #888888; display: block; overflow: visible; }");
-  line(".error { border: 3px solid #e00000; padding: 0.5em 1em; color: #a00000; }");
-  line(".warnings { border: 3px solid #ff8c00; padding: 0.5em 1em; }");
-  line("table { border-collapse: collapse; margin: 0.5em 0 2em 0; }");
-  line("td, th { border: 1px solid #aaaaaa; padding: 0.1em 0.6em; text-align: right; }");
-  line(".legend span { display: inline-block; margin-right: 1.2em; }");
-  line(".swatch { display: inline-block; width: 0.9em; height: 0.9em; border-radius: 50%; "
-       "vertical-align: middle; margin-right: 0.3em; }");
+  put("<style>\n");
+  put(PAGE_STYLE);
   line("</style>");
+  // In CDATA, so that the page stays well-formed XML.
+  put("<script>//<![CDATA[\n");
+  put(PAGE_SCRIPT);
+  line("//]]></script>");
   line("</head>");
   line("<body>");
 }
@@ -146,8 +187,9 @@ void PageWriter::put_summary() {
     line("<div class=\"error\"><p><strong>The input is inconsistent; tubnet writes "
          "TUBNET_ERROR.LST for it:</strong></p><p>" +
          escaped(describe_inconsistency(*m_inconsistency)) + "</p>");
-    line("<p>The planes below show the network as far as it was built; the node or cell "
-         "concerned is drawn large in red.</p></div>");
+    put_offender_facts(m_file, m_model, m_plane_of, *m_inconsistency);
+    line("<p>The plans below show the whole network as far as the input describes it, for the "
+         "drawing only; the node or cell concerned is drawn large in red.</p></div>");
   }
   if (!m_titles) {
     line("<p>More than " + std::to_string(MOST_NODES_WITH_TITLES) +
@@ -158,8 +200,20 @@ void PageWriter::put_summary() {
     line("<p>More than " + std::to_string(MOST_CELLS_DRAWN) +
          " cells a plane: the grid is drawn by its outline only.</p>");
   }
-  line("<p>Column 1 is at the left, row 1 at the top. A ring marks a node joined to a node of "
-       "another plane.</p>");
+}
+
+void PageWriter::put_warnings() {
+  if (m_warnings.empty()) {
+    return;
+  }
+  line("<div class=\"warnings\"><p><strong>" +
+       counted(static_cast<std::int64_t>(m_warnings.size()), "warning") +
+       ":</strong> tubnet accepts the input, but this looks like a mistake. An orange mark on "
+       "the plans shows each place.</p><ul>");
+  for (const Warning& warning : m_warnings) {
+    line("<li>" + escaped(warning.text) + "</li>");
+  }
+  line("</ul></div>");
 }
 
 void PageWriter::put_legend() {
@@ -172,20 +226,98 @@ void PageWriter::put_legend() {
     put("<span>... colours repeat every " + std::to_string(LAYER_COLOUR_COUNT) +
         " layers</span>");
   }
+  put(std::string("<span><span class=\"swatch\" style=\"background: ") +
+      layer_colour(LAYER_OUTSIDE) + "\"></span>outside the layers</span>");
   line("</p>");
+  line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
+       "columns and rows. A ring marks a node joined to a node of another plane, a square a "
+       "node marked C for such a link, joined or not. Turn the mouse wheel over a plan to "
+       "enlarge it, drag to move it, double-click to see it whole.</p>");
+}
+
+void PageWriter::put_grid(double scale) {
+  const PlanGeometry& g = *m_geometry;
+  const std::string width = number(g.width());
+  const std::string height = number(g.height());
+  // Every cell line, or the outline of a large grid.
+  if (static_cast<std::int64_t>(m_model.row_count) * m_model.column_count <= MOST_CELLS_DRAWN) {
+    put("<path fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"1\" "
+        "vector-effect=\"non-scaling-stroke\" d=\"");
+    const std::string row_line_end = "H" + width;
+    const std::string column_line_end = "V" + height;
+    for (const double y : g.row_edges) {
+      put("M0 ");
+      put(number(y));
+      put(row_line_end);
+    }
+    for (const double x : g.column_edges) {
+      put("M");
+      put(number(x));
+      put(" 0");
+      put(column_line_end);
+    }
+    line("\"/>");
+  }
+  line("<rect x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height +
+       "\" fill=\"none\" stroke=\"#606060\" stroke-width=\"1\" "
+       "vector-effect=\"non-scaling-stroke\"/>");
+  put_edge_numbers(scale);
+}
+
+void PageWriter::put_edge_numbers(double scale) {
+  const PlanGeometry& g = *m_geometry;
+  const double cell_pixels = g.smallest_cell() * scale;
+  const double font = LABEL_PIXELS / scale;
+  const std::string size = number(font);
+  const auto digits = static_cast<double>(digit_count(m_model.column_count));
+  const std::int32_t column_step = label_step(cell_pixels, digits * 6.5 + 6.0);
+  const std::int32_t row_step = label_step(cell_pixels, 13.0);
+  const auto shown = [](std::int32_t index, std::int32_t step) {
+    return index % step == 0 || (index == 1 && step >= 10);
+  };
+  put("<g class=\"axis\" font-size=\"" + size + "\" fill=\"#404040\">");
+  const std::string column_y = number(-font * 0.4);
+  for (std::int32_t j = 1; j <= m_model.column_count; ++j) {
+    if (shown(j, column_step)) {
+      put("<text x=\"" + x_of(j) + "\" y=\"" + column_y + "\" text-anchor=\"middle\">" +
+          std::to_string(j) + "</text>");
+    }
+  }
+  const std::string row_x = number(-font * 0.5);
+  for (std::int32_t i = 1; i <= m_model.row_count; ++i) {
+    if (shown(i, row_step)) {
+      put("<text x=\"" + row_x + "\" y=\"" + number(g.row_centre(i) + font * 0.35) +
+          "\" text-anchor=\"end\">" + std::to_string(i) + "</text>");
+    }
+  }
+  line("</g>");
+}
+
+void PageWriter::put_scale_bar(double scale) {
+  const PlanGeometry& g = *m_geometry;
+  const double length = nice_length(150.0 / scale);
+  const double y = g.height() + 18.0 / scale;
+  const double font = LABEL_PIXELS / scale;
+  line("<g class=\"scale-bar\"><path d=\"M0 " + number(y) + "H" + number(length) +
+       "\" stroke=\"#000000\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/><text x=\"" +
+       number(length + font * 0.5) + "\" y=\"" + number(y + font * 0.35) + "\" font-size=\"" +
+       number(font) + "\">" + number(length) + " " + escaped(g.unit) + "</text></g>");
 }
 
 void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scale) {
   const InputInconsistency& error = *m_inconsistency;
   const double radius = std::max(dot_radius * 3.0, 10.0 / scale);
   const auto mark = [&](std::int32_t row, std::int32_t column, const std::string& title) {
-    put("<circle cx=\"" + centre(column) + "\" cy=\"" + centre(row) + "\" r=\"" + number(radius) +
+    put("<circle cx=\"" + x_of(column) + "\" cy=\"" + y_of(row) + "\" r=\"" + number(radius) +
         "\" fill=\"none\" stroke=\"" + OFFENDER_COLOUR +
         "\" stroke-width=\"4\" vector-effect=\"non-scaling-stroke\"><title>" + escaped(title) +
         "</title></circle>");
     line("");
   };
-  if (error.layout == LAYOUT_CELL && (plane == error.value3 || plane == error.value3 - 1)) {
+  const bool cell_inside = error.value1 >= 1 && error.value1 <= m_model.row_count &&
+                           error.value2 >= 1 && error.value2 <= m_model.column_count;
+  if (error.layout == LAYOUT_CELL && cell_inside &&
+      (plane == error.value3 || plane == error.value3 - 1)) {
     mark(error.value1, error.value2, describe_inconsistency(error));
   }
   if (error.layout == LAYOUT_NODE && error.value1 >= 1 && error.value1 <= m_model.node_count) {
@@ -195,18 +327,36 @@ void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scal
   }
 }
 
+void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double scale) {
+  const double radius = std::max(dot_radius * 2.2, 7.0 / scale);
+  for (const Warning& warning : m_warnings) {
+    if (warning.row < 1 || warning.row > m_model.row_count || warning.column > m_model.column_count ||
+        (warning.plane != 0 && warning.plane != plane)) {
+      continue;
+    }
+    if (warning.column < 1) { // a whole row
+      const double top = m_geometry->row_edges[static_cast<std::size_t>(warning.row - 1)];
+      const double bottom = m_geometry->row_edges[static_cast<std::size_t>(warning.row)];
+      put("<rect x=\"0\" y=\"" + number(top) + "\" width=\"" + number(m_geometry->width()) +
+          "\" height=\"" + number(bottom - top) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+          "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
+    } else {
+      put("<circle cx=\"" + x_of(warning.column) + "\" cy=\"" + y_of(warning.row) + "\" r=\"" +
+          number(radius) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+          "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
+    }
+    put("<title>" + escaped(warning.text) + "</title>");
+    line(warning.column < 1 ? "</rect>" : "</circle>");
+  }
+}
+
 void PageWriter::put_plane(std::int32_t plane) {
-  const std::int32_t rows = m_model.row_count;
-  const std::int32_t columns = m_model.column_count;
+  const PlanGeometry& g = *m_geometry;
   const std::int32_t first = m_plane_of.first_node(plane);
   const std::int32_t end = m_plane_of.end_node(plane);
   const std::vector<std::int32_t>& plane_tubes = m_plane_tubes[static_cast<std::size_t>(plane)];
   line("<h2>Node plane " + std::to_string(plane) + ": " + counted(end - first, "node") + ", " +
        counted(static_cast<std::int64_t>(plane_tubes.size()), "tube") + "</h2>");
-  if (rows < 1 || columns < 1) {
-    line("<p>The plane has no cells.</p>");
-    return;
-  }
   const bool compact = end - first > MOST_NODES_DRAWN_ONE_BY_ONE ||
                        plane_tubes.size() > MOST_TUBES_DRAWN_ONE_BY_ONE;
   if (compact) {
@@ -216,34 +366,44 @@ void PageWriter::put_plane(std::int32_t plane) {
          "node a square of its layer's colour, joined into a bar where nodes of one colour lie "
          "side by side in a row; no rings for the links to other planes.</p>");
   }
-  const double scale = std::min(LARGEST_CELL_PIXELS,
-                                LARGEST_SIDE_PIXELS / static_cast<double>(std::max(rows, columns)));
-  const double dot_radius = std::max(0.25, 2.5 / scale);
-  line("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(columns) + " " +
-       std::to_string(rows) + "\" width=\"" + number(columns * scale) + "\" height=\"" +
-       number(rows * scale) + "\">");
-  // The grid: every cell line, or the outline of a large grid.
-  if (static_cast<std::int64_t>(rows) * columns <= MOST_CELLS_DRAWN) {
-    put("<path fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"1\" "
-        "vector-effect=\"non-scaling-stroke\" d=\"");
-    const std::string row_line_end = "H" + std::to_string(columns);
-    const std::string column_line_end = " 0V" + std::to_string(rows);
-    for (std::int32_t i = 0; i <= rows; ++i) {
-      put("M0 ");
-      put(std::to_string(i));
-      put(row_line_end);
-    }
-    for (std::int32_t j = 0; j <= columns; ++j) {
-      put("M");
-      put(std::to_string(j));
-      put(column_line_end);
-    }
-    line("\"/>");
+  // Pixels a unit of the plan: the longer side at most LARGEST_SIDE_PIXELS,
+  // the largest cell at most LARGEST_CELL_PIXELS.
+  const double scale = std::min(LARGEST_CELL_PIXELS / g.largest_cell(),
+                                LARGEST_SIDE_PIXELS / std::max(g.width(), g.height()));
+  const double dot_radius = std::max(0.25 * g.smallest_cell(), 2.5 / scale);
+  // Room for the numbers along the top and left edges, and the scale bar.
+  const double top = 16.0 / scale;
+  const double left = (static_cast<double>(digit_count(m_model.row_count)) * 6.5 + 10.0) / scale;
+  const double bottom = (g.in_model_units ? 30.0 : 4.0) / scale;
+  const double right = 4.0 / scale;
+  const double box_width = g.width() + left + right;
+  const double box_height = g.height() + top + bottom;
+  put("<svg class=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + number(-left) + " " +
+      number(-top) + " " + number(box_width) + " " + number(box_height) + "\" width=\"" +
+      number(std::round(box_width * scale)) + "\" height=\"" +
+      number(std::round(box_height * scale)) + "\" data-rows=\"" +
+      std::to_string(m_model.row_count) + "\" data-columns=\"" +
+      std::to_string(m_model.column_count) + "\" data-smallest-cell=\"" +
+      number(g.smallest_cell()) + "\"");
+  if (g.in_model_units) {
+    const auto list = [](const std::vector<double>& edges) {
+      std::string text;
+      for (const double edge : edges) {
+        if (!text.empty()) {
+          text += ' ';
+        }
+        text += number(edge);
+      }
+      return text;
+    };
+    put(" data-column-edges=\"" + list(g.column_edges) + "\" data-row-edges=\"" +
+        list(g.row_edges) + "\"");
   }
-  line("<rect x=\"0\" y=\"0\" width=\"" + std::to_string(columns) + "\" height=\"" +
-       std::to_string(rows) +
-       "\" fill=\"none\" stroke=\"#606060\" stroke-width=\"1\" "
-       "vector-effect=\"non-scaling-stroke\"/>");
+  line(">");
+  put_grid(scale);
+  if (g.in_model_units) {
+    put_scale_bar(scale);
+  }
   if (compact) {
     put_compact_plan(m_file, m_model, first, end, plane_tubes);
     put_warning_marks(plane, dot_radius, scale);
@@ -253,24 +413,22 @@ void PageWriter::put_plane(std::int32_t plane) {
     line("</svg>");
     return;
   }
-  // In-plane tubes under the nodes.
-  // A stroke width of a group is in grid units: vector-effect is not inherited.
-  line("<g stroke=\"#303030\" stroke-width=\"" + number(std::min(0.15, 2.0 / scale)) + "\">");
+  // Nodes and tubes are drawn as a few paths, not as an element each, which
+  // a browser draws many times faster; their hover texts go into a list
+  // beside the plan that the page's script shows.
+  std::string tubes_path;
   for (const std::int32_t t : plane_tubes) {
     const NodeRow& begin = node(tube(t)[1]);
     const NodeRow& end_node = node(tube(t)[2]);
-    put("<line x1=\"" + centre(begin[MC]) + "\" y1=\"" + centre(begin[MR]) + "\" x2=\"" +
-        centre(end_node[MC]) + "\" y2=\"" + centre(end_node[MR]) + "\"");
-    if (m_titles) {
-      put("><title>tube " + std::to_string(tube(t)[0]) + ": node " + std::to_string(tube(t)[1]) +
-          " - node " + std::to_string(tube(t)[2]) + "</title></line>");
-    } else {
-      put("/>");
-    }
-    line("");
+    tubes_path += "M" + x_of(begin[MC]) + " " + y_of(begin[MR]) + "L" + x_of(end_node[MC]) + " " +
+                  y_of(end_node[MR]);
   }
-  line("</g>");
-  // Nodes, each ringed when a tube joins it to another plane.
+  if (!tubes_path.empty()) {
+    line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"" +
+         number(std::min(0.15 * g.smallest_cell(), 2.0 / scale)) + "\" d=\"" + tubes_path + "\"/>");
+  }
+  // A ring round each node joined to another plane, a square round each node
+  // marked C.
   std::vector<bool> linked(static_cast<std::size_t>(std::max(end - first, 0)), false);
   for (const std::int32_t below : {plane - 1, plane}) {
     for (const std::int32_t t : m_links_down[static_cast<std::size_t>(std::max(below, 0))]) {
@@ -281,34 +439,83 @@ void PageWriter::put_plane(std::int32_t plane) {
       }
     }
   }
-  const std::string radius = number(dot_radius);
-  const std::string ring_radius = number(dot_radius * 1.6);
+  std::string rings;
+  std::string squares;
+  std::array<std::string, LAYER_COLOUR_COUNT + 1> dots;
+  std::array<const char*, LAYER_COLOUR_COUNT + 1> colours{};
+  std::string numbers;
+  const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
+  const std::string number_size = number(NODE_NUMBER_PIXELS / scale);
+  const std::string square_side = number(dot_radius * 3.4);
   for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
     const NodeRow& row = node(n);
-    const std::string x = centre(row[MC]);
-    const std::string y = centre(row[MR]);
+    const double cx = g.column_centre(row[MC]);
+    const double cy = g.row_centre(row[MR]);
+    if (m_model.connection_marks(row[MR], row[MC], plane)) {
+      squares += "M" + number(cx - dot_radius * 1.7) + " " + number(cy - dot_radius * 1.7) + "h" +
+                 square_side + "v" + square_side + "h-" + square_side + "z";
+    }
     if (linked[static_cast<std::size_t>(n - first)]) {
-      put("<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + ring_radius +
-          "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\" "
-          "vector-effect=\"non-scaling-stroke\"/>");
+      rings += circle_path(cx, cy, dot_radius * 1.6);
     }
-    put("<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + radius + "\" fill=\"" +
-        layer_colour(row[ML]) + "\"");
-    if (m_titles) {
-      put("><title>node " + std::to_string(n) + ", row " + std::to_string(row[MR]) + ", column " +
-          std::to_string(row[MC]) + ", layer " + std::to_string(row[ML]) + ", elevation " +
-          fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
-          "</title></circle>");
-    } else {
-      put("/>");
+    const std::size_t slot = row[ML] >= 1 && row[ML] <= m_model.layer_count
+                                 ? static_cast<std::size_t>(row[ML] - 1) % LAYER_COLOUR_COUNT
+                                 : LAYER_COLOUR_COUNT;
+    colours[slot] = layer_colour(row[ML]);
+    dots[slot] += circle_path(cx, cy, dot_radius);
+    if (numbered) {
+      numbers += "<text class=\"n\" x=\"" + number(cx + dot_radius * 1.2) + "\" y=\"" +
+                 number(cy - dot_radius * 1.2) + "\">" + std::to_string(n) + "</text>";
     }
-    line("");
+  }
+  if (!squares.empty()) {
+    line("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" "
+         "vector-effect=\"non-scaling-stroke\" d=\"" + squares + "\"/>");
+  }
+  if (!rings.empty()) {
+    line("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\" "
+         "vector-effect=\"non-scaling-stroke\" d=\"" + rings + "\"/>");
+  }
+  for (std::size_t slot = 0; slot < dots.size(); ++slot) {
+    if (!dots[slot].empty()) {
+      line(std::string("<path fill=\"") + colours[slot] + "\" d=\"" + dots[slot] + "\"/>");
+    }
+  }
+  if (!numbers.empty()) {
+    line("<g font-size=\"" + number_size + "\">" + numbers + "</g>");
   }
   put_warning_marks(plane, dot_radius, scale);
   if (m_inconsistency) {
     put_offender(plane, dot_radius, scale);
   }
   line("</svg>");
+  if (m_titles) {
+    put_hover_texts(plane, first, end, plane_tubes, dot_radius);
+  }
+}
+
+void PageWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
+                                 const std::vector<std::int32_t>& plane_tubes, double dot_radius) {
+  // A line a node ("x y r|text") or tube ("x1 y1 x2 y2|text").
+  line("<script type=\"text/plain\" class=\"hover\" data-plane=\"" + std::to_string(plane) +
+       "\">");
+  const std::string radius = number(dot_radius);
+  for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
+    const NodeRow& row = node(n);
+    const bool inside = row[ML] >= 1 && row[ML] <= m_model.layer_count;
+    line(x_of(row[MC]) + " " + y_of(row[MR]) + " " + radius + "|node " + std::to_string(n) +
+         ", row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) + ", " +
+         (inside ? "layer " + std::to_string(row[ML]) : std::string("outside the layers")) +
+         ", elevation " + fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2));
+  }
+  for (const std::int32_t t : plane_tubes) {
+    const NodeRow& begin = node(tube(t)[1]);
+    const NodeRow& end_node = node(tube(t)[2]);
+    line(x_of(begin[MC]) + " " + y_of(begin[MR]) + " " + x_of(end_node[MC]) + " " +
+         y_of(end_node[MR]) + "|tube " + std::to_string(tube(t)[0]) + ": node " +
+         std::to_string(tube(t)[1]) + " - node " + std::to_string(tube(t)[2]));
+  }
+  line("</script>");
 }
 
 void PageWriter::put_links_table(std::int32_t plane) {
@@ -344,40 +551,6 @@ void PageWriter::put_links_table(std::int32_t plane) {
   }
 }
 
-void PageWriter::put_warnings() {
-  if (m_warnings.empty()) {
-    return;
-  }
-  line("<div class=\"warnings\"><p><strong>" + counted(static_cast<std::int64_t>(m_warnings.size()),
-                                                        "warning") +
-       ":</strong> tubnet accepts the input, but this looks like a mistake. An orange mark on "
-       "the plans shows each place.</p><ul>");
-  for (const Warning& warning : m_warnings) {
-    line("<li>" + escaped(warning.text) + "</li>");
-  }
-  line("</ul></div>");
-}
-
-void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double scale) {
-  const double radius = std::max(dot_radius * 2.2, 7.0 / scale);
-  for (const Warning& warning : m_warnings) {
-    if (warning.row < 1 || (warning.plane != 0 && warning.plane != plane)) {
-      continue;
-    }
-    if (warning.column < 1) { // a whole row
-      put("<rect x=\"0\" y=\"" + std::to_string(warning.row - 1) + "\" width=\"" +
-          std::to_string(m_model.column_count) + "\" height=\"1\" fill=\"none\" stroke=\"" +
-          WARNING_COLOUR + "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
-    } else {
-      put("<circle cx=\"" + centre(warning.column) + "\" cy=\"" + centre(warning.row) +
-          "\" r=\"" + number(radius) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
-          "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
-    }
-    put("<title>" + escaped(warning.text) + "</title>");
-    line(warning.column < 1 ? "</rect>" : "</circle>");
-  }
-}
-
 void PageWriter::write() {
   put_head();
   put_summary();
@@ -386,7 +559,7 @@ void PageWriter::write() {
   // Before the reader creates the grids (an inconsistency in the layer line)
   // there is no plane to draw.
   if (!m_model.node_table.empty()) {
-    if (m_model.row_count < 1 || m_model.column_count < 1) {
+    if (m_geometry == nullptr) {
       // Planes without cells take a label line each in the input: one line
       // here says all there is to say of them.
       line("<p>The grid has no cells, so no node plane holds a node.</p>");
@@ -404,10 +577,8 @@ void PageWriter::write() {
 
 } // namespace
 
-void write_view_page(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                     const std::optional<InputInconsistency>& inconsistency,
-                     const std::vector<Warning>& warnings) {
-  PageWriter(file, model, plane_of, inconsistency, warnings).write();
+void write_view_page(TextFileWriter& file, const PageContent& content) {
+  PageWriter(file, content).write();
 }
 
 } // namespace tubnet

@@ -8,6 +8,7 @@
 #include "model/model_state.h"
 #include "text/text_file_writer.h"
 #include "view/network_picture.h"
+#include "view/plan_geometry.h"
 #include "warnings/find_warnings.h"
 
 namespace tubnet {
@@ -19,15 +20,26 @@ inline constexpr const char* VIEW_PAGE_FILE_NAME = "TUBNET_VIEW.HTML";
 inline constexpr std::int64_t MOST_CELLS_DRAWN = 250'000;
 inline constexpr std::int32_t MOST_NODES_WITH_TITLES = 50'000;
 
-// Writes the page `path`: one plan view per node plane as inline SVG, with
-// the grid, the nodes coloured by layer, the in-plane tubes, the nodes linked
-// to another plane ringed, and a table of the links to the next plane. With an
-// inconsistency, its message heads the page and its node or cell is drawn
-// large in red. One self-contained file, into `file`, which the caller commits.
-// Warnings head the page in a panel of their own, each place they name
-// marked on the plans.
-void write_view_page(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                     const std::optional<InputInconsistency>& inconsistency,
-                     const std::vector<Warning>& warnings);
+// What the page shows.
+struct PageContent {
+  const ModelState& model;
+  const PlaneOfNode& plane_of;
+  const PlanGeometry* geometry; // null when the model has no cells
+  const std::optional<InputInconsistency>& inconsistency;
+  const std::vector<Warning>& warnings;
+};
+
+// Writes the page: one plan view per node plane as inline SVG, with the grid,
+// the row and column numbers along its edges, the nodes coloured by layer
+// (with their numbers where the cells are large enough), the in-plane tubes,
+// a ring round each node linked to another plane and a square round each
+// marked one, and a table of the links to the next plane; zoom and pan by a
+// small script. With an inconsistency, its message heads the page with the
+// facts it leaves out and a profile of the cell, and its node or cell is drawn
+// large in red; `model` then holds the whole network as far as the input
+// describes it. Warnings head the page in a panel of their own, each place
+// they name marked on the plans. One self-contained file, into `file`, which
+// the caller commits.
+void write_view_page(TextFileWriter& file, const PageContent& content);
 
 } // namespace tubnet

@@ -3,13 +3,16 @@
 //   check_view_files TUBNET_CONTROL.LST TUBNET_NETWORK.VTK TUBNET_VIEW.HTML
 // The VTK file must hold a point per node row of the listing at its cell
 // centre and elevation, a line per tube row joining its two nodes (indices in
-// range), and the node, layer, plane and tube data; the page a hover title
-// per node and per in-plane tube. Prints what differs and exits 1.
+// range), and the node, layer, plane and tube data; the page a hover text per
+// node, naming its cell, layer and elevation as the listing does, and per
+// in-plane tube, and numbers along the plans' edges at the columns and rows
+// they name. Prints what differs and exits 1.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,9 +190,54 @@ int main(int argc, char** argv) {
   for (const auto& tube : listing.tubes) {
     (plane_of(tube.at(1)) == plane_of(tube.at(2)) ? in_plane_tubes : links) += 1;
   }
-  expect(count_of(page.str(), "<title>node ") == nodes, "page: not one node title per node");
-  expect(count_of(page.str(), "<title>tube ") == in_plane_tubes,
-         "page: not one tube title per in-plane tube");
+  expect(count_of(page.str(), "|node ") == nodes, "page: not one hover text per node");
+  // Each node's hover text names its row, column, layer and elevation as the
+  // listing does.
+  const std::string text = page.str();
+  const std::regex title(
+      R"(\|node (\d+), row (\d+), column (\d+), (layer (\d+)|outside the layers), elevation ([-0-9.]+)\r?\n)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), title); it != std::sregex_iterator();
+       ++it) {
+    const auto& match = *it;
+    const std::size_t n = std::stoull(match[1]);
+    expect(n >= 1 && n <= nodes,
+           "page: a hover text of node " + match[1].str() + ", not in the listing");
+    if (n < 1 || n > nodes) {
+      continue;
+    }
+    const std::vector<std::int64_t>& row = listing.nodes[n - 1];
+    const std::int64_t layer = match[5].matched ? std::stoll(match[5]) : 999;
+    expect(std::stoll(match[2]) == row.at(2) && std::stoll(match[3]) == row.at(1) &&
+               layer == row.at(3) && std::fabs(std::stod(match[6]) - listing.elevations[n - 1]) < 0.006,
+           "page: the hover text of node " + match[1].str() + " differs from the listing");
+  }
+  // The numbers along the edges stand at the columns and rows they name.
+  const std::regex axis_group(R"re(<g class="axis" font-size="([-0-9.e]+)"[^>]*>(.*?)</g>)re");
+  const std::regex label(
+      R"re(<text x="([-0-9.e]+)" y="([-0-9.e]+)" text-anchor="(middle|end)">(\d+)</text>)re");
+  std::size_t labels = 0;
+  for (auto group = std::sregex_iterator(text.begin(), text.end(), axis_group);
+       group != std::sregex_iterator(); ++group) {
+    const double font = std::stod((*group)[1]);
+    const std::string inside = (*group)[2];
+    for (auto it = std::sregex_iterator(inside.begin(), inside.end(), label);
+         it != std::sregex_iterator(); ++it) {
+      const auto& match = *it;
+      const double index = std::stod(match[4]);
+      ++labels;
+      if (match[3] == "middle") {
+        expect(std::stod(match[1]) == index - 0.5, "page: column number " + match[4].str() +
+                                                        " stands at another column");
+      } else {
+        // The text's base line lies a third of the font below the row's centre.
+        expect(std::fabs(std::stod(match[2]) - (index - 0.5 + font * 0.35)) < 1e-6 * font + 1e-9,
+               "page: row number " + match[4].str() + " stands at another row");
+      }
+    }
+  }
+  expect(nodes == 0 || labels > 0, "page: no numbers along the edges of the plans");
+  expect(count_of(page.str(), "|tube ") == in_plane_tubes,
+         "page: not one hover text per in-plane tube");
   expect(count_of(page.str(), "<tr><td>") == links, "page: not one table row per plane link");
   return checks.exit_status();
 }
