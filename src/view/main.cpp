@@ -8,6 +8,7 @@
 #include "run/console_window.h"
 #include "run/model_folder.h"
 #include "run/program_arguments.h"
+#include "text/number_text.h"
 #include "view/run_view.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr std::string_view HELP_TEXT =
     "tubnet-view " TUBNET_VERSION ": pictures of the conduit network that tubnet builds\n"
     "\n"
     "Usage: tubnet-view [FOLDER | FOLDER/INPUT.DAT] [--model MODEL]\n"
+    "                   [--results LISTING [--step SP TS]]\n"
     "Reads FOLDER/INPUT.DAT (FOLDER is the working folder when left out, so a\n"
     "double click works, and a drop of INPUT.DAT too) and writes into FOLDER:\n"
     "  TUBNET_VIEW.HTML    a page with a plan view of every node plane: the\n"
@@ -32,6 +34,11 @@ constexpr std::string_view HELP_TEXT =
     "  --model MODEL   draw each cell at its real width and height, with a scale\n"
     "                  bar, and write the VTK file in the model's coordinates:\n"
     "                  MODEL is the model's name file or DIS file\n"
+    "  --results LISTING  draw the results of the model's run that its listing file\n"
+    "                  holds: conduit heads as colours, flows as tube widths with\n"
+    "                  their direction, turbulent tubes in a colour of their own;\n"
+    "                  the page and the VTK file carry the values\n"
+    "  --step SP TS    the stress period and time step to draw (default: the last)\n"
     "  --help, -h, /?  print this text and exit\n"
     "  --version       print the version and exit\n";
 
@@ -51,18 +58,42 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  std::string model;
+  tubnet::ViewOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     std::string problem;
     std::optional<std::filesystem::path> given;
+    if (argument == "--results") {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+        std::cerr << "tubnet-view: --results needs the model's listing file; see tubnet-view "
+                     "--help\n";
+        return 2;
+      }
+      options.results_path = arguments[++i];
+      continue;
+    }
+    if (argument == "--step") {
+      std::int32_t period = 0;
+      std::int32_t time_step = 0;
+      if (i + 2 >= arguments.size() ||
+          tubnet::parse_integer(arguments[i + 1], period) != tubnet::NumberStatus::ok ||
+          tubnet::parse_integer(arguments[i + 2], time_step) != tubnet::NumberStatus::ok ||
+          period < 1 || time_step < 1) {
+        std::cerr << "tubnet-view: --step needs a stress period and a time step, two whole "
+                     "numbers of 1 or more; see tubnet-view --help\n";
+        return 2;
+      }
+      options.step = tubnet::ModelStep{period, time_step};
+      i += 2;
+      continue;
+    }
     if (argument == "--model") {
       if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
         std::cerr << "tubnet-view: --model needs the model's name file or DIS file; see "
                      "tubnet-view --help\n";
         return 2;
       }
-      model = arguments[++i];
+      options.model_path = arguments[++i];
       continue;
     }
     if (argument.starts_with("-") || folder_given) {
@@ -77,5 +108,9 @@ int main(int argc, char** argv) {
     folder = *given;
     folder_given = true;
   }
-  return tubnet::keep_window_for_reading(tubnet::run_view(folder, model, std::cerr), folder);
+  if (options.step && options.results_path.empty()) {
+    std::cerr << "tubnet-view: --step needs --results; see tubnet-view --help\n";
+    return 2;
+  }
+  return tubnet::keep_window_for_reading(tubnet::run_view(folder, options, std::cerr), folder);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "text/text_file_writer.h"
+#include "results/match_results.h"
 #include "view/network_picture.h"
 
 namespace tubnet {
@@ -22,6 +23,17 @@ std::string double_text(double value) {
   return std::string(text, result.ptr);
 }
 
+// Reals: a text each, as the listing gives it or the shortest that reads
+// back as the value.
+template <typename Text>
+void put_real_scalars(TextFileWriter& file, const char* name, std::int32_t count, Text text) {
+  file.put_line(std::string("SCALARS ") + name + " double 1");
+  file.put_line("LOOKUP_TABLE default");
+  for (std::int32_t i = 1; i <= count; ++i) {
+    file.put_line(text(i));
+  }
+}
+
 template <typename Value>
 void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Value value) {
   file.put_line(std::string("SCALARS ") + name + " int 1");
@@ -34,7 +46,7 @@ void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Val
 } // namespace
 
 void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                       const PlanGeometry* geometry) {
+                       const PlanGeometry* geometry, const CfpResults* results) {
   const auto node = [&](std::int32_t n) -> const NodeRow& {
     return model.node_table[static_cast<std::size_t>(n)];
   };
@@ -70,10 +82,33 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
     put_scalars(file, "node", model.node_count, [](std::int32_t n) { return n; });
     put_scalars(file, "layer", model.node_count, [&](std::int32_t n) { return node(n)[ML]; });
     put_scalars(file, "plane", model.node_count, [&](std::int32_t n) { return plane_of(n); });
+    if (results != nullptr) {
+      const auto node_result = [&](std::int32_t n) -> const NodeResult& {
+        return results->nodes[static_cast<std::size_t>(n - 1)];
+      };
+      put_real_scalars(file, "conduit_head", model.node_count,
+                       [&](std::int32_t n) { return node_result(n).head_text; });
+      put_real_scalars(file, "matrix_head", model.node_count,
+                       [&](std::int32_t n) { return node_result(n).matrix_head_text; });
+      put_real_scalars(file, "exchange", model.node_count,
+                       [&](std::int32_t n) { return node_result(n).exchange_text; });
+    }
   }
   if (model.tube_count > 0) {
     file.put_line("CELL_DATA " + std::to_string(model.tube_count));
     put_scalars(file, "tube", model.tube_count, [&](std::int32_t t) { return tube(t)[0]; });
+    if (results != nullptr) {
+      const auto tube_result = [&](std::int32_t t) -> const TubeResult& {
+        return results->tubes[static_cast<std::size_t>(t - 1)];
+      };
+      put_real_scalars(file, "flow", model.tube_count, [&](std::int32_t t) {
+        return double_text(flow_along_tube(model, *results, t));
+      });
+      put_real_scalars(file, "reynolds", model.tube_count,
+                       [&](std::int32_t t) { return tube_result(t).reynolds_text; });
+      put_scalars(file, "turbulent", model.tube_count,
+                  [&](std::int32_t t) { return tube_result(t).turbulent ? 1 : 0; });
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "results/cfp_results.h"
 #include "text/text_file_writer.h"
 #include "view/network_picture.h"
 #include "view/plan_geometry.h"
@@ -16,7 +17,11 @@ inline constexpr const char* NETWORK_VTK_FILE_NAME = "TUBNET_NETWORK.VTK";
 // with the model's `geometry` at the centre of its cell in the model's
 // coordinates; a line per tube in tube order, point data `node`, `layer` and
 // `plane`, cell data `tube`. Into `file`, which the caller commits.
+// With `results`, the points also carry `conduit_head`, `matrix_head` and
+// `exchange`, the lines `flow` (along the line's own order of its points),
+// `reynolds` and `turbulent` (0 or 1).
 void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                       const PlanGeometry* geometry = nullptr);
+                       const PlanGeometry* geometry = nullptr,
+                       const CfpResults* results = nullptr);
 
 } // namespace tubnet

@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "modflow/read_model_grid.h"
+#include "results/cfp_results.h"
+#include "results/match_results.h"
+#include "text/byte_source.h"
 #include "run/console_failures.h"
 #include "run/folder_network.h"
 #include "run/model_folder.h"
@@ -15,8 +18,9 @@
 
 namespace tubnet {
 
-int run_view(const std::filesystem::path& folder, const std::string& model_path,
+int run_view(const std::filesystem::path& folder, const ViewOptions& options,
              std::ostream& console) {
+  const std::string& model_path = options.model_path;
   return report_console_failures("tubnet-view", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
     for (const Warning& warning : network.warnings) {
@@ -38,6 +42,15 @@ int run_view(const std::filesystem::path& folder, const std::string& model_path,
                       " and " + std::to_string(shown.column_count));
       }
     }
+    // The results of a consistent network, read in one pass.
+    std::optional<CfpResults> results;
+    if (!options.results_path.empty() && !network.inconsistency) {
+      FileSource listing(options.results_path);
+      results = read_cfp_results(options.results_path, listing, options.step);
+      if (const std::optional<std::string> problem = results_mismatch(network.model, *results)) {
+        throw Failure(*problem);
+      }
+    }
     std::optional<PlanGeometry> geometry;
     if (!shown.node_table.empty() && shown.row_count >= 1 && shown.column_count >= 1) {
       geometry = grid ? model_geometry(*grid) : cell_geometry(shown.row_count, shown.column_count);
@@ -48,7 +61,8 @@ int run_view(const std::filesystem::path& folder, const std::string& model_path,
     TextFileWriter page(file_in(folder, VIEW_PAGE_FILE_NAME));
     const PlaneOfNode plane_of(shown);
     write_view_page(page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr,
-                                      network.inconsistency, network.warnings});
+                                      network.inconsistency, network.warnings,
+                                      results ? &*results : nullptr});
     if (network.inconsistency) {
       page.finish();
       // A VTK file of an earlier input would pass for this one's.
@@ -62,7 +76,8 @@ int run_view(const std::filesystem::path& folder, const std::string& model_path,
       return 1;
     }
     TextFileWriter vtk(vtk_path);
-    write_network_vtk(vtk, network.model, plane_of, grid ? &*geometry : nullptr);
+    write_network_vtk(vtk, network.model, plane_of, grid ? &*geometry : nullptr,
+                      results ? &*results : nullptr);
     commit_together({&page, &vtk});
     return 0;
   });

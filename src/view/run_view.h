@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include "results/cfp_results.h"
 
 namespace tubnet {
 
@@ -14,7 +17,17 @@ namespace tubnet {
 // written, showing it, and its message goes to `console`) and after a failure
 // of reading, writing or memory (reported on `console` as tubnet reports it;
 // no file is written).
-int run_view(const std::filesystem::path& folder, const std::string& model_path,
+//
+// With `results_path` (a model's listing file; empty for none) the results
+// of time step `step` (the last when nullopt) are drawn on the network; a
+// listing of another network, or without that step, is reported on
+// `console` and writes no file, with status 1.
+struct ViewOptions {
+  std::string model_path;
+  std::string results_path;
+  std::optional<ModelStep> step;
+};
+int run_view(const std::filesystem::path& folder, const ViewOptions& options,
              std::ostream& console);
 
 } // namespace tubnet

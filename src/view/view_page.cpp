@@ -15,6 +15,8 @@
 #include "view/network_picture.h"
 #include "view/offender_facts.h"
 #include "view/page_style.h"
+#include "view/results_drawing.h"
+#include "results/match_results.h"
 
 namespace tubnet {
 
@@ -103,7 +105,13 @@ public:
   explicit PageWriter(TextFileWriter& file, const PageContent& content)
       : m_file(file), m_model(content.model), m_plane_of(content.plane_of),
         m_geometry(content.geometry), m_inconsistency(content.inconsistency),
-        m_warnings(content.warnings), m_titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {}
+        m_warnings(content.warnings), m_results(content.results),
+        m_titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {
+    if (m_results != nullptr) {
+      m_heads.emplace(*m_results);
+      m_flows.emplace(*m_results);
+    }
+  }
 
   void write();
 
@@ -114,6 +122,11 @@ private:
   void put_summary();
   void put_warnings();
   void put_legend();
+  void put_results_summary();
+  void put_results_legend();
+  // The hover texts' values of a node and a tube, from the results.
+  std::string node_values(std::int32_t n) const;
+  std::string tube_values(std::int32_t t) const;
   void sort_tubes();
   void put_plane(std::int32_t plane);
   void put_grid(double scale);
@@ -122,9 +135,25 @@ private:
   void put_links_table(std::int32_t plane);
   void put_offender(std::int32_t plane, double dot_radius, double scale);
   void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
+  // The tubes of a plane as wide as their flows, turbulent ones in their
+  // colour, each with an arrow the way the water flows.
+  void put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
+                        double dot_radius);
   void put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
                        const std::vector<std::int32_t>& plane_tubes, double dot_radius);
   std::string x_of(std::int32_t column) const { return number(m_geometry->column_centre(column)); }
+  // A line from one node's cell centre to another's, as a part of a path.
+  std::string segment(const NodeRow& from, const NodeRow& to) const {
+    std::string path = "M";
+    path += x_of(from[MC]);
+    path += ' ';
+    path += y_of(from[MR]);
+    path += 'L';
+    path += x_of(to[MC]);
+    path += ' ';
+    path += y_of(to[MR]);
+    return path;
+  }
   std::string y_of(std::int32_t row) const { return number(m_geometry->row_centre(row)); }
   const TubeRow& tube(std::int32_t t) const {
     return m_model.tube_table[static_cast<std::size_t>(t)];
@@ -139,6 +168,9 @@ private:
   const PlanGeometry* m_geometry;
   const std::optional<InputInconsistency>& m_inconsistency;
   const std::vector<Warning>& m_warnings;
+  const CfpResults* m_results;
+  std::optional<HeadScale> m_heads;
+  std::optional<FlowScale> m_flows;
   bool m_titles;
   // Per plane: the tubes within it, and the links to the plane below it.
   std::vector<std::vector<std::int32_t>> m_plane_tubes;
@@ -200,6 +232,73 @@ void PageWriter::put_summary() {
     line("<p>More than " + std::to_string(MOST_CELLS_DRAWN) +
          " cells a plane: the grid is drawn by its outline only.</p>");
   }
+}
+
+void PageWriter::put_results_summary() {
+  const CfpResults& results = *m_results;
+  std::int64_t turbulent = 0;
+  for (const TubeResult& tube : results.tubes) {
+    turbulent += tube.turbulent ? 1 : 0;
+  }
+  const auto laminar = static_cast<std::int64_t>(results.tubes.size()) - turbulent;
+  std::string budget = "budget discrepancy of the step: ";
+  budget += results.model_discrepancy ? escaped(*results.model_discrepancy) + " % of the model's flow"
+                                      : std::string("the listing holds no model budget for it");
+  if (results.conduit_discrepancy) {
+    budget += ", " + escaped(*results.conduit_discrepancy) + " % of the conduits' own";
+  }
+  line("<p><strong>Results of " + escaped(results.listing) + ", stress period " +
+       std::to_string(results.step.first) + ", time step " + std::to_string(results.step.second) +
+       ":</strong> " + counted(laminar, "laminar tube") + ", " +
+       counted(turbulent, "turbulent tube") + "; " + budget + ".</p>");
+}
+
+void PageWriter::put_results_legend() {
+  const CfpResults& results = *m_results;
+  const std::string unit = results.length_unit.empty() ? "length units" : escaped(results.length_unit);
+  std::string stops;
+  for (int i = 0; i <= 8; ++i) {
+    stops += "<stop offset=\"" + number(i / 8.0) + "\" stop-color=\"" +
+             HeadScale::colour_at(i / 8.0) + "\"/>";
+  }
+  line("<p class=\"legend\">Conduit head (" + unit + "): " + number(m_heads->low()) +
+       " <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"14\" "
+       "style=\"display: inline; vertical-align: middle\"><defs><linearGradient id=\"heads\">" +
+       stops + "</linearGradient></defs><rect width=\"200\" height=\"14\" "
+       "fill=\"url(#heads)\"/></svg> " + number(m_heads->high()) + "</p>");
+  line(std::string("<p class=\"legend\"><span><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                   "width=\"30\" height=\"10\" style=\"display: inline\"><path d=\"M0 5H30\" "
+                   "stroke=\"") + LAMINAR_COLOUR + "\" stroke-width=\"3\"/></svg> laminar tube</span>"
+       "<span><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" "
+       "style=\"display: inline\"><path d=\"M0 5H30\" stroke=\"" + TURBULENT_COLOUR +
+       "\" stroke-width=\"3\"/></svg> turbulent tube</span><span>the wider a tube, the larger its "
+       "flow (largest " + number(m_flows->largest()) + "); the arrow points the way the water "
+       "flows</span></p>");
+  line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
+       "columns and rows. A ring marks a node joined to a node of another plane, a square a "
+       "node marked C. Turn the mouse wheel over a plan to enlarge it, drag to move it, "
+       "double-click to see it whole; point at a node or tube for its values.</p>");
+}
+
+std::string PageWriter::node_values(std::int32_t n) const {
+  const NodeResult& result = m_results->nodes[static_cast<std::size_t>(n - 1)];
+  return ", conduit head " + result.head_text + (result.fixed ? " (fixed)" : "") +
+         ", matrix head " + result.matrix_head_text;
+}
+
+std::string PageWriter::tube_values(std::int32_t t) const {
+  const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
+  const double along = flow_along_tube(m_model, *m_results, t);
+  const TubeRow& row = tube(t);
+  std::string flow = result.flow_text;
+  if (!flow.empty() && flow.front() == '-') {
+    flow.erase(0, 1);
+  }
+  const std::string direction = along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
+                                : along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
+                                              : std::string("no flow");
+  return ", flow " + flow + " (" + direction + "), " +
+         (result.turbulent ? "turbulent" : "laminar") + ", Reynolds " + result.reynolds_text;
 }
 
 void PageWriter::put_warnings() {
@@ -416,16 +515,20 @@ void PageWriter::put_plane(std::int32_t plane) {
   // Nodes and tubes are drawn as a few paths, not as an element each, which
   // a browser draws many times faster; their hover texts go into a list
   // beside the plan that the page's script shows.
-  std::string tubes_path;
-  for (const std::int32_t t : plane_tubes) {
-    const NodeRow& begin = node(tube(t)[1]);
-    const NodeRow& end_node = node(tube(t)[2]);
-    tubes_path += "M" + x_of(begin[MC]) + " " + y_of(begin[MR]) + "L" + x_of(end_node[MC]) + " " +
-                  y_of(end_node[MR]);
-  }
-  if (!tubes_path.empty()) {
-    line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"" +
-         number(std::min(0.15 * g.smallest_cell(), 2.0 / scale)) + "\" d=\"" + tubes_path + "\"/>");
+  const double tube_width = std::min(0.15 * g.smallest_cell(), 2.0 / scale);
+  if (m_results == nullptr) {
+    std::string tubes_path;
+    for (const std::int32_t t : plane_tubes) {
+      const NodeRow& begin = node(tube(t)[1]);
+      const NodeRow& end_node = node(tube(t)[2]);
+      tubes_path += segment(begin, end_node);
+    }
+    if (!tubes_path.empty()) {
+      line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"" + number(tube_width) +
+           "\" d=\"" + tubes_path + "\"/>");
+    }
+  } else {
+    put_result_tubes(plane_tubes, tube_width, dot_radius);
   }
   // A ring round each node joined to another plane, a square round each node
   // marked C.
@@ -443,6 +546,7 @@ void PageWriter::put_plane(std::int32_t plane) {
   std::string squares;
   std::array<std::string, LAYER_COLOUR_COUNT + 1> dots;
   std::array<const char*, LAYER_COLOUR_COUNT + 1> colours{};
+  std::array<std::string, HEAD_COLOUR_STEPS> head_dots;
   std::string numbers;
   const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
   const std::string number_size = number(NODE_NUMBER_PIXELS / scale);
@@ -458,11 +562,16 @@ void PageWriter::put_plane(std::int32_t plane) {
     if (linked[static_cast<std::size_t>(n - first)]) {
       rings += circle_path(cx, cy, dot_radius * 1.6);
     }
-    const std::size_t slot = row[ML] >= 1 && row[ML] <= m_model.layer_count
-                                 ? static_cast<std::size_t>(row[ML] - 1) % LAYER_COLOUR_COUNT
-                                 : LAYER_COLOUR_COUNT;
-    colours[slot] = layer_colour(row[ML]);
-    dots[slot] += circle_path(cx, cy, dot_radius);
+    if (m_results != nullptr) {
+      const int step = m_heads->step_of(m_results->nodes[static_cast<std::size_t>(n - 1)].head);
+      head_dots[static_cast<std::size_t>(step)] += circle_path(cx, cy, dot_radius);
+    } else {
+      const std::size_t slot = row[ML] >= 1 && row[ML] <= m_model.layer_count
+                                   ? static_cast<std::size_t>(row[ML] - 1) % LAYER_COLOUR_COUNT
+                                   : LAYER_COLOUR_COUNT;
+      colours[slot] = layer_colour(row[ML]);
+      dots[slot] += circle_path(cx, cy, dot_radius);
+    }
     if (numbered) {
       numbers += "<text class=\"n\" x=\"" + number(cx + dot_radius * 1.2) + "\" y=\"" +
                  number(cy - dot_radius * 1.2) + "\">" + std::to_string(n) + "</text>";
@@ -481,6 +590,13 @@ void PageWriter::put_plane(std::int32_t plane) {
       line(std::string("<path fill=\"") + colours[slot] + "\" d=\"" + dots[slot] + "\"/>");
     }
   }
+  for (std::size_t step = 0; step < head_dots.size(); ++step) {
+    if (!head_dots[step].empty()) {
+      line("<path fill=\"" + HeadScale::colour_of_step(static_cast<int>(step)) +
+           "\" stroke=\"#000000\" stroke-width=\"0.5\" vector-effect=\"non-scaling-stroke\" d=\"" +
+           head_dots[step] + "\"/>");
+    }
+  }
   if (!numbers.empty()) {
     line("<g font-size=\"" + number_size + "\">" + numbers + "</g>");
   }
@@ -491,6 +607,45 @@ void PageWriter::put_plane(std::int32_t plane) {
   line("</svg>");
   if (m_titles) {
     put_hover_texts(plane, first, end, plane_tubes, dot_radius);
+  }
+}
+
+void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
+                                  double dot_radius) {
+  // A path for each width class and regime, and one of arrows for each regime.
+  std::array<std::array<std::string, FLOW_WIDTH_CLASSES>, 2> lines;
+  std::array<std::string, 2> arrows;
+  for (const std::int32_t t : plane_tubes) {
+    const NodeRow& begin = node(tube(t)[1]);
+    const NodeRow& end_node = node(tube(t)[2]);
+    const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
+    const double along = flow_along_tube(m_model, *m_results, t);
+    const std::size_t regime = result.turbulent ? 1 : 0;
+    lines[regime][static_cast<std::size_t>(m_flows->class_of(along))] += segment(begin, end_node);
+    if (along != 0.0) {
+      double x1 = m_geometry->column_centre(begin[MC]);
+      double y1 = m_geometry->row_centre(begin[MR]);
+      double x2 = m_geometry->column_centre(end_node[MC]);
+      double y2 = m_geometry->row_centre(end_node[MR]);
+      if (along < 0.0) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+      }
+      arrows[regime] += arrow_path(x1, y1, x2, y2, dot_radius * 1.4);
+    }
+  }
+  for (std::size_t regime = 0; regime < 2; ++regime) {
+    const char* const colour = regime == 1 ? TURBULENT_COLOUR : LAMINAR_COLOUR;
+    for (int width_class = 0; width_class < FLOW_WIDTH_CLASSES; ++width_class) {
+      const std::string& path = lines[regime][static_cast<std::size_t>(width_class)];
+      if (!path.empty()) {
+        line(std::string("<path fill=\"none\" stroke=\"") + colour + "\" stroke-width=\"" +
+             number(FlowScale::width(width_class, thinnest)) + "\" d=\"" + path + "\"/>");
+      }
+    }
+    if (!arrows[regime].empty()) {
+      line(std::string("<path fill=\"") + colour + "\" d=\"" + arrows[regime] + "\"/>");
+    }
   }
 }
 
@@ -506,14 +661,16 @@ void PageWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::in
     line(x_of(row[MC]) + " " + y_of(row[MR]) + " " + radius + "|node " + std::to_string(n) +
          ", row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) + ", " +
          (inside ? "layer " + std::to_string(row[ML]) : std::string("outside the layers")) +
-         ", elevation " + fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2));
+         ", elevation " + fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
+         (m_results != nullptr ? node_values(n) : std::string()));
   }
   for (const std::int32_t t : plane_tubes) {
     const NodeRow& begin = node(tube(t)[1]);
     const NodeRow& end_node = node(tube(t)[2]);
     line(x_of(begin[MC]) + " " + y_of(begin[MR]) + " " + x_of(end_node[MC]) + " " +
          y_of(end_node[MR]) + "|tube " + std::to_string(tube(t)[0]) + ": node " +
-         std::to_string(tube(t)[1]) + " - node " + std::to_string(tube(t)[2]));
+         std::to_string(tube(t)[1]) + " - node " + std::to_string(tube(t)[2]) +
+         (m_results != nullptr ? tube_values(t) : std::string()));
   }
   line("</script>");
 }
@@ -533,12 +690,22 @@ void PageWriter::put_links_table(std::int32_t plane) {
       line("<table><caption>Links to node plane " + std::to_string(plane + 1) +
            "</caption><tr><th>tube</th><th>node in plane " + std::to_string(plane) +
            "</th><th>node in plane " + std::to_string(plane + 1) +
-           "</th><th>row</th><th>column</th></tr>");
+           "</th><th>row</th><th>column</th>" +
+           (m_results != nullptr ? "<th>flow (down: +)</th><th>regime</th><th>Reynolds</th>"
+                                 : "") +
+           "</tr>");
     }
     ++links;
+    std::string values;
+    if (m_results != nullptr) {
+      const TubeResult& result = m_results->tubes[static_cast<std::size_t>(link[0] - 1)];
+      values = "<td>" + number(flow_along_tube(m_model, *m_results, link[0])) + "</td><td>" +
+               (result.turbulent ? "turbulent" : "laminar") + "</td><td>" +
+               escaped(result.reynolds_text) + "</td>";
+    }
     line("<tr><td>" + std::to_string(link[0]) + "</td><td>" + std::to_string(link[1]) +
          "</td><td>" + std::to_string(link[2]) + "</td><td>" + std::to_string(node(link[1])[MR]) +
-         "</td><td>" + std::to_string(node(link[1])[MC]) + "</td></tr>");
+         "</td><td>" + std::to_string(node(link[1])[MC]) + "</td>" + values + "</tr>");
   }
   if (links == 0) {
     line("<p>No links to node plane " + std::to_string(plane + 1) + ".</p>");
@@ -554,8 +721,15 @@ void PageWriter::put_links_table(std::int32_t plane) {
 void PageWriter::write() {
   put_head();
   put_summary();
+  if (m_results != nullptr) {
+    put_results_summary();
+  }
   put_warnings();
-  put_legend();
+  if (m_results != nullptr) {
+    put_results_legend();
+  } else {
+    put_legend();
+  }
   // Before the reader creates the grids (an inconsistency in the layer line)
   // there is no plane to draw.
   if (!m_model.node_table.empty()) {

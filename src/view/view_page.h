@@ -6,6 +6,7 @@
 
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
+#include "results/cfp_results.h"
 #include "text/text_file_writer.h"
 #include "view/network_picture.h"
 #include "view/plan_geometry.h"
@@ -27,6 +28,8 @@ struct PageContent {
   const PlanGeometry* geometry; // null when the model has no cells
   const std::optional<InputInconsistency>& inconsistency;
   const std::vector<Warning>& warnings;
+  // A time step of the model's results, drawn on the network; null for none.
+  const CfpResults* results = nullptr;
 };
 
 // Writes the page: one plan view per node plane as inline SVG, with the grid,
@@ -38,8 +41,11 @@ struct PageContent {
 // facts it leaves out and a profile of the cell, and its node or cell is drawn
 // large in red; `model` then holds the whole network as far as the input
 // describes it. Warnings head the page in a panel of their own, each place
-// they name marked on the plans. One self-contained file, into `file`, which
-// the caller commits.
+// they name marked on the plans. With results, the nodes are coloured by
+// their conduit heads on one scale, each tube is as wide as its flow is large
+// with a mark of its direction, turbulent tubes in a colour of their own, and
+// the hover texts and links tables give the values. One self-contained file,
+// into `file`, which the caller commits.
 void write_view_page(TextFileWriter& file, const PageContent& content);
 
 } // namespace tubnet
