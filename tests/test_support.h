@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +13,7 @@
 
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
+#include "text/failure.h"
 
 namespace tubnet {
 // Shows an inconsistency in a failed expectation.
@@ -58,6 +61,18 @@ std::array<std::int32_t, 6> tube_columns(const ModelState& model, std::int32_t n
 // Whether the user guide documents `message`: it quotes it in backticks, with
 // a part in angle brackets, such as <TEXT>, standing for any text.
 bool guide_documents(std::string_view message);
+
+// Runs `run`, which must throw Failure with `message`, a message that the
+// user guide documents.
+template <typename Run> void expect_failure(Run run, const std::string& message) {
+  try {
+    run();
+    ADD_FAILURE() << "no failure, expected: " << message;
+  } catch (const Failure& failure) {
+    EXPECT_EQ(std::string(failure.what()), message);
+    EXPECT_TRUE(guide_documents(failure.what())) << "not in the user guide: " << failure.what();
+  }
+}
 
 // The inconsistency that `stage` throws; one without a message when it throws none.
 template <typename Stage> InputInconsistency inconsistency_of(Stage stage) {

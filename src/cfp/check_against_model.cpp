@@ -3,18 +3,9 @@
 #include <charconv>
 
 #include "cfp/write_cfp_file.h"
+#include "text/shortest_text.h"
 
 namespace tubnet {
-
-namespace {
-
-std::string number_text(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
-} // namespace
 
 std::optional<std::string> check_against_model(const ModelState& model, const ModelGrid& grid) {
   if (model.row_count != grid.row_count || model.column_count != grid.column_count ||
@@ -37,7 +28,7 @@ std::optional<std::string> check_against_model(const ModelState& model, const Mo
       return "node " + std::to_string(n) + " (row " + std::to_string(node[MR]) + ", column " +
              std::to_string(node[MC]) + ", layer " + std::to_string(node[ML]) +
              ") at elevation " + text + " lies outside its cell in " + grid.dis_name + ": top " +
-             number_text(top) + ", bottom " + number_text(bottom) +
+             shortest_text(top) + ", bottom " + shortest_text(bottom) +
              "; the model would stop at it";
     }
   }

@@ -1,21 +1,15 @@
 #include "input_writer/node_cells.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "text/failure.h"
+#include "text/shortest_text.h"
 
 namespace tubnet {
 
 namespace {
-
-std::string number_text(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // The cell index, from 1, of `position` along `count` cells that start at
 // `start` and step by `widths` in the direction `sign`: the cell whose lower
@@ -73,7 +67,7 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
     } else if (grid.origin) {
       if (grid.origin->rotation != 0.0) {
         throw Failure(list.name + ": " + grid.dis_name + " turns the grid by " +
-                      number_text(grid.origin->rotation) +
+                      shortest_text(grid.origin->rotation) +
                       " degrees; x and y cannot be placed in a turned grid: give row and column");
       }
       x0 = grid.origin->x;
@@ -94,7 +88,7 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
       cell.column = cell_along(node.x, x0, grid.column_widths, grid.column_count, 1.0);
       cell.row = cell_along(node.y, y0, grid.row_heights, grid.row_count, -1.0);
       if (cell.row == 0 || cell.column == 0) {
-        throw Failure(where(node) + "x " + number_text(node.x) + ", y " + number_text(node.y) +
+        throw Failure(where(node) + "x " + shortest_text(node.x) + ", y " + shortest_text(node.y) +
                       " lies outside the grid");
       }
     } else if (node.row < 1 || node.row > grid.row_count || node.column < 1 ||

@@ -1,6 +1,6 @@
 #include "input_writer/write_input_file.h"
 
-#include <charconv>
+#include "text/shortest_text.h"
 
 namespace tubnet {
 
@@ -30,13 +30,6 @@ std::string surface_label(const ModelGrid& grid, std::size_t surface) {
 }
 
 } // namespace
-
-std::string shortest_text(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
                               const std::vector<PlaneCell>& cells, std::int32_t plane_count,
                               const std::string& planes_source) {

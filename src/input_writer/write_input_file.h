@@ -28,7 +28,4 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
                               const std::vector<PlaneCell>& cells, std::int32_t plane_count,
                               const std::string& planes_source);
 
-// The shortest text that tubnet's reader turns into `value`.
-std::string shortest_text(float value);
-
 } // namespace tubnet

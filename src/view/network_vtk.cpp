@@ -1,27 +1,13 @@
 #include "view/network_vtk.h"
 
-#include <charconv>
-
-#include "text/text_file_writer.h"
 #include "results/match_results.h"
+#include "text/shortest_text.h"
+#include "text/text_file_writer.h"
 #include "view/network_picture.h"
 
 namespace tubnet {
 
 namespace {
-
-// The shortest text that reads back as the same float.
-std::string float_text(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
-std::string double_text(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // Reals: a text each, as the listing gives it or the shortest that reads
 // back as the value.
@@ -61,12 +47,12 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
   file.put_line("POINTS " + std::to_string(model.node_count) +
                 (geometry == nullptr ? " float" : " double"));
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    const std::string z = float_text(model.node_elevations[static_cast<std::size_t>(n)][1]);
+    const std::string z = shortest_text(model.node_elevations[static_cast<std::size_t>(n)][1]);
     if (geometry == nullptr) {
       file.put_line(centre(node(n)[MC]) + " -" + centre(node(n)[MR]) + " " + z);
     } else {
-      file.put_line(double_text(geometry->origin_x + geometry->column_centre(node(n)[MC])) + " " +
-                    double_text(geometry->origin_y - geometry->row_centre(node(n)[MR])) + " " + z);
+      file.put_line(shortest_text(geometry->origin_x + geometry->column_centre(node(n)[MC])) + " " +
+                    shortest_text(geometry->origin_y - geometry->row_centre(node(n)[MR])) + " " + z);
     }
   }
   if (model.tube_count > 0) {
@@ -102,7 +88,7 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
         return results->tubes[static_cast<std::size_t>(t - 1)];
       };
       put_real_scalars(file, "flow", model.tube_count, [&](std::int32_t t) {
-        return double_text(flow_along_tube(model, *results, t));
+        return shortest_text(flow_along_tube(model, *results, t));
       });
       put_real_scalars(file, "reynolds", model.tube_count,
                        [&](std::int32_t t) { return tube_result(t).reynolds_text; });

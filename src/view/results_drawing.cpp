@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "text/shortest_text.h"
+
 namespace tubnet {
-
-namespace {
-
-std::string number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
-} // namespace
 
 HeadScale::HeadScale(const CfpResults& results) {
   bool first = true;
@@ -99,9 +90,9 @@ std::string arrow_path(double x1, double y1, double x2, double y2, double size) 
     if (path.size() > 1) {
       path += 'L';
     }
-    path += number(x);
+    path += shortest_text(x);
     path += ' ';
-    path += number(y);
+    path += shortest_text(y);
   }
   path += 'z';
   return path;

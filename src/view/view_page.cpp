@@ -2,21 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "model/input_file.h"
+#include "results/match_results.h"
 #include "run/folder_network.h"
 #include "text/fields.h"
+#include "text/shortest_text.h"
 #include "text/text_file_writer.h"
 #include "view/compact_plan.h"
 #include "view/network_picture.h"
 #include "view/offender_facts.h"
 #include "view/page_style.h"
 #include "view/results_drawing.h"
-#include "results/match_results.h"
 
 namespace tubnet {
 
@@ -33,13 +33,6 @@ constexpr double NODE_NUMBER_PIXELS = 9.0;
 constexpr double NUMBERED_CELL_PIXELS = 20.0;
 // A links table longer than this would make the page slow to open.
 constexpr std::int64_t MOST_LINKS_LISTED = 10'000;
-
-// A coordinate or size for SVG: the shortest text of the double.
-std::string number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // "1 node", "2 nodes".
 std::string counted(std::int64_t count, const std::string& noun) {
@@ -84,9 +77,9 @@ std::int32_t label_step(double cell_pixels, double needed) {
 
 // A circle as a part of a path: two half arcs.
 std::string circle_path(double cx, double cy, double r) {
-  const std::string radius = number(r);
-  return "M" + number(cx - r) + " " + number(cy) + "a" + radius + " " + radius + " 0 1 0 " +
-         number(2 * r) + " 0a" + radius + " " + radius + " 0 1 0 " + number(-2 * r) + " 0";
+  const std::string radius = shortest_text(r);
+  return "M" + shortest_text(cx - r) + " " + shortest_text(cy) + "a" + radius + " " + radius + " 0 1 0 " +
+         shortest_text(2 * r) + " 0a" + radius + " " + radius + " 0 1 0 " + shortest_text(-2 * r) + " 0";
 }
 
 // A length of 1, 2 or 5 times a power of ten, about `target`.
@@ -141,7 +134,7 @@ private:
                         double dot_radius);
   void put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
                        const std::vector<std::int32_t>& plane_tubes, double dot_radius);
-  std::string x_of(std::int32_t column) const { return number(m_geometry->column_centre(column)); }
+  std::string x_of(std::int32_t column) const { return shortest_text(m_geometry->column_centre(column)); }
   // A line from one node's cell centre to another's, as a part of a path.
   std::string segment(const NodeRow& from, const NodeRow& to) const {
     std::string path = "M";
@@ -154,7 +147,7 @@ private:
     path += y_of(to[MR]);
     return path;
   }
-  std::string y_of(std::int32_t row) const { return number(m_geometry->row_centre(row)); }
+  std::string y_of(std::int32_t row) const { return shortest_text(m_geometry->row_centre(row)); }
   const TubeRow& tube(std::int32_t t) const {
     return m_model.tube_table[static_cast<std::size_t>(t)];
   }
@@ -258,21 +251,21 @@ void PageWriter::put_results_legend() {
   const std::string unit = results.length_unit.empty() ? "length units" : escaped(results.length_unit);
   std::string stops;
   for (int i = 0; i <= 8; ++i) {
-    stops += "<stop offset=\"" + number(i / 8.0) + "\" stop-color=\"" +
+    stops += "<stop offset=\"" + shortest_text(i / 8.0) + "\" stop-color=\"" +
              HeadScale::colour_at(i / 8.0) + "\"/>";
   }
-  line("<p class=\"legend\">Conduit head (" + unit + "): " + number(m_heads->low()) +
+  line("<p class=\"legend\">Conduit head (" + unit + "): " + shortest_text(m_heads->low()) +
        " <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"14\" "
        "style=\"display: inline; vertical-align: middle\"><defs><linearGradient id=\"heads\">" +
        stops + "</linearGradient></defs><rect width=\"200\" height=\"14\" "
-       "fill=\"url(#heads)\"/></svg> " + number(m_heads->high()) + "</p>");
+       "fill=\"url(#heads)\"/></svg> " + shortest_text(m_heads->high()) + "</p>");
   line(std::string("<p class=\"legend\"><span><svg xmlns=\"http://www.w3.org/2000/svg\" "
                    "width=\"30\" height=\"10\" style=\"display: inline\"><path d=\"M0 5H30\" "
                    "stroke=\"") + LAMINAR_COLOUR + "\" stroke-width=\"3\"/></svg> laminar tube</span>"
        "<span><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" "
        "style=\"display: inline\"><path d=\"M0 5H30\" stroke=\"" + TURBULENT_COLOUR +
        "\" stroke-width=\"3\"/></svg> turbulent tube</span><span>the wider a tube, the larger its "
-       "flow (largest " + number(m_flows->largest()) + "); the arrow points the way the water "
+       "flow (largest " + shortest_text(m_flows->largest()) + "); the arrow points the way the water "
        "flows</span></p>");
   line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
        "columns and rows. A ring marks a node joined to a node of another plane, a square a "
@@ -336,8 +329,8 @@ void PageWriter::put_legend() {
 
 void PageWriter::put_grid(double scale) {
   const PlanGeometry& g = *m_geometry;
-  const std::string width = number(g.width());
-  const std::string height = number(g.height());
+  const std::string width = shortest_text(g.width());
+  const std::string height = shortest_text(g.height());
   // Every cell line, or the outline of a large grid.
   if (static_cast<std::int64_t>(m_model.row_count) * m_model.column_count <= MOST_CELLS_DRAWN) {
     put("<path fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"1\" "
@@ -346,12 +339,12 @@ void PageWriter::put_grid(double scale) {
     const std::string column_line_end = "V" + height;
     for (const double y : g.row_edges) {
       put("M0 ");
-      put(number(y));
+      put(shortest_text(y));
       put(row_line_end);
     }
     for (const double x : g.column_edges) {
       put("M");
-      put(number(x));
+      put(shortest_text(x));
       put(" 0");
       put(column_line_end);
     }
@@ -367,7 +360,7 @@ void PageWriter::put_edge_numbers(double scale) {
   const PlanGeometry& g = *m_geometry;
   const double cell_pixels = g.smallest_cell() * scale;
   const double font = LABEL_PIXELS / scale;
-  const std::string size = number(font);
+  const std::string size = shortest_text(font);
   const auto digits = static_cast<double>(digit_count(m_model.column_count));
   const std::int32_t column_step = label_step(cell_pixels, digits * 6.5 + 6.0);
   const std::int32_t row_step = label_step(cell_pixels, 13.0);
@@ -375,17 +368,17 @@ void PageWriter::put_edge_numbers(double scale) {
     return index % step == 0 || (index == 1 && step >= 10);
   };
   put("<g class=\"axis\" font-size=\"" + size + "\" fill=\"#404040\">");
-  const std::string column_y = number(-font * 0.4);
+  const std::string column_y = shortest_text(-font * 0.4);
   for (std::int32_t j = 1; j <= m_model.column_count; ++j) {
     if (shown(j, column_step)) {
       put("<text x=\"" + x_of(j) + "\" y=\"" + column_y + "\" text-anchor=\"middle\">" +
           std::to_string(j) + "</text>");
     }
   }
-  const std::string row_x = number(-font * 0.5);
+  const std::string row_x = shortest_text(-font * 0.5);
   for (std::int32_t i = 1; i <= m_model.row_count; ++i) {
     if (shown(i, row_step)) {
-      put("<text x=\"" + row_x + "\" y=\"" + number(g.row_centre(i) + font * 0.35) +
+      put("<text x=\"" + row_x + "\" y=\"" + shortest_text(g.row_centre(i) + font * 0.35) +
           "\" text-anchor=\"end\">" + std::to_string(i) + "</text>");
     }
   }
@@ -397,17 +390,17 @@ void PageWriter::put_scale_bar(double scale) {
   const double length = nice_length(150.0 / scale);
   const double y = g.height() + 18.0 / scale;
   const double font = LABEL_PIXELS / scale;
-  line("<g class=\"scale-bar\"><path d=\"M0 " + number(y) + "H" + number(length) +
+  line("<g class=\"scale-bar\"><path d=\"M0 " + shortest_text(y) + "H" + shortest_text(length) +
        "\" stroke=\"#000000\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/><text x=\"" +
-       number(length + font * 0.5) + "\" y=\"" + number(y + font * 0.35) + "\" font-size=\"" +
-       number(font) + "\">" + number(length) + " " + escaped(g.unit) + "</text></g>");
+       shortest_text(length + font * 0.5) + "\" y=\"" + shortest_text(y + font * 0.35) + "\" font-size=\"" +
+       shortest_text(font) + "\">" + shortest_text(length) + " " + escaped(g.unit) + "</text></g>");
 }
 
 void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scale) {
   const InputInconsistency& error = *m_inconsistency;
   const double radius = std::max(dot_radius * 3.0, 10.0 / scale);
   const auto mark = [&](std::int32_t row, std::int32_t column, const std::string& title) {
-    put("<circle cx=\"" + x_of(column) + "\" cy=\"" + y_of(row) + "\" r=\"" + number(radius) +
+    put("<circle cx=\"" + x_of(column) + "\" cy=\"" + y_of(row) + "\" r=\"" + shortest_text(radius) +
         "\" fill=\"none\" stroke=\"" + OFFENDER_COLOUR +
         "\" stroke-width=\"4\" vector-effect=\"non-scaling-stroke\"><title>" + escaped(title) +
         "</title></circle>");
@@ -436,12 +429,12 @@ void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double
     if (warning.column < 1) { // a whole row
       const double top = m_geometry->row_edges[static_cast<std::size_t>(warning.row - 1)];
       const double bottom = m_geometry->row_edges[static_cast<std::size_t>(warning.row)];
-      put("<rect x=\"0\" y=\"" + number(top) + "\" width=\"" + number(m_geometry->width()) +
-          "\" height=\"" + number(bottom - top) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+      put("<rect x=\"0\" y=\"" + shortest_text(top) + "\" width=\"" + shortest_text(m_geometry->width()) +
+          "\" height=\"" + shortest_text(bottom - top) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
           "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
     } else {
       put("<circle cx=\"" + x_of(warning.column) + "\" cy=\"" + y_of(warning.row) + "\" r=\"" +
-          number(radius) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+          shortest_text(radius) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
           "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
     }
     put("<title>" + escaped(warning.text) + "</title>");
@@ -477,13 +470,13 @@ void PageWriter::put_plane(std::int32_t plane) {
   const double right = 4.0 / scale;
   const double box_width = g.width() + left + right;
   const double box_height = g.height() + top + bottom;
-  put("<svg class=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + number(-left) + " " +
-      number(-top) + " " + number(box_width) + " " + number(box_height) + "\" width=\"" +
-      number(std::round(box_width * scale)) + "\" height=\"" +
-      number(std::round(box_height * scale)) + "\" data-rows=\"" +
+  put("<svg class=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + shortest_text(-left) + " " +
+      shortest_text(-top) + " " + shortest_text(box_width) + " " + shortest_text(box_height) + "\" width=\"" +
+      shortest_text(std::round(box_width * scale)) + "\" height=\"" +
+      shortest_text(std::round(box_height * scale)) + "\" data-rows=\"" +
       std::to_string(m_model.row_count) + "\" data-columns=\"" +
       std::to_string(m_model.column_count) + "\" data-smallest-cell=\"" +
-      number(g.smallest_cell()) + "\"");
+      shortest_text(g.smallest_cell()) + "\"");
   if (g.in_model_units) {
     const auto list = [](const std::vector<double>& edges) {
       std::string text;
@@ -491,7 +484,7 @@ void PageWriter::put_plane(std::int32_t plane) {
         if (!text.empty()) {
           text += ' ';
         }
-        text += number(edge);
+        text += shortest_text(edge);
       }
       return text;
     };
@@ -524,7 +517,7 @@ void PageWriter::put_plane(std::int32_t plane) {
       tubes_path += segment(begin, end_node);
     }
     if (!tubes_path.empty()) {
-      line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"" + number(tube_width) +
+      line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"" + shortest_text(tube_width) +
            "\" d=\"" + tubes_path + "\"/>");
     }
   } else {
@@ -549,14 +542,14 @@ void PageWriter::put_plane(std::int32_t plane) {
   std::array<std::string, HEAD_COLOUR_STEPS> head_dots;
   std::string numbers;
   const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
-  const std::string number_size = number(NODE_NUMBER_PIXELS / scale);
-  const std::string square_side = number(dot_radius * 3.4);
+  const std::string number_size = shortest_text(NODE_NUMBER_PIXELS / scale);
+  const std::string square_side = shortest_text(dot_radius * 3.4);
   for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
     const NodeRow& row = node(n);
     const double cx = g.column_centre(row[MC]);
     const double cy = g.row_centre(row[MR]);
     if (m_model.connection_marks(row[MR], row[MC], plane)) {
-      squares += "M" + number(cx - dot_radius * 1.7) + " " + number(cy - dot_radius * 1.7) + "h" +
+      squares += "M" + shortest_text(cx - dot_radius * 1.7) + " " + shortest_text(cy - dot_radius * 1.7) + "h" +
                  square_side + "v" + square_side + "h-" + square_side + "z";
     }
     if (linked[static_cast<std::size_t>(n - first)]) {
@@ -573,8 +566,8 @@ void PageWriter::put_plane(std::int32_t plane) {
       dots[slot] += circle_path(cx, cy, dot_radius);
     }
     if (numbered) {
-      numbers += "<text class=\"n\" x=\"" + number(cx + dot_radius * 1.2) + "\" y=\"" +
-                 number(cy - dot_radius * 1.2) + "\">" + std::to_string(n) + "</text>";
+      numbers += "<text class=\"n\" x=\"" + shortest_text(cx + dot_radius * 1.2) + "\" y=\"" +
+                 shortest_text(cy - dot_radius * 1.2) + "\">" + std::to_string(n) + "</text>";
     }
   }
   if (!squares.empty()) {
@@ -640,7 +633,7 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
       const std::string& path = lines[regime][static_cast<std::size_t>(width_class)];
       if (!path.empty()) {
         line(std::string("<path fill=\"none\" stroke=\"") + colour + "\" stroke-width=\"" +
-             number(FlowScale::width(width_class, thinnest)) + "\" d=\"" + path + "\"/>");
+             shortest_text(FlowScale::width(width_class, thinnest)) + "\" d=\"" + path + "\"/>");
       }
     }
     if (!arrows[regime].empty()) {
@@ -654,7 +647,7 @@ void PageWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::in
   // A line a node ("x y r|text") or tube ("x1 y1 x2 y2|text").
   line("<script type=\"text/plain\" class=\"hover\" data-plane=\"" + std::to_string(plane) +
        "\">");
-  const std::string radius = number(dot_radius);
+  const std::string radius = shortest_text(dot_radius);
   for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
     const NodeRow& row = node(n);
     const bool inside = row[ML] >= 1 && row[ML] <= m_model.layer_count;
@@ -699,7 +692,7 @@ void PageWriter::put_links_table(std::int32_t plane) {
     std::string values;
     if (m_results != nullptr) {
       const TubeResult& result = m_results->tubes[static_cast<std::size_t>(link[0] - 1)];
-      values = "<td>" + number(flow_along_tube(m_model, *m_results, link[0])) + "</td><td>" +
+      values = "<td>" + shortest_text(flow_along_tube(m_model, *m_results, link[0])) + "</td><td>" +
                (result.turbulent ? "turbulent" : "laminar") + "</td><td>" +
                escaped(result.reynolds_text) + "</td>";
     }

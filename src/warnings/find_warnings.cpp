@@ -4,17 +4,11 @@
 #include <charconv>
 
 #include "model/input_file.h"
+#include "text/shortest_text.h"
 
 namespace tubnet {
 
 namespace {
-
-// The shortest text that reads back as `value`.
-std::string number_text(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // A small difference with three significant digits, e.g. 0.1 or 0.0025.
 std::string distance_text(double value) {
@@ -118,8 +112,8 @@ void find_surface_warnings(WarningList& list, const ModelState& model) {
             model.surfaces_per_cell ? " at " + cell_text(i, j) : std::string();
         list.add(Warning{Warning::Kind::surface_above,
                          PREFIX + "layer " + std::to_string(k) + where + ": its bottom (" +
-                             number_text(bottom) + ") lies at or above its top (" +
-                             number_text(top) +
+                             shortest_text(bottom) + ") lies at or above its top (" +
+                             shortest_text(top) +
                              "), so the layer is upside down or has no thickness",
                          0, model.surfaces_per_cell ? i : 0, model.surfaces_per_cell ? j : 0});
       }
@@ -194,22 +188,22 @@ void find_node_warnings(WarningList& list, const ModelState& model) {
     std::string where;
     if (below_top == 0.0) {
       where = "lies on the top of layer " + std::to_string(layer) + " (" +
-              number_text(static_cast<float>(top)) + ")";
+              shortest_text(static_cast<float>(top)) + ")";
     } else if (above_bottom == 0.0) {
       where = "lies on the bottom of layer " + std::to_string(layer) + " (" +
-              number_text(static_cast<float>(bottom)) + ")";
+              shortest_text(static_cast<float>(bottom)) + ")";
     } else if (below_top < margin) {
       where = "lies " + distance_text(below_top) + " below the top of layer " +
-              std::to_string(layer) + " (" + number_text(static_cast<float>(top)) + ")";
+              std::to_string(layer) + " (" + shortest_text(static_cast<float>(top)) + ")";
     } else if (above_bottom < margin) {
       where = "lies " + distance_text(above_bottom) + " above the bottom of layer " +
-              std::to_string(layer) + " (" + number_text(static_cast<float>(bottom)) + ")";
+              std::to_string(layer) + " (" + shortest_text(static_cast<float>(bottom)) + ")";
     } else {
       continue;
     }
     list.add(Warning{Warning::Kind::node_near_surface,
                      PREFIX + node_text(n, row, plane) + " at elevation " +
-                         number_text(elevation) + " " + where +
+                         shortest_text(elevation) + " " + where +
                          (below_top == 0.0 || above_bottom == 0.0
                               ? ""
                               : ", within 0.5 % of the layer's thickness") +

@@ -118,14 +118,8 @@ TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    try {
-      place_listed_nodes(c.list, grid_with_origin(c.dis_origin), c.origin);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(std::string(failure.what()), c.message);
-      EXPECT_TRUE(testing::guide_documents(failure.what()))
-          << "not in the user guide: " << failure.what();
-    }
+    testing::expect_failure(
+        [&] { place_listed_nodes(c.list, grid_with_origin(c.dis_origin), c.origin); }, c.message);
   }
 }
 

@@ -83,15 +83,10 @@ TEST(ReadModelGrid, ReadsEveryMeasuredCaseAsTheModelDid) {
     testing::ScopedWorkFolder folder;
     std::filesystem::current_path(entry.path()); // the model starts in its folder
     if (name == "09_laycbd") {
-      try {
-        read_model_grid("m.nam");
-        ADD_FAILURE() << "a model with a confining bed was taken";
-      } catch (const Failure& failure) {
-        EXPECT_EQ(std::string(failure.what()),
-                  "m.dis, line 2: LAYCBD gives layer 1 a confining bed below it; tubnet's layers "
-                  "follow one another without gaps, so a model with confining beds cannot be "
-                  "taken");
-      }
+      testing::expect_failure([] { read_model_grid("m.nam"); },
+                              "m.dis, line 2: LAYCBD gives layer 1 a confining bed below it; "
+                              "tubnet's layers follow one another without gaps, so a model with "
+                              "confining beds cannot be taken");
       ++cases;
       continue;
     }
@@ -370,14 +365,7 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
     if (std::string(c.model) == "m.nam" && !std::filesystem::exists("m.nam")) {
       write_file("m.nam", NAME_FILE);
     }
-    try {
-      read_model_grid(c.model);
-      ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(std::string(failure.what()), c.message);
-      EXPECT_TRUE(testing::guide_documents(failure.what()))
-          << "not in the user guide: " << failure.what();
-    }
+    testing::expect_failure([&] { read_model_grid(c.model); }, c.message);
   }
 }
 

@@ -80,14 +80,7 @@ TEST(NodeList, RefusesMissingAndBadValues) {
       {"plane,x,y,elevation\n1,12a,3,90\n", "nodes.csv, line 2: \"12a\" is not a number (x)"},
   };
   for (const auto& c : cases) {
-    try {
-      read_text(c.text);
-      ADD_FAILURE() << "no failure for:\n" << c.text;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(std::string(failure.what()), c.message);
-      EXPECT_TRUE(testing::guide_documents(failure.what()))
-          << "not in the user guide: " << failure.what();
-    }
+    testing::expect_failure([&] { read_text(c.text); }, c.message);
   }
 }
 

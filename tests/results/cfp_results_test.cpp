@@ -97,14 +97,7 @@ TEST(CfpResults, RefusesWhatIsNoResultOfAStep) {
        "m.lst, line 14: the file ends within the result block of stress period/time step 1/1"},
   };
   for (const auto& c : cases) {
-    try {
-      read_text(c.text, c.step);
-      ADD_FAILURE() << "no failure for " << c.message;
-    } catch (const Failure& failure) {
-      EXPECT_EQ(std::string(failure.what()), c.message);
-      EXPECT_TRUE(testing::guide_documents(failure.what()))
-          << "not in the user guide: " << failure.what();
-    }
+    testing::expect_failure([&] { read_text(c.text, c.step); }, c.message);
   }
 }
 

@@ -1,0 +1,25 @@
+#include "text/shortest_text.h"
+
+#include <charconv>
+
+namespace tubnet {
+
+namespace {
+
+template <typename Real> std::string shortest(Real value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+} // namespace
+
+std::string shortest_text(float value) {
+  return shortest(value);
+}
+
+std::string shortest_text(double value) {
+  return shortest(value);
+}
+
+} // namespace tubnet

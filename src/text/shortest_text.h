@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace tubnet {
+
+// The shortest text that reads back as exactly `value`, such as 95.5 or
+// 1e+20: for a float as tubnet keeps elevations, for a double as the model
+// keeps its arrays and coordinates.
+std::string shortest_text(float value);
+std::string shortest_text(double value);
+
+} // namespace tubnet
