@@ -2,6 +2,7 @@
 // one, in a scratch working folder. A read must return a grid whose arrays
 // hold their cells, or end with one line naming the problem.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,12 +33,15 @@ bool within_budget(std::string_view input) {
     if (tubnet::is_comment_line(line)) {
       continue;
     }
+    // Every surface (one more than the layers) may take a cell each.
     const std::vector<std::string> words = tubnet::record_words(line);
+    std::int32_t layers = 0;
     std::int32_t rows = 0;
     std::int32_t columns = 0;
-    return words.size() < 3 || !tubnet::parse_fortran_integer(words[1], rows) ||
+    return words.size() < 3 || !tubnet::parse_fortran_integer(words[0], layers) ||
+           !tubnet::parse_fortran_integer(words[1], rows) ||
            !tubnet::parse_fortran_integer(words[2], columns) ||
-           static_cast<double>(rows) * columns <= CELL_BUDGET;
+           static_cast<double>(rows) * columns * (std::max(layers, 0) + 1.0) <= CELL_BUDGET;
   }
   return true;
 }

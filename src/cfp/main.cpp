@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     return 0;
   case tubnet::CfpCommand::Action::bad_usage:
     std::cerr << "tubnet-cfp: " << command.problem << "; see tubnet-cfp --help\n";
-    return 2;
+    return tubnet::keep_window_for_reading(2, ".");
   case tubnet::CfpCommand::Action::write_file:
     break;
   }
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       tubnet::folder_of_argument(command.folder, problem);
   if (!folder) {
     std::cerr << "tubnet-cfp: " << problem << "; see tubnet-cfp --help\n";
-    return 2;
+    return tubnet::keep_window_for_reading(2, ".");
   }
   return tubnet::keep_window_for_reading(
       tubnet::run_cfp(*folder, command.parameters, command.model, std::cerr), *folder);

@@ -75,7 +75,7 @@ std::string describe_row(const RowEndNote& note) {
 class InputReader {
 public:
   InputReader(ModelState& model, ByteSource& input, ReadProgress* progress,
-              std::vector<RowEndNote>* notes)
+              RowEndNotes* notes)
       : m_model(model), m_progress(progress), m_notes(notes), m_lines(input), m_reader(m_lines) {}
 
   void read(bool check_plane_count);
@@ -140,7 +140,7 @@ private:
 
   ModelState& m_model;
   ReadProgress* m_progress;
-  std::vector<RowEndNote>* m_notes;
+  RowEndNotes* m_notes;
   LineSource m_lines;
   FreeFormReader m_reader;
   ReadPlace m_place;
@@ -165,8 +165,11 @@ void InputReader::end_row(bool plane, std::int32_t k, std::int32_t row) {
   if (!m_first_short_row) {
     m_first_short_row = note;
   }
-  if (m_notes != nullptr && m_notes->size() < MOST_ROW_END_NOTES) {
-    m_notes->push_back(note);
+  if (m_notes != nullptr) {
+    ++m_notes->count;
+    if (m_notes->first.size() < MOST_ROW_END_NOTES) {
+      m_notes->first.push_back(note);
+    }
   }
 }
 
@@ -375,7 +378,7 @@ void InputReader::read(bool check_plane_count) {
 } // namespace
 
 void read_input(ModelState& model, ByteSource& input, ReadProgress* progress,
-                std::vector<RowEndNote>* notes, bool check_plane_count) {
+                RowEndNotes* notes, bool check_plane_count) {
   InputReader reader(model, input, progress, notes);
   reader.read(check_plane_count);
 }

@@ -16,10 +16,10 @@ namespace tubnet {
 // that is unreadable, too short or holds a value that is not a number throws
 // Failure. `progress`, when given, hears of each part as it is complete;
 // `notes`, when given, gets the grid rows whose read ended before their line
-// did (the first thousand).
+// did (the first thousand, and how many in all).
 // With `check_plane_count` false a model with more node planes than layers
 // is read on, for a picture of it.
 void read_input(ModelState& model, ByteSource& input, ReadProgress* progress = nullptr,
-                std::vector<RowEndNote>* notes = nullptr, bool check_plane_count = true);
+                RowEndNotes* notes = nullptr, bool check_plane_count = true);
 
 } // namespace tubnet

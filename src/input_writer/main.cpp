@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     return 0;
   case tubnet::InputCommand::Action::bad_usage:
     std::cerr << "tubnet-input: " << command.problem << "; see tubnet-input --help\n";
-    return 2;
+    return tubnet::keep_window_for_reading(2, ".");
   case tubnet::InputCommand::Action::write_file:
     break;
   }

@@ -61,15 +61,15 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
   double x0 = 0.0;
   double y0 = 0.0;
   if (list.by_position) {
+    if (grid.origin && grid.origin->rotation != 0.0) {
+      throw Failure(list.name + ": " + grid.dis_name + " turns the grid by " +
+                    shortest_text(grid.origin->rotation) +
+                    " degrees; x and y cannot be placed in a turned grid: give row and column");
+    }
     if (origin) {
       x0 = origin->first;
       y0 = origin->second;
     } else if (grid.origin) {
-      if (grid.origin->rotation != 0.0) {
-        throw Failure(list.name + ": " + grid.dis_name + " turns the grid by " +
-                      shortest_text(grid.origin->rotation) +
-                      " degrees; x and y cannot be placed in a turned grid: give row and column");
-      }
       x0 = grid.origin->x;
       y0 = grid.origin->y;
       if (grid.origin->lower_left) { // the given corner is that of the last row
@@ -87,7 +87,7 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
     if (list.by_position) {
       cell.column = cell_along(node.x, x0, grid.column_widths, grid.column_count, 1.0);
       cell.row = cell_along(node.y, y0, grid.row_heights, grid.row_count, -1.0);
-      if (cell.row == 0 || cell.column == 0) {
+      if (cell.row < 1 || cell.column < 1) {
         throw Failure(where(node) + "x " + shortest_text(node.x) + ", y " + shortest_text(node.y) +
                       " lies outside the grid");
       }

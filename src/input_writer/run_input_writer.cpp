@@ -102,7 +102,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     // renamed, which Windows needs.
     const FolderNetwork network = [&] {
       FileSource written(file.temporary_name());
-      return build_network_of(written);
+      return build_network_of(written, command.output);
     }();
     if (network.inconsistency) {
       throw Failure(command.output + ": not written, since tubnet would stop at it: " +
@@ -121,9 +121,17 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       }
       kept = "; the older file is kept as " + command.output + ".bak";
     }
-    file.replace();
+    try {
+      file.replace();
+    } catch (const Failure&) {
+      if (exists) {
+        std::error_code error;
+        std::filesystem::rename(path_of(command.output + ".bak"), path_of(command.output), error);
+      }
+      throw;
+    }
     out << command.output << ": " << grid.row_count << " rows, " << grid.column_count
-        << " columns, " << grid.layer_count << " layers with "
+        << " columns, " << grid.layer_count << (grid.layer_count == 1 ? " layer with " : " layers with ")
         << (summary.surfaces_per_cell ? "surfaces given cell by cell" : "uniform surfaces") << ", "
         << plane_count << (plane_count == 1 ? " node plane, " : " node planes, ")
         << summary.node_count << (summary.node_count == 1 ? " node" : " nodes") << kept << '\n';

@@ -1,5 +1,8 @@
 #include "input_writer/write_input_file.h"
 
+#include <cmath>
+
+#include "text/failure.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
@@ -7,6 +10,20 @@ namespace tubnet {
 namespace {
 
 constexpr const char* NO_NODE_TEXT = "-999";
+
+// A value of the model as tubnet keeps it; one beyond the float range would
+// be written as a text tubnet cannot read.
+float kept_value(const ModelGrid& grid, const GridSurface& surface, std::int32_t row,
+                 std::int32_t column) {
+  const double value = surface.at(row, column, grid.column_count);
+  const auto kept = static_cast<float>(value);
+  if (!std::isfinite(kept)) {
+    throw Failure(surface.source + ": " + surface.name + " at row " + std::to_string(row) +
+                  ", column " + std::to_string(column) + " is " + shortest_text(value) +
+                  ", beyond the largest elevation tubnet keeps (about 3.4E38)");
+  }
+  return kept;
+}
 
 bool is_uniform(const GridSurface& surface) {
   const ModelArray& values = surface.values;
@@ -47,7 +64,7 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
     const GridSurface& surface = grid.surfaces[k];
     file.put_line(surface_label(grid, k));
     if (!summary.surfaces_per_cell) {
-      file.put_line(shortest_text(static_cast<float>(surface.at(1, 1, grid.column_count))));
+      file.put_line(shortest_text(kept_value(grid, surface, 1, 1)));
       continue;
     }
     for (std::int32_t i = 1; i <= grid.row_count; ++i) {
@@ -55,7 +72,7 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
         if (j > 1) {
           file.put_text(" ");
         }
-        file.put_text(shortest_text(static_cast<float>(surface.at(i, j, grid.column_count))));
+        file.put_text(shortest_text(kept_value(grid, surface, i, j)));
       }
       file.end_line();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace tubnet {
 
@@ -13,6 +14,12 @@ struct RowEndNote {
   bool plane = false; // a node plane; otherwise a layer surface
   std::int32_t k = 0; // the surface or plane
   std::int32_t row = 0; // 0 for a surface given as one value
+};
+
+// The first of such rows, and how many there are in all.
+struct RowEndNotes {
+  std::vector<RowEndNote> first;
+  std::int64_t count = 0;
 };
 
 } // namespace tubnet

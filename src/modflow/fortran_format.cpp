@@ -57,7 +57,14 @@ private:
 
 } // namespace
 
-std::optional<FortranFormat> FortranFormat::parse(std::string_view text, std::string& problem) {
+std::optional<FortranFormat> FortranFormat::parse(std::string_view given, std::string& problem) {
+  // Blanks mean nothing in a format.
+  std::string text;
+  for (const char c : given) {
+    if (c != ' ' && c != '\t') {
+      text += c;
+    }
+  }
   FormatParser parser(text);
   FortranFormat format;
   bool has_number = false;
@@ -69,9 +76,20 @@ std::optional<FortranFormat> FortranFormat::parse(std::string_view text, std::st
         return false;
       }
       Item item;
+      const bool negative = parser.peek_letter() == '-';
+      if (negative || parser.peek_letter() == '+') {
+        parser.next_letter();
+      }
       const int repeat = parser.number();
-      if (repeat == 0) {
-        problem = "repeats an item 0 times";
+      if (parser.peek_letter() == 'P') { // kP: a scale factor for the fields after it
+        parser.next_letter();
+        item.kind = Item::Kind::scale;
+        item.width = (negative ? -1 : 1) * std::max(repeat, 0);
+        items.push_back(std::move(item));
+        continue;
+      }
+      if (repeat == 0 || negative) {
+        problem = negative ? "has a sign before an item" : "repeats an item 0 times";
         return false;
       }
       const char letter = parser.next_letter();
@@ -200,7 +218,12 @@ std::string FortranFormat::read(std::string_view first_line,
   std::string_view line = first_line;
   std::size_t pos = 0;
   std::size_t next_value = 0;
+  int scale = 0;
   std::string problem;
+  // Positions and skips read nothing: a format that repeats them many times
+  // over would run for ever.
+  const std::size_t most_steps = 100'000 + 100 * count;
+  std::size_t steps = 0;
   const auto new_line = [&]() {
     if (!next_line(line)) {
       problem = "the file ends before the row is complete";
@@ -215,6 +238,10 @@ std::string FortranFormat::read(std::string_view first_line,
     for (std::size_t i = from; i < items.size(); ++i) {
       const Item& item = items[i];
       for (int r = 0; r < item.repeat; ++r) {
+        if (++steps > most_steps) {
+          problem = "the format takes too many steps for the values it reads";
+          return false;
+        }
         switch (item.kind) {
         case Item::Kind::number: {
           if (next_value == count) {
@@ -224,7 +251,7 @@ std::string FortranFormat::read(std::string_view first_line,
           std::string field(pos < line.size() ? line.substr(pos, width) : std::string_view());
           pos += width;
           double value = 0.0;
-          if (!read_fortran_field(field, item.decimals, value)) {
+          if (!read_fortran_field(field, item.decimals, value, scale)) {
             problem = quote_text(field) + " is not a number for its field";
             return false;
           }
@@ -240,6 +267,9 @@ std::string FortranFormat::read(std::string_view first_line,
           break;
         case Item::Kind::position:
           pos = static_cast<std::size_t>(item.width) - 1;
+          break;
+        case Item::Kind::scale:
+          scale = item.width;
           break;
         case Item::Kind::next_line:
           if (next_value == count || !new_line()) {

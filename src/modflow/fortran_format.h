@@ -12,7 +12,8 @@ namespace tubnet {
 // A Fortran format for reading numbers, such as (10F8.2), (6E12.4) or
 // (2(F10.2,1X),4G10.3), as the model applies it to a row of an array: F, E,
 // ES, EN, D, G and I fields, nX, Tn, TLn and TRn positions, `/` for the next
-// line, and groups in parentheses, each with a repeat count. When the values
+// line, kP scale factors, and groups in parentheses, each with a repeat
+// count; blanks mean nothing. When the values
 // still wanted outlast the format, reading goes on at the start of the next
 // line with the format from its last group (or from its start when it has
 // none), as Fortran's format reversion does.
@@ -34,10 +35,10 @@ public:
 
 private:
   struct Item {
-    enum class Kind { number, skip, position, back, forward, next_line, group };
+    enum class Kind { number, skip, position, back, forward, next_line, scale, group };
     Kind kind = Kind::number;
     int repeat = 1;
-    int width = 0;    // number fields; the count of skip and position items
+    int width = 0;    // number fields; the count of skip and position items; the scale factor
     int decimals = 0; // number fields
     std::vector<Item> group;
   };

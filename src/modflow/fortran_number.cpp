@@ -19,6 +19,7 @@ struct RealParts {
   bool negative = false;
   std::string mantissa; // digits, with a point when one was written
   bool has_point = false;
+  bool has_exponent = false;
   long long exponent = 0;
 };
 
@@ -46,6 +47,7 @@ bool split_real(std::string_view text, RealParts& parts) {
   } else if (marker != '+' && marker != '-') {
     return false;
   }
+  parts.has_exponent = true;
   bool exponent_negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     exponent_negative = text[i] == '-';
@@ -107,7 +109,7 @@ bool parse_fortran_integer(std::string_view text, std::int32_t& value) {
   return true;
 }
 
-bool read_fortran_field(std::string_view field, int decimals, double& value) {
+bool read_fortran_field(std::string_view field, int decimals, double& value, int scale) {
   std::string packed;
   for (const char c : field) {
     if (c != ' ' && c != '\t') {
@@ -122,7 +124,9 @@ bool read_fortran_field(std::string_view field, int decimals, double& value) {
   if (!split_real(packed, parts)) {
     return false;
   }
-  return to_double(parts, parts.has_point ? parts.exponent : parts.exponent - decimals, value);
+  const long long exponent = (parts.has_point ? parts.exponent : parts.exponent - decimals) -
+                             (parts.has_exponent ? 0 : scale);
+  return to_double(parts, exponent, value);
 }
 
 } // namespace tubnet

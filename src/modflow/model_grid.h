@@ -22,21 +22,26 @@ public:
     m_value = value;
     m_cells.reset();
   }
-  // `count` cells, all 0.0.
-  void make_cells(std::size_t count) {
+  // `count` cells, all 0.0 before the shift, which is added to every cell
+  // as it is read out: a cell that no value reaches needs no memory.
+  void make_cells(std::size_t count, double shift) {
     m_constant = false;
     m_cells = allocate_zero_cells<double>(count);
     m_count = count;
+    m_value = shift;
   }
   bool constant() const { return m_constant; }
   std::size_t cell_count() const { return m_count; }
   // Cell `index`, from 0.
-  double operator[](std::size_t index) const { return m_constant ? m_value : m_cells[index]; }
+  double operator[](std::size_t index) const {
+    return m_constant ? m_value : m_cells[index] + m_value;
+  }
+  // Where cell `index` keeps its value before the shift.
   double& cell(std::size_t index) { return m_cells[index]; }
 
 private:
   bool m_constant = true;
-  double m_value = 0.0;
+  double m_value = 0.0; // the value of a constant array, or the shift of the others
   ZeroCells<double> m_cells;
   std::size_t m_count = 0;
 };

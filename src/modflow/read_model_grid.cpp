@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "text/failure.h"
 #include "text/file_path.h"
 #include "text/quoted_text.h"
+#include "text/shortest_text.h"
 
 namespace tubnet {
 
@@ -69,13 +71,13 @@ template <typename T> T little_endian(std::span<const std::byte> bytes, std::siz
   return std::bit_cast<T>(raw);
 }
 
-// A value read, as the model keeps it: scaled by the multiplier unless that
-// is 0 or 1, then shifted.
+// A value read, scaled by the multiplier unless that is 0 or 1, as the model
+// keeps it before the shift.
 double scaled(double value, const ArrayControl& control) {
   if (control.constant != 0.0 && control.constant != 1.0) {
     value *= control.constant;
   }
-  return value + control.shift;
+  return value;
 }
 
 class GridReader {
@@ -105,6 +107,12 @@ private:
                         std::int32_t rows, std::int32_t columns, ModelArray& values);
   void read_binary_values(BinaryFile& file, const ArrayControl& control, const std::string& what,
                           ModelArray& values);
+  // The model refuses a width of 0 or below, or one beyond every number.
+  void check_widths(const ModelArray& widths, std::int32_t count, const char* name,
+                    const char* what) const;
+  // Counts `cells` more cells of arrays given cell by cell, within what
+  // tubnet's INPUT.DAT can hold.
+  void take_cells(ModelTextFile& file, const std::string& what, std::size_t cells);
   ModelTextFile& text_unit(ModelTextFile& asking, std::int32_t unit, const std::string& what);
   BinaryFile& binary_unit(ModelTextFile& asking, std::int32_t unit, const std::string& what);
   const UnitFile& unit_file(ModelTextFile& asking, std::int32_t unit, const std::string& what);
@@ -116,6 +124,7 @@ private:
   std::map<std::int32_t, std::unique_ptr<ModelTextFile>> m_text_units;
   std::map<std::int32_t, std::unique_ptr<BinaryFile>> m_binary_units;
   ModelGrid m_grid;
+  double m_cells_taken = 0.0;
 };
 
 // Whether the first line that is not a comment starts with a number, as the
@@ -154,6 +163,8 @@ ModelGrid GridReader::read() {
   read_laycbd();
   m_grid.column_widths = read_vector("DELR", m_grid.column_count);
   m_grid.row_heights = read_vector("DELC", m_grid.row_count);
+  check_widths(m_grid.column_widths, m_grid.column_count, "DELR", "column");
+  check_widths(m_grid.row_heights, m_grid.row_count, "DELC", "row");
   std::string_view line = data_line(*m_dis, "the control record of TOP");
   const std::vector<std::string> words = record_words(line);
   if (!words.empty() &&
@@ -360,7 +371,8 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
     }
   }
   const auto row_cells = static_cast<std::size_t>(columns);
-  values.make_cells(static_cast<std::size_t>(rows) * row_cells);
+  take_cells(file, what, static_cast<std::size_t>(rows) * row_cells);
+  values.make_cells(static_cast<std::size_t>(rows) * row_cells, control.shift);
   const auto next_line = [&](std::string_view& line) { return file.next_line(line); };
   for (std::int32_t i = 1; i <= rows; ++i) {
     const std::string place = rows > 1 ? what + ", row " + std::to_string(i) : what;
@@ -372,11 +384,6 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
     }
     const std::size_t start = static_cast<std::size_t>(i - 1) * row_cells;
     // A cell that the read leaves as it was keeps 0, which the shift moves.
-    if (control.shift != 0.0) {
-      for (std::size_t j = 0; j < row_cells; ++j) {
-        values.cell(start + j) = control.shift;
-      }
-    }
     const auto put = [&](std::size_t j, double value) {
       values.cell(start + j) = scaled(value, control);
     };
@@ -412,7 +419,8 @@ void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& contro
   }
   const std::size_t cells =
       static_cast<std::size_t>(m_grid.row_count) * static_cast<std::size_t>(m_grid.column_count);
-  values.make_cells(cells);
+  take_cells(*m_dis, what, cells);
+  values.make_cells(cells, control.shift);
   std::array<std::byte, 8 * 512> block{};
   const std::size_t per_block = block.size() / real_bytes;
   for (std::size_t done = 0; done < cells;) {
@@ -428,6 +436,31 @@ void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& contro
       values.cell(done + i) = scaled(value, control);
     }
     done += count;
+  }
+}
+
+void GridReader::check_widths(const ModelArray& widths, std::int32_t count, const char* name,
+                              const char* what) const {
+  for (std::int32_t i = 0; i < (widths.constant() ? 1 : count); ++i) {
+    const double width = widths[static_cast<std::size_t>(i)];
+    if (!(width > 0.0) || !std::isfinite(width)) {
+      throw Failure(m_dis->name() + ": " + name +
+                    (widths.constant() ? std::string()
+                                       : " of " + std::string(what) + " " + std::to_string(i + 1)) +
+                    " is " + shortest_text(width) + "; every " + what +
+                    " must be wider than 0 for the model");
+    }
+  }
+}
+
+void GridReader::take_cells(ModelTextFile& file, const std::string& what, std::size_t cells) {
+  m_cells_taken += static_cast<double>(cells);
+  // The surfaces of INPUT.DAT given cell by cell take 4 bytes a cell within
+  // 2147483647 bytes.
+  if (m_cells_taken > MOST_CELLS) {
+    fail(file, "with " + what +
+                   ", the arrays given cell by cell would take more than 2147483647 bytes in "
+                   "tubnet's INPUT.DAT, at 4 bytes a cell; tubnet cannot take so large a model");
   }
 }
 

@@ -165,9 +165,10 @@ void ResultsReader::read_tube_rows(CfpResults& block) {
 }
 
 void ResultsReader::read_block(CfpResults& block) {
+  // The stress period and time step follow the heading within a few lines.
   std::string_view line;
   std::optional<ModelStep> step;
-  while (!step && next(line)) {
+  for (int i = 0; i < 8 && !step && next(line); ++i) {
     const std::size_t at = line.find("STRESS PERIOD/TIME STEP");
     if (at == std::string_view::npos) {
       continue;
@@ -181,7 +182,7 @@ void ResultsReader::read_block(CfpResults& block) {
     step = found;
   }
   if (!step) {
-    fail("the file ends within a result block");
+    fail("the result block names no stress period and time step");
   }
   block.step = *step;
   bool nodes_read = false;
@@ -194,6 +195,8 @@ void ResultsReader::read_block(CfpResults& block) {
                words[2] == "E") {
       read_tube_rows(block);
       return;
+    } else if (line.find("CFPM1 RESULTS") != std::string_view::npos) {
+      break; // the next block began before this one was complete
     }
   }
   fail("the file ends within the result block of stress period/time step " + step_text(*step));
@@ -205,6 +208,9 @@ CfpResults ResultsReader::read() {
   std::string length_unit;
   std::string time_unit;
   std::vector<ModelStep> steps;
+  // The budgets of the block kept come after it: first the heading that
+  // names its step, then the line with the percentages.
+  enum class Budget { none, conduits, model } awaited = Budget::none;
   std::string_view line;
   while (next(line)) {
     if (line.find("CFPM1 RESULTS") != std::string_view::npos) {
@@ -215,32 +221,35 @@ CfpResults ResultsReader::read() {
         kept = std::move(block);
         found = true;
       }
+      awaited = Budget::none;
       continue;
     }
     if (line.find("MODEL LENGTH UNIT IS") != std::string_view::npos) {
-      const std::vector<std::string_view> words = words_of(line);
-      length_unit = words.back();
+      length_unit = words_of(line).back();
     } else if (line.find("MODEL TIME UNIT IS") != std::string_view::npos) {
-      const std::vector<std::string_view> words = words_of(line);
-      time_unit = words.back();
-    } else if (found && line.find("BUDGET OF THE PIPE SYSTEM OF TIMESTEP") != std::string_view::npos &&
-               step_of_budget(line, "TIMESTEP", "PERIOD") == kept.step) {
-      // Its PERCENT ERROR line: cumulative, then this time step.
-      while (next(line) && line.find("PERCENT ERROR") == std::string_view::npos) {
-      }
+      time_unit = words_of(line).back();
+    } else if (found && line.find("BUDGET OF THE PIPE SYSTEM OF TIMESTEP") != std::string_view::npos) {
+      awaited = step_of_budget(line, "TIMESTEP", "PERIOD") == kept.step ? Budget::conduits
+                                                                         : Budget::none;
+    } else if (found &&
+               line.find("VOLUMETRIC BUDGET FOR ENTIRE MODEL") != std::string_view::npos) {
+      awaited = step_of_budget(line, "STEP", "PERIOD") == kept.step ? Budget::model
+                                                                     : Budget::none;
+    } else if (awaited == Budget::conduits &&
+               line.find("PERCENT ERROR") != std::string_view::npos) {
+      // Cumulative, then this time step.
       const std::vector<std::string_view> values = values_after_equals(line);
       if (!values.empty()) {
         kept.conduit_discrepancy = std::string(values.back());
       }
-    } else if (found &&
-               line.find("VOLUMETRIC BUDGET FOR ENTIRE MODEL") != std::string_view::npos &&
-               step_of_budget(line, "STEP", "PERIOD") == kept.step) {
-      while (next(line) && line.find("PERCENT DISCREPANCY") == std::string_view::npos) {
-      }
+      awaited = Budget::none;
+    } else if (awaited == Budget::model &&
+               line.find("PERCENT DISCREPANCY") != std::string_view::npos) {
       const std::vector<std::string_view> values = values_after_equals(line);
       if (!values.empty()) {
         kept.model_discrepancy = std::string(values.back());
       }
+      awaited = Budget::none;
     }
   }
   if (steps.empty()) {

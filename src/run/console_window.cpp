@@ -10,8 +10,8 @@
 namespace tubnet {
 
 bool should_wait_for_enter(int exit_status, bool error_file, const ConsoleFacts& facts) {
-  return (exit_status == 1 || error_file) && facts.own_window && facts.input_is_console &&
-         facts.error_is_console;
+  return (exit_status == 1 || exit_status == 2 || error_file) && facts.own_window &&
+         facts.input_is_console && facts.error_is_console;
 }
 
 void show_outcome(std::ostream& console, const std::filesystem::path& folder,

@@ -20,7 +20,8 @@ struct ConsoleFacts {
 ConsoleFacts read_console_facts();
 
 // Whether a run keeps its window open until the user presses Enter: only
-// after a console failure (status 1) or an error file (`error_file`) in a
+// after a console failure (status 1), a wrong argument (status 2) or an
+// error file (`error_file`) in a
 // window of its own, with the user there to read it and answer, so that a
 // double-click user sees the message. Never from a console, a script or a
 // redirection.

@@ -9,9 +9,9 @@
 
 namespace tubnet {
 
-FolderNetwork build_network_of(ByteSource& input) {
+FolderNetwork build_network_of(ByteSource& input, const std::string& file) {
   FolderNetwork network;
-  std::vector<RowEndNote> notes;
+  RowEndNotes notes;
   bool built = false;
   try {
     read_input(network.model, input, nullptr, &notes);
@@ -20,7 +20,7 @@ FolderNetwork build_network_of(ByteSource& input) {
   } catch (const InputInconsistency& inconsistency) {
     network.inconsistency = inconsistency;
   }
-  network.warnings = find_warnings(network.model, notes, built);
+  network.warnings = find_warnings(network.model, notes, built, file);
   return network;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/input_inconsistency.h"
+#include "model/input_file.h"
 #include "model/model_state.h"
 #include "text/byte_source.h"
 #include "warnings/find_warnings.h"
@@ -26,8 +27,9 @@ struct FolderNetwork {
 // tubnet reports it on the console.
 FolderNetwork build_folder_network(const std::filesystem::path& folder);
 
-// The same with the text of INPUT.DAT taken from `input`.
-FolderNetwork build_network_of(ByteSource& input);
+// The same with the text of INPUT.DAT taken from `input`; `file` names it in
+// the warnings.
+FolderNetwork build_network_of(ByteSource& input, const std::string& file = INPUT_FILE_NAME);
 
 // The network of `folder`/INPUT.DAT as far as the input describes it, with no
 // check, for a picture of an inconsistent input; nullopt when the reading

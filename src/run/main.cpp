@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     }
     if (!given) {
       std::cerr << "tubnet: " << problem << "; see tubnet --help\n";
-      return 2;
+      return tubnet::keep_window_for_reading(2, ".");
     }
     folder = *given;
     folder_given = true;

@@ -1,5 +1,7 @@
 #include "run/program_arguments.h"
 
+#include <cstdlib>
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -19,10 +21,21 @@ std::string utf8(const wchar_t* text) {
   return result;
 }
 
+UINT g_console_code_page = 0;
+
+void restore_console_code_page() {
+  SetConsoleOutputCP(g_console_code_page);
+}
+
 } // namespace
 
 std::vector<std::string> program_arguments(int argc, char** argv) {
-  SetConsoleOutputCP(CP_UTF8);
+  // The console shows UTF-8 while the program runs, and the code page the
+  // user had once it ends.
+  g_console_code_page = GetConsoleOutputCP();
+  if (g_console_code_page != 0 && SetConsoleOutputCP(CP_UTF8)) {
+    std::atexit(restore_console_code_page);
+  }
   int count = 0;
   wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
   if (wide == nullptr) {

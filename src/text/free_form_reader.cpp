@@ -21,12 +21,29 @@ bool FreeFormReader::values_left_on_line() const {
   if (!m_have_line) {
     return false;
   }
-  for (std::size_t pos = m_pos; pos < m_line.size(); ++pos) {
-    if (!is_blank(m_line[pos]) && m_line[pos] != ',') {
+  std::size_t begin = m_pos;
+  while (begin < m_line.size() && (is_blank(m_line[begin]) || m_line[begin] == ',')) {
+    ++begin;
+  }
+  std::size_t end = begin;
+  while (end < m_line.size() && !ends_word(m_line[end])) {
+    ++end;
+  }
+  std::string_view word = m_line.substr(begin, end - begin);
+  if (word.empty()) {
+    return false;
+  }
+  if (const std::size_t star = word.find('*'); star != std::string_view::npos) {
+    word = word.substr(star + 1); // a repeat: n*v, or n* for empty values
+    if (word.empty()) {
       return true;
     }
   }
-  return false;
+  if (word.front() == 'C' || word.front() == 'c') {
+    word.remove_prefix(1);
+  }
+  float value = 0.0f;
+  return parse_real(word, value) != NumberStatus::not_a_number;
 }
 
 bool FreeFormReader::next_raw_line(std::string_view& line) {

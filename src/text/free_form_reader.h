@@ -74,7 +74,9 @@ public:
 
   // Whether the line where the current read stands holds values that the
   // read did not take: the next read starts on the line after it and skips
-  // them. A read ended by a slash has taken its line.
+  // them. Only a word that reads as a value counts: a number, a number
+  // marked C, or a repeat such as 3*0; a note such as "row 1" after the
+  // values does not. A read ended by a slash has taken its line.
   bool values_left_on_line() const;
 
   // The whole next unread line, outside any read; false at the end of the

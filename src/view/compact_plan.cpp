@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "text/shortest_text.h"
 #include "view/network_picture.h"
 
 namespace tubnet {
@@ -17,7 +18,10 @@ using Step = std::pair<std::int32_t, std::int32_t>;
 
 // Appends the runs of consecutive steps, each a move to its first cell's
 // centre and a line to its last cell's centre, along a row or a column.
-void put_runs(std::string& path, std::vector<Step>& steps, bool along_row) {
+void put_runs(std::string& path, std::vector<Step>& steps, bool along_row,
+              const PlanGeometry& geometry) {
+  const auto x = [&](std::int32_t column) { return shortest_text(geometry.column_centre(column)); };
+  const auto y = [&](std::int32_t row) { return shortest_text(geometry.row_centre(row)); };
   std::sort(steps.begin(), steps.end());
   for (std::size_t i = 0; i < steps.size();) {
     std::size_t last = i;
@@ -25,30 +29,23 @@ void put_runs(std::string& path, std::vector<Step>& steps, bool along_row) {
            steps[last + 1].second == steps[last].second + 1) {
       ++last;
     }
-    const std::string line_position = centre(steps[i].first);
-    const std::string start = centre(steps[i].second);
+    const std::string line_position = along_row ? y(steps[i].first) : x(steps[i].first);
+    const std::string start = along_row ? x(steps[i].second) : y(steps[i].second);
     path += 'M';
     path += along_row ? start : line_position;
     path += ' ';
     path += along_row ? line_position : start;
     path += along_row ? 'H' : 'V';
-    path += centre(steps[last].second + 1);
+    path += along_row ? x(steps[last].second + 1) : y(steps[last].second + 1);
     i = last + 1;
   }
 }
 
-// A mark from 0.2 to 0.8 of the cells' width, as "<whole>.<tenths>".
-std::string mark_edge(std::int32_t column, char tenths) {
-  std::string text = std::to_string(static_cast<std::int64_t>(column) - 1);
-  text += '.';
-  text += tenths;
-  return text;
-}
-
 } // namespace
 
-void put_compact_plan(TextFileWriter& file, const ModelState& model, std::int32_t first,
-                      std::int32_t end, const std::vector<std::int32_t>& plane_tubes) {
+void put_compact_plan(TextFileWriter& file, const ModelState& model, const PlanGeometry& geometry,
+                      std::int32_t first, std::int32_t end,
+                      const std::vector<std::int32_t>& plane_tubes) {
   const auto node = [&](std::int32_t n) -> const NodeRow& {
     return model.node_table[static_cast<std::size_t>(n)];
   };
@@ -66,10 +63,10 @@ void put_compact_plan(TextFileWriter& file, const ModelState& model, std::int32_
   }
   if (!plane_tubes.empty()) {
     std::string path;
-    put_runs(path, row_steps, true);
-    put_runs(path, column_steps, false);
-    file.put_line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"0.2\" d=\"" + path +
-                  "\"/>");
+    put_runs(path, row_steps, true, geometry);
+    put_runs(path, column_steps, false, geometry);
+    file.put_line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"" +
+                  shortest_text(0.2 * geometry.smallest_cell()) + "\" d=\"" + path + "\"/>");
   }
   // Nodes come row by row, column by column: a run of one colour side by side
   // in a row grows into one bar.
@@ -89,19 +86,27 @@ void put_compact_plan(TextFileWriter& file, const ModelState& model, std::int32_
       ++last;
     }
     colours[slot] = colour;
+    // From 0.2 of the first cell's width to 0.8 of the last's.
+    const double left = geometry.column_edges[static_cast<std::size_t>(start[MC] - 1)];
+    const double first_width =
+        geometry.column_edges[static_cast<std::size_t>(start[MC])] - left;
+    const double right = geometry.column_edges[static_cast<std::size_t>(node(last)[MC])];
+    const double last_width =
+        right - geometry.column_edges[static_cast<std::size_t>(node(last)[MC] - 1)];
     std::string& path = paths[slot];
     path += 'M';
-    path += mark_edge(start[MC], '2');
+    path += shortest_text(left + 0.2 * first_width);
     path += ' ';
-    path += centre(start[MR]);
+    path += shortest_text(geometry.row_centre(start[MR]));
     path += 'H';
-    path += mark_edge(node(last)[MC], '8');
+    path += shortest_text(right - 0.2 * last_width);
     n = last + 1;
   }
   for (std::size_t slot = 0; slot < paths.size(); ++slot) {
     if (!paths[slot].empty()) {
       file.put_line(std::string("<path fill=\"none\" stroke=\"") + colours[slot] +
-                    "\" stroke-width=\"0.6\" d=\"" + paths[slot] + "\"/>");
+                    "\" stroke-width=\"" + shortest_text(0.6 * geometry.smallest_cell()) +
+                    "\" d=\"" + paths[slot] + "\"/>");
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "model/model_state.h"
 #include "text/text_file_writer.h"
+#include "view/plan_geometry.h"
 
 namespace tubnet {
 
@@ -20,7 +21,9 @@ inline constexpr std::size_t MOST_TUBES_DRAWN_ONE_BY_ONE = 100'000;
 // the nodes as one path per layer colour of square marks, where nodes of one
 // colour side by side in a row make one bar. The size follows the runs, so a
 // plane full of nodes takes a few bytes a row.
-void put_compact_plan(TextFileWriter& file, const ModelState& model, std::int32_t first,
-                      std::int32_t end, const std::vector<std::int32_t>& plane_tubes);
+// Cells lie where `geometry` puts them.
+void put_compact_plan(TextFileWriter& file, const ModelState& model, const PlanGeometry& geometry,
+                      std::int32_t first, std::int32_t end,
+                      const std::vector<std::int32_t>& plane_tubes);
 
 } // namespace tubnet

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
       if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
         std::cerr << "tubnet-view: --results needs the model's listing file; see tubnet-view "
                      "--help\n";
-        return 2;
+        return tubnet::keep_window_for_reading(2, ".");
       }
       options.results_path = arguments[++i];
       continue;
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
           period < 1 || time_step < 1) {
         std::cerr << "tubnet-view: --step needs a stress period and a time step, two whole "
                      "numbers of 1 or more; see tubnet-view --help\n";
-        return 2;
+        return tubnet::keep_window_for_reading(2, ".");
       }
       options.step = tubnet::ModelStep{period, time_step};
       i += 2;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
       if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
         std::cerr << "tubnet-view: --model needs the model's name file or DIS file; see "
                      "tubnet-view --help\n";
-        return 2;
+        return tubnet::keep_window_for_reading(2, ".");
       }
       options.model_path = arguments[++i];
       continue;
@@ -103,14 +103,14 @@ int main(int argc, char** argv) {
     }
     if (!given) {
       std::cerr << "tubnet-view: " << problem << "; see tubnet-view --help\n";
-      return 2;
+      return tubnet::keep_window_for_reading(2, ".");
     }
     folder = *given;
     folder_given = true;
   }
   if (options.step && options.results_path.empty()) {
     std::cerr << "tubnet-view: --step needs --results; see tubnet-view --help\n";
-    return 2;
+    return tubnet::keep_window_for_reading(2, ".");
   }
   return tubnet::keep_window_for_reading(tubnet::run_view(folder, options, std::cerr), folder);
 }

@@ -51,8 +51,9 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
     if (geometry == nullptr) {
       file.put_line(centre(node(n)[MC]) + " -" + centre(node(n)[MR]) + " " + z);
     } else {
-      file.put_line(shortest_text(geometry->origin_x + geometry->column_centre(node(n)[MC])) + " " +
-                    shortest_text(geometry->origin_y - geometry->row_centre(node(n)[MR])) + " " + z);
+      const auto [x, y] = geometry->model_point(geometry->column_centre(node(n)[MC]),
+                                                geometry->row_centre(node(n)[MR]));
+      file.put_line(shortest_text(x) + " " + shortest_text(y) + " " + z);
     }
   }
   if (model.tube_count > 0) {

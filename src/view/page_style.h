@@ -9,7 +9,7 @@ inline constexpr std::string_view PAGE_STYLE = R"(body { font-family: sans-serif
 svg { background: #ffffff; display: block; }
 svg.plan { border: 1px solid #888888; overflow: hidden; cursor: grab; touch-action: none; }
 svg text { font-family: sans-serif; }
-svg.live .n, svg.live .axis { display: none; }
+svg.live .axis, svg.live-numbers .n { display: none; }
 .error { border: 3px solid #e00000; padding: 0.5em 1em; color: #a00000; }
 .facts { color: #000000; display: flex; flex-wrap: wrap; gap: 1em 2em; align-items: flex-start; }
 .warnings { border: 3px solid #ff8c00; padding: 0.5em 1em; }
@@ -31,6 +31,8 @@ td, th { border: 1px solid #aaaaaa; padding: 0.1em 0.6em; text-align: right; }
 // drawn, numbers included.
 inline constexpr std::string_view PAGE_SCRIPT = R"(addEventListener("DOMContentLoaded", function () {
   var zoom = /zoom=([0-9.]+),([-0-9.e]+),([-0-9.e]+)/.exec(location.hash);
+  if (zoom && !(+zoom[1] > 0 && isFinite(+zoom[1]) && isFinite(+zoom[2]) && isFinite(+zoom[3])))
+    zoom = null;
   var tip = document.createElement("div");
   tip.className = "tip";
   document.body.appendChild(tip);
@@ -64,7 +66,10 @@ function plan(svg, zoom, tip) {
     });
     return items;
   }
+  // The script draws the numbers along the edges from now on, and the node
+  // numbers too where the plan has the list to draw them from.
   svg.classList.add("live");
+  if (list && list.classList.contains("hover")) svg.classList.add("live-numbers");
   var live = document.createElementNS(NS, "g");
   svg.appendChild(live);
   function text(x, y, size, anchor, value) {
@@ -75,9 +80,11 @@ function plan(svg, zoom, tip) {
   }
   function step(cell, needed) {
     var steps = [1, 2, 5];
-    for (var scale = 1; ; scale *= 10)
+    if (!(cell > 0)) return 1e9;
+    for (var scale = 1; scale < 1e9; scale *= 10)
       for (var k = 0; k < 3; ++k)
         if (steps[k] * scale * cell >= needed) return steps[k] * scale;
+    return 1e9;
   }
   function numbers(at, count, first, last, needed, draw) {
     var s = step(smallest * px(), needed);
@@ -94,12 +101,15 @@ function plan(svg, zoom, tip) {
     while (live.firstChild) live.removeChild(live.firstChild);
     var unit = 1 / px(), font = 10 * unit;
     var top = Math.max(view[1] + font * 1.2, -font * 0.4);
-    var left = Math.max(view[0] + font * 0.4, -font * 0.5);
+    // Row numbers right-aligned in the margin while it shows, else at the
+    // left edge of the view.
+    var margin = (String(rows.length - 1).length * 6.5 + 5) * unit;
+    var inside = view[0] > -margin, left = inside ? view[0] + font * 0.3 : -font * 0.5;
     var digits = String(columns.length - 1).length;
     numbers(columns, columns.length - 1, view[0], view[0] + view[2], digits * 6.5 + 6,
       function (x, i) { text(x, top, font, "middle", i); });
     numbers(rows, rows.length - 1, view[1] + font, view[1] + view[3], 13, function (y, i) {
-      text(left, y + font * 0.35, font, left > 0 ? "start" : "end", i); });
+      text(left, y + font * 0.35, font, inside ? "start" : "end", i); });
     if (smallest * px() >= 20) {
       var nodes = parse().nodes, shown = 0;
       for (var n = 0; n < nodes.length && shown < 3000; ++n) {
@@ -137,9 +147,10 @@ function plan(svg, zoom, tip) {
   }
   show();
   svg.addEventListener("wheel", function (e) {
-    e.preventDefault();
+    if (e.deltaY == 0) return;
     var f = e.deltaY > 0 ? 1.25 : 0.8, width = svg.width.baseVal.value;
     if (view[2] * f > home[2] * 2 || smallest * width / (view[2] * f) > 400) return;
+    e.preventDefault();
     var p = at(e);
     view = [p[0] - (p[0] - view[0]) * f, p[1] - (p[1] - view[1]) * f, view[2] * f, view[3] * f];
     show();
@@ -147,6 +158,7 @@ function plan(svg, zoom, tip) {
   var drag = null;
   svg.addEventListener("pointerdown", function (e) {
     drag = [e.clientX, e.clientY, view[0], view[1]];
+    tip.style.display = "none";
     svg.setPointerCapture(e.pointerId);
   });
   svg.addEventListener("pointermove", function (e) {
@@ -165,7 +177,9 @@ function plan(svg, zoom, tip) {
     view[1] = drag[3] - (e.clientY - drag[1]) * unit;
     show();
   });
-  svg.addEventListener("pointerup", function () { drag = null; });
+  ["pointerup", "pointercancel", "lostpointercapture"].forEach(function (name) {
+    svg.addEventListener(name, function () { drag = null; });
+  });
   svg.addEventListener("pointerleave", function () { tip.style.display = "none"; });
   svg.addEventListener("dblclick", function () { view = home.slice(); show(); });
 }

@@ -1,6 +1,7 @@
 #include "view/plan_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tubnet {
 
@@ -56,8 +57,24 @@ PlanGeometry model_geometry(const ModelGrid& grid) {
   if (grid.origin) {
     geometry.origin_x = grid.origin->x;
     geometry.origin_y = grid.origin->y + (grid.origin->lower_left ? geometry.height() : 0.0);
+    geometry.rotation = grid.origin->rotation;
+    geometry.pivot_x = grid.origin->x;
+    geometry.pivot_y = grid.origin->y;
   }
   return geometry;
+}
+
+std::pair<double, double> PlanGeometry::model_point(double x, double y) const {
+  const double px = origin_x + x;
+  const double py = origin_y - y;
+  if (rotation == 0.0) {
+    return {px, py};
+  }
+  const double angle = rotation * std::acos(-1.0) / 180.0;
+  const double dx = px - pivot_x;
+  const double dy = py - pivot_y;
+  return {pivot_x + dx * std::cos(angle) - dy * std::sin(angle),
+          pivot_y + dx * std::sin(angle) + dy * std::cos(angle)};
 }
 
 } // namespace tubnet

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modflow/model_grid.h"
@@ -19,6 +20,14 @@ struct PlanGeometry {
   std::string unit;       // the length unit's short name, such as "m"
   double origin_x = 0.0;  // model coordinates of the outer corner of row 1, column 1
   double origin_y = 0.0;
+  // A turned grid turns counterclockwise by `rotation` degrees about the
+  // corner its DIS file names.
+  double rotation = 0.0;
+  double pivot_x = 0.0;
+  double pivot_y = 0.0;
+
+  // The model coordinates of a point of the plan.
+  std::pair<double, double> model_point(double x, double y) const;
 
   double column_centre(std::int32_t column) const {
     return (column_edges[static_cast<std::size_t>(column - 1)] +
@@ -41,8 +50,8 @@ struct PlanGeometry {
 // Cells of one unit each; `rows` and `columns` of at least 1.
 PlanGeometry cell_geometry(std::int32_t rows, std::int32_t columns);
 
-// The cells of the model's grid, at its origin when its DIS file gives one
-// (a turned grid is drawn unturned).
+// The cells of the model's grid, at its origin when its DIS file gives one;
+// the plans draw a turned grid unturned, the VTK file turned.
 PlanGeometry model_geometry(const ModelGrid& grid);
 
 } // namespace tubnet

@@ -23,6 +23,9 @@ int HeadScale::step_of(double head) const {
     return 0;
   }
   const double share = (head - m_low) / (m_high - m_low);
+  if (!std::isfinite(share)) {
+    return 0;
+  }
   return std::clamp(static_cast<int>(share * HEAD_COLOUR_STEPS), 0, HEAD_COLOUR_STEPS - 1);
 }
 

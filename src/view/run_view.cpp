@@ -65,13 +65,33 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options,
                                       results ? &*results : nullptr});
     if (network.inconsistency) {
       page.finish();
-      // A VTK file of an earlier input would pass for this one's.
+      // A VTK file of an earlier input would pass for this one's: it goes
+      // aside until the page is in place, and then away.
+      const std::filesystem::path vtk = path_of(vtk_path);
+      const std::filesystem::path aside = path_of(vtk_path + ".OLD");
       std::error_code error;
-      std::filesystem::remove(path_of(vtk_path), error);
+      const bool moved = std::filesystem::exists(vtk, error);
+      if (moved) {
+        std::filesystem::rename(vtk, aside, error);
+      }
       if (error) {
         throw Failure(vtk_path + ": cannot remove the file (" + error.message() + ")");
       }
-      page.replace();
+      try {
+        page.replace();
+      } catch (const Failure&) {
+        if (moved) {
+          std::filesystem::rename(aside, vtk, error);
+        }
+        throw;
+      }
+      if (moved && !std::filesystem::remove(aside, error)) {
+        throw Failure(vtk_path + ": cannot remove the file (" + error.message() + ")");
+      }
+      if (!options.results_path.empty()) {
+        console << "tubnet-view: the results of " << options.results_path
+                << " are not drawn: the input is inconsistent\n";
+      }
       console << describe_inconsistency(*network.inconsistency) << '\n';
       return 1;
     }

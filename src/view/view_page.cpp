@@ -39,9 +39,36 @@ std::string counted(std::int64_t count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+// A text for the page, in XML: the five special characters escaped, and
+// control characters and bytes that are no UTF-8 (from a file name or a
+// listing) shown as '?', so that the page stays well-formed.
 std::string escaped(std::string_view text) {
   std::string out;
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80) {
+      // A UTF-8 sequence is copied whole; anything else becomes '?'.
+      const std::size_t length = byte >= 0xF0 && byte < 0xF5 ? 4
+                                 : byte >= 0xE0               ? 3
+                                 : byte >= 0xC2 && byte < 0xE0 ? 2
+                                                               : 0;
+      bool whole = length > 0 && i + length <= text.size();
+      for (std::size_t k = 1; whole && k < length; ++k) {
+        whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+      }
+      if (whole) {
+        out += text.substr(i, length);
+        i += length - 1;
+      } else {
+        out += '?';
+      }
+      continue;
+    }
+    const char c = text[i];
+    if (byte < 0x20 || byte == 0x7F) {
+      out += '?';
+      continue;
+    }
     switch (c) {
     case '&':
       out += "&amp;";
@@ -497,7 +524,7 @@ void PageWriter::put_plane(std::int32_t plane) {
     put_scale_bar(scale);
   }
   if (compact) {
-    put_compact_plan(m_file, m_model, first, end, plane_tubes);
+    put_compact_plan(m_file, m_model, g, first, end, plane_tubes);
     put_warning_marks(plane, dot_radius, scale);
     if (m_inconsistency) {
       put_offender(plane, dot_radius, scale);

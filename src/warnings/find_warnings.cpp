@@ -1,9 +1,9 @@
 #include "warnings/find_warnings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "model/input_file.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
@@ -27,11 +27,18 @@ std::string node_text(std::int32_t node, const NodeRow& row, std::int32_t plane)
          std::to_string(plane) + ")";
 }
 
-const std::string PREFIX = std::string(INPUT_FILE_NAME) + ": warning: ";
-
 class WarningList {
 public:
-  explicit WarningList(std::vector<Warning>& warnings) : m_warnings(warnings) {}
+  WarningList(std::vector<Warning>& warnings, const std::string& file)
+      : m_warnings(warnings), m_file(file) {}
+  // "INPUT.DAT: warning: ", or with the line.
+  std::string prefix(std::int64_t line = 0) const {
+    return m_file + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": warning: ";
+  }
+  // Counts `count` more of `kind` that are not listed one by one.
+  void count_more(Warning::Kind kind, std::int64_t count) {
+    m_counts[static_cast<std::size_t>(kind)] += static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+  }
   void add(Warning warning) {
     if (++m_counts[static_cast<std::size_t>(warning.kind)] <= MOST_WARNINGS_OF_A_KIND) {
       m_warnings.push_back(std::move(warning));
@@ -42,13 +49,14 @@ public:
     const std::size_t count = m_counts[static_cast<std::size_t>(kind)];
     if (count > MOST_WARNINGS_OF_A_KIND) {
       m_warnings.push_back(Warning{Warning::Kind::more_of_a_kind,
-                                   PREFIX + std::to_string(count - MOST_WARNINGS_OF_A_KIND) +
+                                   prefix() + std::to_string(count - MOST_WARNINGS_OF_A_KIND) +
                                        " more warnings of the kind above are not shown"});
     }
   }
 
 private:
   std::vector<Warning>& m_warnings;
+  std::string m_file;
   std::array<std::size_t, 6> m_counts{};
 };
 
@@ -79,20 +87,21 @@ std::array<std::int32_t, 2> plane_links(const ModelState& model, std::int32_t no
   return links;
 }
 
-void find_row_warnings(WarningList& list, const std::vector<RowEndNote>& notes) {
-  for (const RowEndNote& note : notes) {
+void find_row_warnings(WarningList& list, const RowEndNotes& notes) {
+  for (const RowEndNote& note : notes.first) {
     std::string what = note.plane ? "node plane " : "layer surface ";
     what += std::to_string(note.k);
     if (note.row > 0) {
       what += ", row " + std::to_string(note.row);
     }
     list.add(Warning{Warning::Kind::row_ends_before_line,
-                     std::string(INPUT_FILE_NAME) + ", line " + std::to_string(note.line) +
-                         ": warning: " + what +
+                     list.prefix(note.line) + what +
                          " ends before its line does, and the values left on the line are not "
                          "read; a decimal comma or a missing value shifts every later row",
                      note.plane ? note.k : 0, note.row, 0});
   }
+  list.count_more(Warning::Kind::row_ends_before_line,
+                  notes.count - static_cast<std::int64_t>(notes.first.size()));
   list.close(Warning::Kind::row_ends_before_line);
 }
 
@@ -111,7 +120,7 @@ void find_surface_warnings(WarningList& list, const ModelState& model) {
         const std::string where =
             model.surfaces_per_cell ? " at " + cell_text(i, j) : std::string();
         list.add(Warning{Warning::Kind::surface_above,
-                         PREFIX + "layer " + std::to_string(k) + where + ": its bottom (" +
+                         list.prefix() + "layer " + std::to_string(k) + where + ": its bottom (" +
                              shortest_text(bottom) + ") lies at or above its top (" +
                              shortest_text(top) +
                              "), so the layer is upside down or has no thickness",
@@ -140,7 +149,7 @@ void find_mark_warnings(WarningList& list, const ModelState& model) {
                                 : "the same cell of plane " + std::to_string(plane - 1) + " or " +
                                       std::to_string(plane + 1) + " needs a mark too";
       list.add(Warning{Warning::Kind::unjoined_mark,
-                       PREFIX + node_text(n, row, plane) +
+                       list.prefix() + node_text(n, row, plane) +
                            " carries the mark C, but no tube joins it to another plane: " +
                            partner,
                        plane, row[MR], row[MC]});
@@ -158,7 +167,7 @@ void find_mark_warnings(WarningList& list, const ModelState& model) {
         continue;
       }
       list.add(Warning{Warning::Kind::mark_missing,
-                       PREFIX + node_text(n, row, plane) + " is joined to plane " +
+                       list.prefix() + node_text(n, row, plane) + " is joined to plane " +
                            std::to_string(side == 0 ? plane + 1 : plane - 1) + ", but node " +
                            std::to_string(other) + " of the same cell in plane " +
                            std::to_string(other_plane) +
@@ -202,7 +211,7 @@ void find_node_warnings(WarningList& list, const ModelState& model) {
       continue;
     }
     list.add(Warning{Warning::Kind::node_near_surface,
-                     PREFIX + node_text(n, row, plane) + " at elevation " +
+                     list.prefix() + node_text(n, row, plane) + " at elevation " +
                          shortest_text(elevation) + " " + where +
                          (below_top == 0.0 || above_bottom == 0.0
                               ? ""
@@ -215,10 +224,10 @@ void find_node_warnings(WarningList& list, const ModelState& model) {
 
 } // namespace
 
-std::vector<Warning> find_warnings(const ModelState& model, const std::vector<RowEndNote>& notes,
-                                   bool network_built) {
+std::vector<Warning> find_warnings(const ModelState& model, const RowEndNotes& notes,
+                                   bool network_built, const std::string& file) {
   std::vector<Warning> warnings;
-  WarningList list(warnings);
+  WarningList list(warnings, file);
   find_row_warnings(list, notes);
   // Grids exist once the layer line has passed its check.
   if (!model.node_table.empty()) {

@@ -35,7 +35,8 @@ inline constexpr std::size_t MOST_WARNINGS_OF_A_KIND = 20;
 // built, the marks that joined nothing or one side only and the nodes on or
 // within 0.5 % of the layer's thickness of their layer's top or bottom.
 // Nothing of the model changes: tubnet's own files stay the same.
-std::vector<Warning> find_warnings(const ModelState& model, const std::vector<RowEndNote>& notes,
-                                   bool network_built);
+// `file` is the input as the warnings name it.
+std::vector<Warning> find_warnings(const ModelState& model, const RowEndNotes& notes,
+                                   bool network_built, const std::string& file);
 
 } // namespace tubnet

@@ -12,7 +12,7 @@ namespace {
 
 ModelArray array_of(const std::vector<double>& values) {
   ModelArray array;
-  array.make_cells(values.size());
+  array.make_cells(values.size(), 0.0);
   for (std::size_t i = 0; i < values.size(); ++i) {
     array.cell(i) = values[i];
   }
@@ -106,6 +106,10 @@ TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
        "nodes.csv: x and y need the grid's origin, which m.dis does not give: add --origin X Y "
        "(the outer corner of row 1, column 1)"},
       {"a turned grid", listed({{1, 1}}), GridOrigin{0, 0, 30, false}, std::nullopt,
+       "nodes.csv: m.dis turns the grid by 30 degrees; x and y cannot be placed in a turned "
+       "grid: give row and column"},
+      {"a turned grid with an origin given", listed({{1, 1}}), GridOrigin{0, 0, 30, false},
+       std::pair(1000.0, 500.0),
        "nodes.csv: m.dis turns the grid by 30 degrees; x and y cannot be placed in a turned "
        "grid: give row and column"},
       {"outside", listed({{999.5, 495}}), std::nullopt, std::pair(1000.0, 500.0),

@@ -208,6 +208,11 @@ TEST(ReadModelGrid, ReadsEveryArrayForm) {
                       "INTERNAL 1.0 '(T3,2(F4.0,1X)/F5.0)'\n    50   50\n   50\n"
                       "    50   50\n   50\n")}},
        top, flat},
+      {"Fortran formats: scale factors and blanks",
+       {{"m.dis", dis("INTERNAL 1.0 '(1P 3E10.2)'\n    1000.0    1015.0    1020.0\n"
+                      "    9.90E1    982.50    970.00\n"
+                      "INTERNAL 1.0 '(3 F5.1)'\n  500  500  500\n  500  500  500\n")}},
+       top, flat},
       {"OPEN/CLOSE files from the model's folder, quoted names",
        {{"m.dis", dis("OPEN/CLOSE arrays/top.txt 1.0 (FREE) 2\n"
                       "OPEN/CLOSE \"arrays/the bottom.txt\" 1.0 (FREE)\n")},
@@ -331,6 +336,15 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
        "m.dis, line 5: the format \"(3F8.2\" has no closing parenthesis; the model does not read "
        "it (TOP)",
        "m.dis"},
+      {"a format that repeats positions without end",
+       {{"m.dis", dis("INTERNAL 1.0 (999999(999999T1)I1)\n1\n2\n")}},
+       "m.dis, line 6: the format takes too many steps for the values it reads (TOP, row 1)",
+       "m.dis"},
+      {"a column without width",
+       {{"m.dis", "1 2 3 1 4 2\n0\nINTERNAL\n10 0 10\nCONSTANT 20\n"}},
+       "m.dis: DELR of column 2 is 0; every column must be wider than 0 for the model", "m.dis"},
+      {"rows without height", {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT -20\n"}},
+       "m.dis: DELC is -20; every row must be wider than 0 for the model", "m.dis"},
       {"a CONSTANT without its value", {{"m.dis", dis("CONSTANT\n")}},
        "m.dis, line 5: CONSTANT needs its value (TOP)", "m.dis"},
       {"a negative fixed-column unit",

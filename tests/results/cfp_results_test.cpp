@@ -71,6 +71,16 @@ TEST(CfpResults, KeepsTheStepAskedFor) {
   EXPECT_EQ(results.conduit_discrepancy, "0.03");
 }
 
+// A budget heading without its percentages does not hide the blocks after it.
+TEST(CfpResults, ReadsOnPastABudgetWithoutItsPercentages) {
+  std::string listing = LISTING;
+  listing.erase(listing.find(" PERCENT DISCREPANCY ="), listing.find("TUBE   1 SWITCH") -
+                                                            listing.find(" PERCENT DISCREPANCY ="));
+  const CfpResults results = read_text(listing);
+  EXPECT_EQ(results.step, ModelStep(2, 1));
+  EXPECT_EQ(results.steps.size(), 2u);
+}
+
 TEST(CfpResults, RefusesWhatIsNoResultOfAStep) {
   std::string misnumbered = LISTING;
   misnumbered.replace(misnumbered.find("    2  100.0    FIX"), 5, "    3");

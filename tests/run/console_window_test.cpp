@@ -22,6 +22,7 @@ TEST(ConsoleWindow, WaitsOnlyAfterAFailureOrAnErrorFileInAWindowOfItsOwn) {
   const Case cases[] = {
       {"double click, console failure", 1, false, {true, true, true}, true},
       {"double click, error file", 0, true, {true, true, true}, true},
+      {"drop of a file that is not INPUT.DAT", 2, false, {true, true, true}, true},
       {"double click, normal end", 0, false, {true, true, true}, false},
       {"started from a console window", 1, false, {false, true, true}, false},
       {"error file, started from a console window", 0, true, {false, true, true}, false},

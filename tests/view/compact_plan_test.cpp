@@ -12,14 +12,14 @@ namespace {
 
 using testing::read_file;
 
-std::string compact_plan_of(const ModelState& model) {
+std::string compact_plan_of(const ModelState& model, const PlanGeometry& geometry) {
   testing::ScopedWorkFolder folder;
   std::vector<std::int32_t> tubes;
   for (std::int32_t t = 1; t <= model.tube_count; ++t) {
     tubes.push_back(t);
   }
   TextFileWriter file("PLAN.SVG");
-  put_compact_plan(file, model, 1, model.node_count + 1, tubes);
+  put_compact_plan(file, model, geometry, 1, model.node_count + 1, tubes);
   file.commit();
   return read_file("PLAN.SVG");
 }
@@ -29,12 +29,26 @@ std::string compact_plan_of(const ModelState& model) {
 TEST(CompactPlan, JoinsRunsOfTubesAndOfNodes) {
   const ModelState model = testing::build_network(testing::input_text(
       3, 4, {100, 50, 0}, {{"80 80 80 -999", "-999 80 20 -999", "80 -999 80 80"}}));
-  EXPECT_EQ(compact_plan_of(model),
+  EXPECT_EQ(compact_plan_of(model, cell_geometry(3, 4)),
             "<path fill=\"none\" stroke=\"#303030\" stroke-width=\"0.2\" d=\""
             "M0.5 0.5H2.5M1.5 1.5H2.5M2.5 2.5H3.5M1.5 0.5V1.5M2.5 0.5V2.5\"/>\r\n"
             "<path fill=\"none\" stroke=\"#4e79a7\" stroke-width=\"0.6\" d=\""
             "M0.2 0.5H2.8M1.2 1.5H1.8M0.2 2.5H0.8M2.2 2.5H3.8\"/>\r\n"
             "<path fill=\"none\" stroke=\"#f28e2b\" stroke-width=\"0.6\" d=\"M2.2 1.5H2.8\"/>\r\n");
+}
+
+// In the model's units, cells of their own widths: columns 10, 20, 10 and 40
+// wide, rows 5 high.
+TEST(CompactPlan, DrawsCellsAtTheirWidths) {
+  const ModelState model = testing::build_network(
+      testing::input_text(1, 4, {100, 0}, {{"80 80 80 -999"}}));
+  PlanGeometry geometry = cell_geometry(1, 4);
+  geometry.column_edges = {0, 10, 30, 40, 80};
+  geometry.row_edges = {0, 5};
+  geometry.in_model_units = true;
+  EXPECT_EQ(compact_plan_of(model, geometry),
+            "<path fill=\"none\" stroke=\"#303030\" stroke-width=\"1\" d=\"M5 2.5H35\"/>\r\n"
+            "<path fill=\"none\" stroke=\"#4e79a7\" stroke-width=\"3\" d=\"M2 2.5H38\"/>\r\n");
 }
 
 } // namespace

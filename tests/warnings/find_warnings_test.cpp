@@ -35,6 +35,10 @@ TEST(FindWarnings, NamesEachMistakeThatPassesInSilence) {
       {"a consistent model", surfaces + "P1\n180 C170 -999 -999\n-999 -999 -999 -999\nP2\n"
                                         "-999 C120 -999 -999\n-999 -999 -999 -999\n",
        {}},
+      {"notes after the values of a row",
+       surfaces + "P1\n180 C170 -999 -999   row 1\n-999 -999 -999 -999 (row 2)\nP2\n"
+                  "-999 C120 -999 -999\n-999 -999 -999 -999\n",
+       {}},
       {"a decimal comma in a node plane",
        surfaces + "P1\n180 169,25 -999 -999\n-999 -999 -999 -999\nP2\n"
                   "-999 -999 -999 -999\n-999 -999 -999 -999\n",

@@ -9,18 +9,28 @@ namespace tubnet {
 
 namespace {
 
+// A name as wide characters: UTF-8, or else in the system's code page.
 std::wstring wide(const char* text) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+  UINT code_page = CP_UTF8;
+  int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+  if (size <= 0) {
+    code_page = CP_ACP;
+    size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  }
   if (size <= 0) {
     return {};
   }
   std::wstring result(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), size);
+  MultiByteToWideChar(code_page, 0, text, -1, result.data(), size);
   result.resize(static_cast<std::size_t>(size - 1));
   return result;
 }
 
 } // namespace
+
+std::filesystem::path path_of(std::string_view name) {
+  return std::filesystem::path(wide(std::string(name).c_str()));
+}
 
 // The narrow names of the C library are taken in the ANSI code page, which
 // cannot name every folder; the wide ones can.
