@@ -5,12 +5,13 @@
 # naming the file that could not be written, and every older file as it was;
 # never with a temporary file left behind.
 #
-#   tests/file_end_sweep.sh TUBNET TUBNET_VIEW TUBNET_CFP GENERATE_MODEL
+#   tests/file_end_sweep.sh TUBNET TUBNET_VIEW TUBNET_CFP TUBNET_INPUT GENERATE_MODEL
 set -u
 tubnet=$(realpath "$1")
 tubnet_view=$(realpath "$2")
 tubnet_cfp=$(realpath "$3")
-generate_model=$(realpath "$4")
+tubnet_input=$(realpath "$4")
+generate_model=$(realpath "$5")
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,19 +24,32 @@ fail() {
 # A model whose listing passes the 2 MiB steps at which the writer asks the
 # system to start writing it out, and whose page passes the writer's 1 MiB
 # buffer.
-"$generate_model" 240 240 3 3 0.05 per-cell "$work/model.dat"
+mkdir "$work/model" "$work/inconsistent" "$work/modflow"
+"$generate_model" 240 240 3 3 0.05 per-cell "$work/model/INPUT.DAT"
 printf '1 2\n2\nTOP\n100\nMIDDLE\n50\nBOTTOM\n0\nPLANE 1\n80 120\nPLANE 2\n20 -999\n' \
-  > "$work/inconsistent.dat"
+  > "$work/inconsistent/INPUT.DAT"
+# A MODFLOW model of the same grid with its land surface given cell by cell,
+# so that the INPUT.DAT written from it passes those steps too.
+{
+  printf '3 240 240 1 4 2\n0 0 0\nCONSTANT 10\nCONSTANT 10\nINTERNAL 1.0 (FREE) 0\n'
+  awk 'BEGIN { for (i = 1; i <= 240; ++i) { for (j = 1; j <= 240; ++j)
+    printf "%.2f%s", 100 + ((i * 7 + j * 3) % 40) / 8, j < 240 ? " " : "\n" } }'
+  printf 'CONSTANT 60\nCONSTANT 30\nCONSTANT 0\n'
+} > "$work/modflow/m.dis"
+printf 'plane,row,column,elevation,link\n1,1,1,80,\n1,1,2,80,C\n2,1,2,40,C\n' \
+  > "$work/modflow/nodes.csv"
 
-# sweep NAME INPUT PROGRAM FILE...: PROGRAM run on INPUT writes FILE...
+# sweep NAME SOURCE FILE...: the command in `command`, run in a copy of the
+# folder SOURCE, writes FILE...; an older FILE is kept as FILE.bak when
+# `keeps_older` is set.
+keeps_older=
 sweep() {
-  local name=$1 input=$2 program=$3
-  shift 3
+  local name=$1 source=$2
+  shift 2
   local files=("$@")
   local reference=$work/$name-reference
-  mkdir "$reference"
-  cp "$input" "$reference/INPUT.DAT"
-  (cd "$reference" && "$program" >/dev/null 2>&1)
+  cp -r "$source" "$reference"
+  (cd "$reference" && "${command[@]}" >/dev/null 2>&1)
   local file limits=(0) kib
   for file in "${files[@]}"; do
     [ -f "$reference/$file" ] || { fail "$name: the run without a limit wrote no $file"; return; }
@@ -46,19 +60,24 @@ sweep() {
   local limit folder console status expected_files
   for limit in "${limits[@]}"; do
     folder=$work/$name-$limit
-    mkdir "$folder"
-    cp "$input" "$folder/INPUT.DAT"
+    cp -r "$source" "$folder"
     for file in "${files[@]}"; do
       printf 'OLDER %s\r\n' "$file" > "$folder/$file"
     done
-    console=$(cd "$folder" && bash -c 'trap "" XFSZ; ulimit -f "$1"; exec "$2"' _ "$limit" \
-      "$program" 2>&1)
+    console=$(cd "$folder" && bash -c 'trap "" XFSZ; ulimit -f "$1"; shift; exec "$@"' _ \
+      "$limit" "${command[@]}" 2>&1)
     status=$?
-    expected_files=$(printf '%s\n' INPUT.DAT "${files[@]}" | sort)
-    [ "$(ls "$folder")" = "$expected_files" ] || fail "$name, limit $limit KiB: files $(ls "$folder")"
+    expected_files=$( (ls "$source"; printf '%s\n' "${files[@]}") | sort -u)
+    if [ "$status" = 0 ] && [ -n "$keeps_older" ]; then
+      expected_files=$( (ls "$source"; printf '%s\n' "${files[@]}" "${files[@]/%/.bak}") | sort -u)
+    fi
+    [ "$(ls "$folder")" = "$expected_files" ] ||
+      fail "$name, limit $limit KiB: files $(ls "$folder" | tr '\n' ' ')"
     if [ "$status" = 0 ]; then
       for file in "${files[@]}"; do
         cmp -s "$reference/$file" "$folder/$file" || fail "$name, limit $limit KiB: $file differs"
+        [ -z "$keeps_older" ] || [ "$(cat "$folder/$file.bak")" = "OLDER $file"$'\r' ] ||
+          fail "$name, limit $limit KiB: the older $file is not kept as $file.bak"
       done
     elif [ "$status" = 1 ]; then
       for file in "${files[@]}"; do
@@ -76,10 +95,16 @@ sweep() {
   echo "checked: $name, limits ${limits[*]} KiB"
 }
 
-sweep listing "$work/model.dat" "$tubnet" TUBNET_CONTROL.LST
-sweep error-file "$work/inconsistent.dat" "$tubnet" TUBNET_ERROR.LST
-sweep view "$work/model.dat" "$tubnet_view" TUBNET_VIEW.HTML TUBNET_NETWORK.VTK
-sweep cfp "$work/model.dat" "$tubnet_cfp" TUBNET.CFP
+command=("$tubnet")
+sweep listing "$work/model" TUBNET_CONTROL.LST
+sweep error-file "$work/inconsistent" TUBNET_ERROR.LST
+command=("$tubnet_view")
+sweep view "$work/model" TUBNET_VIEW.HTML TUBNET_NETWORK.VTK
+command=("$tubnet_cfp")
+sweep cfp "$work/model" TUBNET.CFP
+command=("$tubnet_input" m.dis nodes.csv --output TUBNET_INPUT.DAT --replace)
+keeps_older=yes
+sweep input "$work/modflow" TUBNET_INPUT.DAT
 
 [ "$failures" = 0 ] && echo "every cut was caught"
 exit $((failures > 0))
