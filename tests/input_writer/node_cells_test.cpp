@@ -50,43 +50,40 @@ NodeList listed(std::vector<std::pair<double, double>> points, bool one_plane = 
   return list;
 }
 
-// A point on an edge belongs to the cell with the higher number; the outer
-// edges to the cells along them.
-TEST(PlaceListedNodes, PlacesPointsByTheGridsEdges) {
-  const ModelGrid grid = grid_with_origin(std::nullopt);
-  const std::vector<std::pair<double, double>> points = {
-      {1000, 500}, {1099.9, 491}, {1100, 490}, {1150, 480}, {1250, 470}, {1200, 495}};
-  const std::vector<PlaneCell> cells =
-      place_listed_nodes(listed(points), grid, std::pair(1000.0, 500.0));
-  const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
-      {1, 1}, {1, 1}, {2, 2}, {2, 3}, {2, 3}, {1, 3}};
-  ASSERT_EQ(cells.size(), expected.size());
-  std::vector<std::pair<std::int32_t, std::int32_t>> found;
-  for (const PlaneCell& cell : cells) {
-    found.emplace_back(cell.row, cell.column);
+TEST(PlaceListedNodes, PlacesPointsInTheirCells) {
+  using Cell = std::pair<std::int32_t, std::int32_t>;
+  const struct {
+    const char* name;
+    std::optional<double> column_width; // one width for every column
+    std::optional<GridOrigin> dis_origin;
+    std::optional<std::pair<double, double>> origin;
+    std::vector<std::pair<double, double>> points;
+    std::vector<Cell> cells;
+  } cases[] = {
+      // A point on an edge belongs to the cell with the higher number; the
+      // outer edges to the cells along them.
+      {"by the grid's edges", std::nullopt, std::nullopt, std::pair(1000.0, 500.0),
+       {{1000, 500}, {1099.9, 491}, {1100, 490}, {1150, 480}, {1250, 470}, {1200, 495}},
+       {{1, 1}, {1, 1}, {2, 2}, {2, 3}, {2, 3}, {1, 3}}},
+      {"in columns of one width", 50.0, std::nullopt, std::pair(1000.0, 500.0),
+       {{1000, 500}, {1049.5, 500}, {1050, 500}, {1150, 500}},
+       {{1, 1}, {1, 1}, {1, 2}, {1, 3}}},
+      // The lower-left corner: row 1's outer edge lies 30 above it.
+      {"from the DIS file's lower-left corner", std::nullopt, GridOrigin{1000, 470, 0, true},
+       std::nullopt, {{1001, 499}}, {{1, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelGrid grid = grid_with_origin(c.dis_origin);
+    if (c.column_width) {
+      grid.column_widths.make_constant(*c.column_width);
+    }
+    std::vector<Cell> found;
+    for (const PlaneCell& cell : place_listed_nodes(listed(c.points), grid, c.origin)) {
+      found.emplace_back(cell.row, cell.column);
+    }
+    EXPECT_EQ(found, c.cells);
   }
-  EXPECT_EQ(found, expected);
-}
-
-TEST(PlaceListedNodes, PlacesPointsInCellsOfOneWidth) {
-  ModelGrid grid = grid_with_origin(std::nullopt);
-  grid.column_widths.make_constant(50);
-  const std::vector<PlaneCell> cells = place_listed_nodes(
-      listed({{1000, 500}, {1049.5, 500}, {1050, 500}, {1150, 500}}), grid, std::pair(1000.0, 500.0));
-  std::vector<std::int32_t> columns;
-  for (const PlaneCell& cell : cells) {
-    columns.push_back(cell.column);
-  }
-  EXPECT_EQ(columns, (std::vector<std::int32_t>{1, 1, 2, 3}));
-}
-
-TEST(PlaceListedNodes, TakesTheOriginOfTheDisFile) {
-  // The lower-left corner: row 1's outer edge lies 30 above it.
-  const ModelGrid grid = grid_with_origin(GridOrigin{1000, 470, 0, true});
-  const std::vector<PlaneCell> cells = place_listed_nodes(listed({{1001, 499}}), grid, {});
-  ASSERT_EQ(cells.size(), 1u);
-  EXPECT_EQ(cells[0].row, 1);
-  EXPECT_EQ(cells[0].column, 1);
 }
 
 TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
