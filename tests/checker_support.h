@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ inline std::vector<std::string> lines_of(const std::string& path) {
     lines.push_back(line);
   }
   return lines;
+}
+
+// The words of a line, split at blanks.
+inline std::vector<std::string> words_of(const std::string& line) {
+  std::istringstream stream(line);
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) {
+    words.push_back(word);
+  }
+  return words;
 }
 
 // Counts a failed check and shows the first twenty.

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,15 +27,8 @@ void expect(bool condition, const std::string& what) {
 }
 
 using tubnet::testing::lines_of;
+using tubnet::testing::words_of;
 
-std::vector<std::string> words_of(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) {
-    words.push_back(word);
-  }
-  return words;
-}
 
 // An integer field as Fortran's free-format read takes it: no point, no exponent.
 bool is_integer(const std::string& word, std::int64_t& value) {

@@ -26,15 +26,8 @@ void expect(bool condition, const std::string& what) {
 }
 
 using tubnet::testing::lines_of;
+using tubnet::testing::words_of;
 
-std::vector<std::string> words_of(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) {
-    words.push_back(word);
-  }
-  return words;
-}
 
 struct Block {
   std::vector<std::vector<std::string>> nodes; // node, head, [FIX,] matrix head, exchange ...
