@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (const std::optional<tubnet::ModelStep> step :
+  for (const std::optional<tubnet::ModelStep>& step :
        {std::optional<tubnet::ModelStep>(), std::optional(tubnet::ModelStep{1, 1})}) {
     tubnet::MemorySource source(text);
     try {

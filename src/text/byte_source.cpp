@@ -7,10 +7,16 @@
 
 #include "text/failure.h"
 #include "text/file_path.h"
+#include "text/quoted_text.h"
 
 namespace tubnet {
 
 FileSource::FileSource(std::string name) : m_name(std::move(name)) {
+  // A name read from a model file may hold a zero byte, which would cut it
+  // short and open another file.
+  if (m_name.find('\0') != std::string::npos) {
+    throw Failure(quote_text(m_name) + ": cannot open (a file name cannot hold the byte 0)");
+  }
   errno = 0;
   m_file = open_file(m_name, "rb");
   if (m_file == nullptr) {

@@ -15,6 +15,7 @@
 namespace tubnet {
 namespace {
 
+using namespace std::string_literals;
 using testing::write_file;
 
 const std::filesystem::path DIS_CASES =
@@ -366,6 +367,11 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
       {"EXTERNAL from a unit without a DATA line",
        {{"m.nam", NAME_FILE}, {"m.dis", dis("EXTERNAL 55\n")}},
        "m.dis, line 5: TOP is read from unit 55, but m.nam has no DATA line for it"},
+      // Cut at the zero byte, the name would open top.txt.
+      {"a file name with a zero byte",
+       {{"m.dis", dis("OPEN/CLOSE top.txt\0.old\nCONSTANT 50\n"s)},
+        {"top.txt", "100 101.5 102\n99 98.25 97\n"}},
+       "\"top.txt\\x00.old\": cannot open (a file name cannot hold the byte 0)", "m.dis"},
       {"a binary array of another grid",
        {{"m.dis", dis("OPEN/CLOSE top.bin 1.0 (BINARY)\n")}, {"top.bin", std::string(60, '\0')}},
        "top.bin: the header of TOP gives no grid of 3 columns and 2 rows where a binary array of "
