@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "modflow/read_model_grid.h"
 #include "modflow/record_words.h"
 #include "text/failure.h"
+
+#include "scratch_folder.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ bool within_budget(std::string_view input) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::random_device random;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("tubnet-dis-fuzz-" + std::to_string(random()));
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
+  work_in_scratch_folder("tubnet-dis-fuzz-");
   return 0;
 }
 

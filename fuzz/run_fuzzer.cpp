@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -29,6 +28,8 @@
 #include "text/text_file_writer.h"
 #include "view/network_vtk.h"
 #include "view/view_page.h"
+
+#include "scratch_folder.h"
 
 namespace {
 
@@ -124,11 +125,7 @@ void write_companion_files(const tubnet::ModelState& model,
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::random_device random;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("tubnet-fuzz-" + std::to_string(random()));
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
+  work_in_scratch_folder("tubnet-fuzz-");
   return 0;
 }
 

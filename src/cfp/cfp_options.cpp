@@ -1,10 +1,12 @@
 #include "cfp/cfp_options.h"
 
-#include <charconv>
 #include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <functional>
 #include <limits>
+#include <system_error>
+
+#include "text/number_text.h"
 
 namespace tubnet {
 
@@ -13,12 +15,7 @@ namespace {
 // A real as Fortran's free-format read takes it, and finite: the option's
 // text is written into the file as it is.
 bool parse_real_text(std::string_view text, double& value) {
-  if (text.empty() || text.front() == '+') {
-    return false;
-  }
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size() &&
-         std::isfinite(value);
+  return (text.empty() || text.front() != '+') && parse_double(text, value);
 }
 
 bool parse_node(std::string_view text, std::int32_t& node) {

@@ -1,22 +1,8 @@
 #include "input_writer/input_options.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
-
 #include "text/number_text.h"
 
 namespace tubnet {
-
-namespace {
-
-bool parse_double(std::string_view text, double& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
-         std::isfinite(value);
-}
-
-} // namespace
 
 InputCommand parse_input_options(std::span<const std::string_view> arguments) {
   InputCommand command;

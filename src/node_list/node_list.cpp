@@ -2,11 +2,8 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "text/failure.h"
 #include "text/line_source.h"
@@ -79,9 +76,7 @@ bool parse_coordinate(std::string text, double& value) {
   for (char& c : text) {
     c = c == 'd' || c == 'D' ? 'e' : c;
   }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
-         std::isfinite(value);
+  return parse_double(text, value);
 }
 
 bool is_skipped(std::string_view line) {

@@ -1,12 +1,12 @@
 #include "results/cfp_results.h"
 
 #include <charconv>
-#include <cmath>
 #include <string_view>
 #include <system_error>
 
 #include "text/failure.h"
 #include "text/line_source.h"
+#include "text/number_text.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {
@@ -39,9 +39,7 @@ bool parse_number(std::string_view text, double& value) {
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
   }
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
-         std::isfinite(value);
+  return parse_double(text, value);
 }
 
 bool parse_count(std::string_view text, std::int32_t& value) {

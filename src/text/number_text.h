@@ -26,6 +26,11 @@ NumberStatus parse_integer(std::string_view text, std::int32_t& value);
 // too small for it becomes zero. `value` changes only when the result is ok.
 NumberStatus parse_real(std::string_view text, float& value);
 
+// A real to full double precision, for texts that are not grid values: an
+// optional minus, digits with an optional point, an optional exponent of a
+// letter E or e; the whole text, and finite.
+bool parse_double(std::string_view text, double& value);
+
 // The usual grid value, quickly: an optional minus and at most nine digits
 // with an optional point, nothing else, worth at most 2^24 as digits. False,
 // with `value` unchanged, for anything else, which parse_real then decides.

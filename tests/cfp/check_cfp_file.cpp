@@ -29,7 +29,6 @@ void expect(bool condition, const std::string& what) {
 using tubnet::testing::lines_of;
 using tubnet::testing::words_of;
 
-
 // An integer field as Fortran's free-format read takes it: no point, no exponent.
 bool is_integer(const std::string& word, std::int64_t& value) {
   const auto result = std::from_chars(word.data(), word.data() + word.size(), value);

@@ -169,6 +169,38 @@ TEST(ParseReal, AgreesWithCorrectRoundingOnManyDecimals) {
   }
 }
 
+TEST(ParseDouble, TakesAWholeFiniteRealOnly) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {"12.5", true, 12.5},
+      {"-0.25", true, -0.25},
+      {"4e-3", true, 4e-3},
+      {"1E5", true, 1e5},
+      {"3.", true, 3.0},
+      {".5", true, 0.5},
+      {"652478.125", true, 652478.125},
+      {"", false, 0.0},
+      {"+1", false, 0.0},
+      {"1,5", false, 0.0},
+      {"1.5 ", false, 0.0},
+      {"1d3", false, 0.0},
+      {"1e999", false, 0.0},
+      {"nan", false, 0.0},
+      {"inf", false, 0.0},
+  };
+  for (const Case& c : cases) {
+    double value = 0.0;
+    EXPECT_EQ(parse_double(c.text, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
 TEST(ReadShortDecimal, MultiplyingByTheInverseRoundsAsDividing) {
   // Every digits and decimals that an eight-byte decimal can have: the
   // quicker multiplication must give the correctly rounded float.

@@ -28,7 +28,6 @@ void expect(bool condition, const std::string& what) {
 using tubnet::testing::lines_of;
 using tubnet::testing::words_of;
 
-
 struct Block {
   std::vector<std::vector<std::string>> nodes; // node, head, [FIX,] matrix head, exchange ...
   std::vector<std::vector<std::string>> tubes; // tube, B, E, regime, flow, diameter, length, Re
