@@ -36,20 +36,22 @@ private:
     m_command.problem = std::move(problem);
     return false;
   }
-  // The value after option `name`, or false when there is none.
-  bool take_value(std::string_view name, std::string_view& value) {
+  // The value after option `name`, or false when there is none: the option
+  // then needs `missing`.
+  bool take_value(std::string_view name, std::string_view& value,
+                  std::string_view missing = "a value") {
     if (m_next >= m_arguments.size()) {
-      return fail(std::string(name) + (name == "--reynolds" ? " needs two values, LOWER and UPPER"
-                                                            : " needs a value"));
+      return fail(std::string(name) + " needs " + std::string(missing));
     }
     value = m_arguments[m_next++];
     return true;
   }
   // A real after option `name` that `allowed` accepts, written as given.
   bool take_real(std::string_view name, std::string& target, const char* expected,
-                 const std::function<bool(double)>& allowed) {
+                 const std::function<bool(double)>& allowed,
+                 std::string_view missing = "a value") {
     std::string_view text;
-    if (!take_value(name, text)) {
+    if (!take_value(name, text, missing)) {
       return false;
     }
     double value = 0.0;
@@ -93,8 +95,9 @@ bool OptionReader::read_option(std::string_view option) {
   if (option == "--reynolds") {
     std::string lower;
     std::string upper;
-    if (!take_real(option, lower, "two Reynolds numbers above 0", positive) ||
-        !take_real(option, upper, "two Reynolds numbers above 0", positive)) {
+    constexpr std::string_view both = "two values, LOWER and UPPER";
+    if (!take_real(option, lower, "two Reynolds numbers above 0", positive, both) ||
+        !take_real(option, upper, "two Reynolds numbers above 0", positive, both)) {
       return false;
     }
     double lower_value = 0.0;
@@ -149,7 +152,7 @@ bool OptionReader::read_option(std::string_view option) {
   if (option == "--model") {
     std::string_view path;
     if (!take_value(option, path) || path.empty()) {
-      return path.empty() ? fail("--model needs the model's name file or DIS file") : false;
+      return fail("--model needs the model's name file or DIS file");
     }
     m_command.model = path;
     return true;

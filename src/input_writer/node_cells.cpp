@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "text/failure.h"
 #include "text/shortest_text.h"
@@ -11,45 +12,58 @@ namespace tubnet {
 
 namespace {
 
-// The cell index, from 1, of `position` along `count` cells that start at
-// `start` and step by `widths` in the direction `sign`: the cell whose lower
-// edge (in that direction) the position reaches, the last cell for its far
-// edge; 0 outside.
-std::int32_t cell_along(double position, double start, const ModelArray& widths,
-                        std::int32_t count, double sign) {
-  const double distance = (position - start) * sign;
-  if (distance < 0.0) {
-    return 0;
-  }
-  if (widths.constant()) {
-    const double width = widths[0];
-    const double cells = std::floor(distance / width);
-    if (cells < count) {
-      return static_cast<std::int32_t>(cells) + 1;
-    }
-    return distance == width * count ? count : 0;
-  }
-  double edge = 0.0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    edge += widths[static_cast<std::size_t>(i)];
-    if (distance < edge) {
-      return i + 1;
+// The `count` cells along one axis of the grid, of `widths`: their far
+// edges are summed once from the first cell, so that placing a node is a
+// search.
+class AxisCells {
+public:
+  AxisCells(const ModelArray& widths, std::int32_t count)
+      : m_constant(widths.constant()), m_width(m_constant ? widths[0] : 0.0), m_count(count) {
+    if (!m_constant) {
+      m_edges.reserve(static_cast<std::size_t>(count));
+      double edge = 0.0;
+      for (std::int32_t i = 0; i < count; ++i) {
+        edge += widths[static_cast<std::size_t>(i)];
+        m_edges.push_back(edge);
+      }
     }
   }
-  return distance == edge ? count : 0;
-}
 
-// The sum of the widths of `count` cells.
-double length_of(const ModelArray& widths, std::int32_t count) {
-  if (widths.constant()) {
-    return widths[0] * count;
+  // The cell index, from 1, at `distance` from the grid's first edge: the
+  // cell whose lower edge the distance reaches, the last cell for its far
+  // edge; 0 outside.
+  std::int32_t cell_at(double distance) const {
+    if (distance < 0.0) {
+      return 0;
+    }
+    if (m_constant) {
+      const double cells = std::floor(distance / m_width);
+      if (cells < m_count) {
+        return static_cast<std::int32_t>(cells) + 1;
+      }
+      return distance == length() ? m_count : 0;
+    }
+    const auto above = std::upper_bound(m_edges.begin(), m_edges.end(), distance);
+    if (above != m_edges.end()) {
+      return static_cast<std::int32_t>(above - m_edges.begin()) + 1;
+    }
+    return distance == length() ? m_count : 0;
   }
-  double length = 0.0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    length += widths[static_cast<std::size_t>(i)];
+
+  // The sum of the widths.
+  double length() const {
+    if (m_constant) {
+      return m_width * m_count;
+    }
+    return m_edges.empty() ? 0.0 : m_edges.back();
   }
-  return length;
-}
+
+private:
+  bool m_constant;
+  double m_width; // of every cell, when they are all alike
+  std::int32_t m_count;
+  std::vector<double> m_edges;
+};
 
 } // namespace
 
@@ -58,6 +72,8 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
   const auto where = [&](const ListedNode& node) {
     return list.name + ", line " + std::to_string(node.line) + ": ";
   };
+  const AxisCells columns(grid.column_widths, list.by_position ? grid.column_count : 0);
+  const AxisCells rows(grid.row_heights, list.by_position ? grid.row_count : 0);
   double x0 = 0.0;
   double y0 = 0.0;
   if (list.by_position) {
@@ -73,7 +89,7 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
       x0 = grid.origin->x;
       y0 = grid.origin->y;
       if (grid.origin->lower_left) { // the given corner is that of the last row
-        y0 += length_of(grid.row_heights, grid.row_count);
+        y0 += rows.length();
       }
     } else {
       throw Failure(list.name + ": x and y need the grid's origin, which " + grid.dis_name +
@@ -85,8 +101,8 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
   for (const ListedNode& node : list.nodes) {
     PlaneCell cell{node.plane, node.row, node.column, node.elevation, node.link, node.line};
     if (list.by_position) {
-      cell.column = cell_along(node.x, x0, grid.column_widths, grid.column_count, 1.0);
-      cell.row = cell_along(node.y, y0, grid.row_heights, grid.row_count, -1.0);
+      cell.column = columns.cell_at(node.x - x0);
+      cell.row = rows.cell_at(y0 - node.y); // rows run in -y
       if (cell.row < 1 || cell.column < 1) {
         throw Failure(where(node) + "x " + shortest_text(node.x) + ", y " + shortest_text(node.y) +
                       " lies outside the grid");

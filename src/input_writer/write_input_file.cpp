@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "input/convert_plane_row.h"
+#include "model/model_state.h"
 #include "text/failure.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
 
 namespace {
-
-constexpr const char* NO_NODE_TEXT = "-999";
 
 // A value of the model as tubnet keeps it; one beyond the float range would
 // be written as a text tubnet cannot read.
@@ -51,7 +51,6 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
                               const std::vector<PlaneCell>& cells, std::int32_t plane_count,
                               const std::string& planes_source) {
   InputSummary summary;
-  summary.plane_count = plane_count;
   for (const GridSurface& surface : grid.surfaces) {
     summary.surfaces_per_cell = summary.surfaces_per_cell || !is_uniform(surface);
   }
@@ -88,10 +87,10 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
         if (next != cells.end() && next->plane == p && next->row == i && next->column == j) {
           file.put_text(next->mark ? "C" : "");
           file.put_text(shortest_text(next->elevation));
-          summary.node_count += next->elevation != -999.0f ? 1 : 0;
+          summary.node_count += next->elevation != NO_NODE ? 1 : 0;
           ++next;
         } else {
-          file.put_text(NO_NODE_TEXT);
+          file.put_text(NO_NODE_WORD);
         }
       }
       file.end_line();

@@ -13,7 +13,6 @@ namespace tubnet {
 // What an INPUT.DAT written from a model holds, for the line that says so.
 struct InputSummary {
   bool surfaces_per_cell = false;
-  std::int32_t plane_count = 0;
   std::int32_t node_count = 0;
 };
 

@@ -56,14 +56,14 @@ std::string parse_fixed_record(std::string_view line, ArrayControl& control) {
   control.unit = unit;
   std::string trimmed(format);
   trimmed.erase(trimmed.find_last_not_of(" \r\t") + 1);
-  if (trimmed.find_first_not_of(" \t") == std::string::npos) {
+  if (trimmed.empty()) {
     return "the fixed-column record names unit " + std::to_string(unit) +
            " but no format in columns 21 to 40";
   }
   // The model takes (FREE) only as written from column 21, in capitals;
   // anything else there is a Fortran format.
   control.format = trimmed == "(FREE)" ? trimmed : upper_case(trimmed);
-  if (trimmed != "(FREE)" && upper_case(trimmed).find("FREE") != std::string::npos) {
+  if (trimmed != "(FREE)" && control.format.find("FREE") != std::string::npos) {
     return "the format \"" + trimmed +
            "\" must be (FREE) in capitals from column 21 for the model to read it";
   }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "modflow/fortran_number.h"
+#include "text/characters.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {
@@ -20,7 +21,7 @@ public:
   }
   char upper(char c) const { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
   void skip_separators() {
-    while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == ',')) {
+    while (m_pos < m_text.size() && m_text[m_pos] == ',') {
       ++m_pos;
     }
   }
@@ -33,11 +34,11 @@ public:
   }
   // Digits at the cursor as a number; -1 when there are none.
   int number() {
-    if (m_pos >= m_text.size() || !std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
+    if (m_pos >= m_text.size() || !is_digit(m_text[m_pos])) {
       return -1;
     }
     int value = 0;
-    while (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
+    while (m_pos < m_text.size() && is_digit(m_text[m_pos])) {
       value = std::min(value * 10 + (m_text[m_pos] - '0'), 1'000'000);
       ++m_pos;
     }
@@ -202,7 +203,6 @@ std::optional<FortranFormat> FortranFormat::parse(std::string_view given, std::s
     problem = "has no number field";
     return std::nullopt;
   }
-  format.m_has_number = true;
   for (std::size_t i = 0; i < format.m_items.size(); ++i) {
     if (format.m_items[i].kind == Item::Kind::group) {
       format.m_reversion = i;
@@ -248,7 +248,8 @@ std::string FortranFormat::read(std::string_view first_line,
             return false;
           }
           const auto width = static_cast<std::size_t>(item.width);
-          std::string field(pos < line.size() ? line.substr(pos, width) : std::string_view());
+          const std::string_view field =
+              pos < line.size() ? line.substr(pos, width) : std::string_view();
           pos += width;
           double value = 0.0;
           if (!read_fortran_field(field, item.decimals, value, scale)) {

@@ -45,7 +45,6 @@ private:
 
   std::vector<Item> m_items;
   std::size_t m_reversion = 0; // the item that reading reverts to
-  bool m_has_number = false;
 };
 
 } // namespace tubnet

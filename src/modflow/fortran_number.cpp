@@ -5,13 +5,12 @@
 #include <string>
 #include <system_error>
 
+#include "text/characters.h"
+#include "text/number_text.h"
+
 namespace tubnet {
 
 namespace {
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The parts of a Fortran real: sign, the digits with the point as written,
 // whether a point was there, and the exponent. False for another shape.
@@ -94,19 +93,7 @@ bool parse_fortran_real(std::string_view text, double& value) {
 }
 
 bool parse_fortran_integer(std::string_view text, std::int32_t& value) {
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') {
-      return false;
-    }
-  }
-  std::int32_t result = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    return false;
-  }
-  value = result;
-  return true;
+  return parse_integer(text, value) == NumberStatus::ok;
 }
 
 bool read_fortran_field(std::string_view field, int decimals, double& value, int scale) {

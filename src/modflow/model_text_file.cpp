@@ -1,16 +1,9 @@
 #include "modflow/model_text_file.h"
 
-#include <utility>
-
 namespace tubnet {
 
-bool is_comment_line(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(" \t\r");
-  return first == std::string_view::npos || line[first] == '#';
-}
-
-ModelTextFile::ModelTextFile(std::string name, const std::string& path)
-    : m_name(std::move(name)), m_source(path), m_lines(m_source) {}
+ModelTextFile::ModelTextFile(const std::string& path)
+    : m_name(path), m_source(path), m_lines(m_source) {}
 
 bool ModelTextFile::next_line(std::string_view& line) {
   return m_lines.next_line(line);

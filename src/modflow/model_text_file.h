@@ -15,9 +15,9 @@ namespace tubnet {
 // `#` is a comment, skipped where the model skips comments.
 class ModelTextFile {
 public:
-  // `name` is the file as messages name it; `path` where it is opened.
-  // Throws Failure when it cannot be opened.
-  ModelTextFile(std::string name, const std::string& path);
+  // Opens `path`, which messages name as it is given; throws Failure when
+  // it cannot be opened.
+  explicit ModelTextFile(const std::string& path);
 
   // The next line that is not a comment; false at the end of the file.
   bool next_data_line(std::string_view& line);
@@ -36,8 +36,5 @@ private:
   FileSource m_source;
   LineSource m_lines;
 };
-
-// Whether the model takes `line` for a comment: blank, or `#` first.
-bool is_comment_line(std::string_view line);
 
 } // namespace tubnet

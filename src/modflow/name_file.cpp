@@ -11,8 +11,8 @@
 
 namespace tubnet {
 
-NameFile read_name_file(const std::string& name, const std::string& path) {
-  ModelTextFile file(name, path);
+NameFile read_name_file(const std::string& path) {
+  ModelTextFile file(path);
   NameFile names;
   bool has_dis = false;
   std::string_view line;
@@ -39,7 +39,7 @@ NameFile read_name_file(const std::string& name, const std::string& path) {
     }
   }
   if (!has_dis) {
-    throw Failure(name + ": no DIS line names the model's discretization file (a line such as "
+    throw Failure(path + ": no DIS line names the model's discretization file (a line such as "
                          "DIS 2 model.dis)");
   }
   return names;

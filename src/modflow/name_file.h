@@ -20,10 +20,10 @@ struct NameFile {
   std::map<std::int32_t, UnitFile> data_units; // DATA and DATA(BINARY) lines
 };
 
-// Reads the name file `path` (`name` as messages name it): lines of a file
-// type, a unit number and a path, the type in any case; blank lines and
-// lines starting with # are skipped. Throws Failure for a line the model
-// would not read and for a name file without a DIS line.
-NameFile read_name_file(const std::string& name, const std::string& path);
+// Reads the name file `path`: lines of a file type, a unit number and a
+// path, the type in any case; blank lines and lines starting with # are
+// skipped. Throws Failure for a line the model would not read and for a name
+// file without a DIS line.
+NameFile read_name_file(const std::string& path);
 
 } // namespace tubnet

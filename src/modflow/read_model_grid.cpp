@@ -40,7 +40,7 @@ constexpr double MOST_CELLS = std::numeric_limits<std::int32_t>::max() / 4.0;
 // A file of binary arrays, read on from where the last array ended.
 class BinaryFile {
 public:
-  BinaryFile(std::string name, const std::string& path) : m_name(std::move(name)), m_source(path) {}
+  explicit BinaryFile(const std::string& path) : m_name(path), m_source(path) {}
   const std::string& name() const { return m_name; }
   // Reads `bytes` bytes; false at the end of the file.
   bool read(std::span<std::byte> bytes) {
@@ -101,6 +101,13 @@ private:
   void read_laycbd();
   ModelArray read_vector(const std::string& what, std::int32_t count);
   GridSurface read_surface(std::string_view control_line, const std::string& what);
+  // The control record `line` of array `what`, read as the model reads it.
+  ArrayControl array_control(std::string_view line, const std::string& what);
+  // The text file that holds the values of a text array: the DIS file
+  // itself, the file of an EXTERNAL unit, or the file that OPEN/CLOSE opens
+  // for this array alone, kept in `own`.
+  ModelTextFile& text_file_of(const ArrayControl& control, const std::string& what,
+                              std::unique_ptr<ModelTextFile>& own);
   // The values of an array of `rows` rows of `columns` values, read as
   // `control` says from `file`.
   void read_text_values(ModelTextFile& file, const ArrayControl& control, const std::string& what,
@@ -130,7 +137,7 @@ private:
 // Whether the first line that is not a comment starts with a number, as the
 // first line of a DIS file does and no line of a name file does.
 bool looks_like_dis_file(const std::string& path) {
-  ModelTextFile file(path, path);
+  ModelTextFile file(path);
   std::string_view line;
   if (!file.next_data_line(line)) {
     return false;
@@ -144,12 +151,12 @@ GridReader::GridReader(const std::string& path) {
   const std::filesystem::path given = path_of(path);
   m_folder = given.parent_path();
   if (looks_like_dis_file(path)) {
-    m_dis = std::make_unique<ModelTextFile>(path, path);
+    m_dis = std::make_unique<ModelTextFile>(path);
   } else {
     m_name_file = path;
-    m_names = read_name_file(path, path);
+    m_names = read_name_file(path);
     const std::string dis_path = display_name(m_names->dis_path);
-    m_dis = std::make_unique<ModelTextFile>(dis_path, dis_path);
+    m_dis = std::make_unique<ModelTextFile>(dis_path);
   }
   m_grid.dis_name = m_dis->name();
 }
@@ -280,43 +287,47 @@ void GridReader::read_laycbd() {
   }
 }
 
-ModelArray GridReader::read_vector(const std::string& what, std::int32_t count) {
-  ModelTextFile& dis = *m_dis;
+ArrayControl GridReader::array_control(std::string_view line, const std::string& what) {
   ArrayControl control;
-  const std::string problem =
-      parse_array_control(data_line(dis, "the control record of " + what), control);
+  const std::string problem = parse_array_control(line, control);
   if (!problem.empty()) {
-    fail(dis, problem + " (" + what + ")");
+    fail(*m_dis, problem + " (" + what + ")");
   }
+  return control;
+}
+
+ModelTextFile& GridReader::text_file_of(const ArrayControl& control, const std::string& what,
+                                        std::unique_ptr<ModelTextFile>& own) {
+  if (control.source == ArrayControl::Source::external) {
+    return text_unit(*m_dis, control.unit, what);
+  }
+  if (control.source == ArrayControl::Source::open_close) {
+    own = std::make_unique<ModelTextFile>(display_name(control.path));
+    return *own;
+  }
+  return *m_dis;
+}
+
+ModelArray GridReader::read_vector(const std::string& what, std::int32_t count) {
+  const ArrayControl control =
+      array_control(data_line(*m_dis, "the control record of " + what), what);
   ModelArray values;
   if (control.source == ArrayControl::Source::constant) {
     values.make_constant(control.constant + control.shift);
     return values;
   }
   if (control.format == "(BINARY)") {
-    fail(dis, "a binary " + what + " is not read by the model; give it as text");
+    fail(*m_dis, "a binary " + what + " is not read by the model; give it as text");
   }
-  std::unique_ptr<ModelTextFile> own_file;
-  ModelTextFile* file = &dis;
-  if (control.source == ArrayControl::Source::external) {
-    file = &text_unit(dis, control.unit, what);
-  } else if (control.source == ArrayControl::Source::open_close) {
-    own_file = std::make_unique<ModelTextFile>(display_name(control.path),
-                                               display_name(control.path));
-    file = own_file.get();
-  }
+  std::unique_ptr<ModelTextFile> own;
   // One read for all the values of a vector.
-  read_text_values(*file, control, what, 1, count, values);
+  read_text_values(text_file_of(control, what, own), control, what, 1, count, values);
   return values;
 }
 
 GridSurface GridReader::read_surface(std::string_view control_line, const std::string& what) {
   ModelTextFile& dis = *m_dis;
-  ArrayControl control;
-  const std::string problem = parse_array_control(control_line, control);
-  if (!problem.empty()) {
-    fail(dis, problem + " (" + what + ")");
-  }
+  const ArrayControl control = array_control(control_line, what);
   GridSurface surface;
   surface.name = what;
   surface.source = dis.name();
@@ -324,37 +335,26 @@ GridSurface GridReader::read_surface(std::string_view control_line, const std::s
     surface.values.make_constant(control.constant + control.shift);
     return surface;
   }
-  const bool binary = control.format == "(BINARY)";
-  std::unique_ptr<ModelTextFile> own_text;
-  std::unique_ptr<BinaryFile> own_binary;
-  ModelTextFile* text = &dis;
-  BinaryFile* binary_file = nullptr;
+  if (control.format != "(BINARY)") {
+    std::unique_ptr<ModelTextFile> own;
+    ModelTextFile& text = text_file_of(control, what, own);
+    surface.source = text.name();
+    read_text_values(text, control, what, m_grid.row_count, m_grid.column_count,
+                     surface.values);
+    return surface;
+  }
+  std::unique_ptr<BinaryFile> own;
+  BinaryFile* binary = nullptr;
   if (control.source == ArrayControl::Source::external) {
-    if (binary) {
-      binary_file = &binary_unit(dis, control.unit, what);
-    } else {
-      text = &text_unit(dis, control.unit, what);
-    }
+    binary = &binary_unit(dis, control.unit, what);
   } else if (control.source == ArrayControl::Source::open_close) {
-    const std::string path = display_name(control.path);
-    if (binary) {
-      own_binary = std::make_unique<BinaryFile>(path, path);
-      binary_file = own_binary.get();
-    } else {
-      own_text = std::make_unique<ModelTextFile>(path, path);
-      text = own_text.get();
-    }
-  } else if (binary) {
+    own = std::make_unique<BinaryFile>(display_name(control.path));
+    binary = own.get();
+  } else {
     fail(dis, "(BINARY) values cannot follow in the DIS file itself (" + what + ")");
   }
-  if (binary_file != nullptr) {
-    surface.source = binary_file->name();
-    read_binary_values(*binary_file, control, what, surface.values);
-  } else {
-    surface.source = text->name();
-    read_text_values(*text, control, what, m_grid.row_count, m_grid.column_count,
-                     surface.values);
-  }
+  surface.source = binary->name();
+  read_binary_values(*binary, control, what, surface.values);
   return surface;
 }
 
@@ -375,12 +375,13 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
   values.make_cells(static_cast<std::size_t>(rows) * row_cells, control.shift);
   const auto next_line = [&](std::string_view& line) { return file.next_line(line); };
   for (std::int32_t i = 1; i <= rows; ++i) {
-    const std::string place = rows > 1 ? what + ", row " + std::to_string(i) : what;
+    // The row as messages name it.
+    const auto place = [&] { return rows > 1 ? what + ", row " + std::to_string(i) : what; };
     // Each row is a read of its own, starting on a new line after any
     // comment lines.
     std::string_view first;
     if (!file.next_data_line(first)) {
-      throw Failure(file.name() + ": the file ends before " + place + " is read");
+      throw Failure(file.name() + ": the file ends before " + place() + " is read");
     }
     const std::size_t start = static_cast<std::size_t>(i - 1) * row_cells;
     // A cell that the read leaves as it was keeps 0, which the shift moves.
@@ -390,7 +391,7 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
     const std::string problem = format ? format->read(first, next_line, row_cells, put)
                                        : read_list_directed(first, next_line, row_cells, put);
     if (!problem.empty()) {
-      fail(file, problem + " (" + place + ")");
+      fail(file, problem + " (" + place() + ")");
     }
   }
 }
@@ -492,7 +493,7 @@ ModelTextFile& GridReader::text_unit(ModelTextFile& asking, std::int32_t unit,
   std::unique_ptr<ModelTextFile>& open = m_text_units[unit];
   if (!open) {
     const std::string path = display_name(file.path);
-    open = std::make_unique<ModelTextFile>(path, path);
+    open = std::make_unique<ModelTextFile>(path);
   }
   return *open;
 }
@@ -507,7 +508,7 @@ BinaryFile& GridReader::binary_unit(ModelTextFile& asking, std::int32_t unit,
   std::unique_ptr<BinaryFile>& open = m_binary_units[unit];
   if (!open) {
     const std::string path = display_name(file.path);
-    open = std::make_unique<BinaryFile>(path, path);
+    open = std::make_unique<BinaryFile>(path);
   }
   return *open;
 }

@@ -79,11 +79,6 @@ bool parse_coordinate(std::string text, double& value) {
   return parse_double(text, value);
 }
 
-bool is_skipped(std::string_view line) {
-  const std::string_view text = trimmed(line);
-  return text.empty() || text.front() == '#';
-}
-
 } // namespace
 
 NodeList read_node_list(const std::string& name, ByteSource& source) {
@@ -91,9 +86,9 @@ NodeList read_node_list(const std::string& name, ByteSource& source) {
   NodeList list;
   list.name = name;
   std::string_view line;
-  while (lines.next_line(line) && is_skipped(line)) {
+  while (lines.next_line(line) && is_comment_line(line)) {
   }
-  if (is_skipped(line)) {
+  if (is_comment_line(line)) {
     throw Failure(name + ": the file holds no header line naming its columns (plane, row, "
                          "column, elevation, link)");
   }
@@ -129,7 +124,7 @@ NodeList read_node_list(const std::string& name, ByteSource& source) {
     }
   }
   while (lines.next_line(line)) {
-    if (is_skipped(line)) {
+    if (is_comment_line(line)) {
       continue;
     }
     const std::vector<std::string> fields = split_fields(line, separator);

@@ -74,4 +74,9 @@ bool LineSource::next_line(std::string_view& line) {
   }
 }
 
+bool is_comment_line(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
 } // namespace tubnet

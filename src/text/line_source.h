@@ -38,4 +38,8 @@ private:
   std::int64_t m_line_number = 0;
 };
 
+// Whether `line` holds nothing but a comment: it is blank, or `#` is its
+// first character after blanks.
+bool is_comment_line(std::string_view line);
+
 } // namespace tubnet
