@@ -7,7 +7,6 @@
 #include "text/failure.h"
 #include "text/line_source.h"
 #include "text/number_text.h"
-#include "text/quoted_text.h"
 
 namespace tubnet {
 

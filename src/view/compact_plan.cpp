@@ -75,10 +75,7 @@ void put_compact_plan(TextFileWriter& file, const ModelState& model, const PlanG
   for (std::int32_t n = first; n < end && n <= model.node_count;) {
     const NodeRow& start = node(n);
     const char* const colour = layer_colour(start[ML]);
-    const std::size_t slot =
-        start[ML] >= 1 && start[ML] != LAYER_OUTSIDE
-            ? static_cast<std::size_t>(start[ML] - 1) % LAYER_COLOUR_COUNT
-            : LAYER_COLOUR_COUNT;
+    const std::size_t slot = layer_colour_slot(start[ML]);
     std::int32_t last = n;
     while (last + 1 < end && last + 1 <= model.node_count && node(last + 1)[MR] == start[MR] &&
            node(last + 1)[MC] == node(last)[MC] + 1 &&

@@ -59,57 +59,56 @@ int main(int argc, char** argv) {
     }
   }
   tubnet::ViewOptions options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    std::string problem;
-    std::optional<std::filesystem::path> given;
-    if (argument == "--results") {
-      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-        std::cerr << "tubnet-view: --results needs the model's listing file; see tubnet-view "
-                     "--help\n";
-        return tubnet::keep_window_for_reading(2, ".");
+  // What is wrong with the arguments; empty when nothing is.
+  const std::string problem = [&]() -> std::string {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      const std::string& argument = arguments[i];
+      if (argument == "--results") {
+        if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+          return "--results needs the model's listing file";
+        }
+        options.results_path = arguments[++i];
+        continue;
       }
-      options.results_path = arguments[++i];
-      continue;
-    }
-    if (argument == "--step") {
-      std::int32_t period = 0;
-      std::int32_t time_step = 0;
-      if (i + 2 >= arguments.size() ||
-          tubnet::parse_integer(arguments[i + 1], period) != tubnet::NumberStatus::ok ||
-          tubnet::parse_integer(arguments[i + 2], time_step) != tubnet::NumberStatus::ok ||
-          period < 1 || time_step < 1) {
-        std::cerr << "tubnet-view: --step needs a stress period and a time step, two whole "
-                     "numbers of 1 or more; see tubnet-view --help\n";
-        return tubnet::keep_window_for_reading(2, ".");
+      if (argument == "--step") {
+        std::int32_t period = 0;
+        std::int32_t time_step = 0;
+        if (i + 2 >= arguments.size() ||
+            tubnet::parse_integer(arguments[i + 1], period) != tubnet::NumberStatus::ok ||
+            tubnet::parse_integer(arguments[i + 2], time_step) != tubnet::NumberStatus::ok ||
+            period < 1 || time_step < 1) {
+          return "--step needs a stress period and a time step, two whole numbers of 1 or more";
+        }
+        options.step = tubnet::ModelStep{period, time_step};
+        i += 2;
+        continue;
       }
-      options.step = tubnet::ModelStep{period, time_step};
-      i += 2;
-      continue;
-    }
-    if (argument == "--model") {
-      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-        std::cerr << "tubnet-view: --model needs the model's name file or DIS file; see "
-                     "tubnet-view --help\n";
-        return tubnet::keep_window_for_reading(2, ".");
+      if (argument == "--model") {
+        if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+          return "--model needs the model's name file or DIS file";
+        }
+        options.model_path = arguments[++i];
+        continue;
       }
-      options.model_path = arguments[++i];
-      continue;
+      if (argument.starts_with("-") || folder_given) {
+        return "unexpected argument \"" + argument + "\"";
+      }
+      std::string folder_problem;
+      const std::optional<std::filesystem::path> given =
+          tubnet::folder_of_argument(argument, folder_problem);
+      if (!given) {
+        return folder_problem;
+      }
+      folder = *given;
+      folder_given = true;
     }
-    if (argument.starts_with("-") || folder_given) {
-      problem = "unexpected argument \"" + argument + "\"";
-    } else {
-      given = tubnet::folder_of_argument(argument, problem);
+    if (options.step && options.results_path.empty()) {
+      return "--step needs --results";
     }
-    if (!given) {
-      std::cerr << "tubnet-view: " << problem << "; see tubnet-view --help\n";
-      return tubnet::keep_window_for_reading(2, ".");
-    }
-    folder = *given;
-    folder_given = true;
-  }
-  if (options.step && options.results_path.empty()) {
-    std::cerr << "tubnet-view: --step needs --results; see tubnet-view --help\n";
+    return {};
+  }();
+  if (!problem.empty()) {
+    std::cerr << "tubnet-view: " << problem << "; see tubnet-view --help\n";
     return tubnet::keep_window_for_reading(2, ".");
   }
   return tubnet::keep_window_for_reading(tubnet::run_view(folder, options, std::cerr), folder);

@@ -9,24 +9,23 @@ namespace tubnet {
 
 namespace {
 
-// Reals: a text each, as the listing gives it or the shortest that reads
-// back as the value.
+// Values of `type` (int or double), the text of item i from `text(i)`:
+// reals as the listing gives them or the shortest text that reads back as
+// the value.
 template <typename Text>
-void put_real_scalars(TextFileWriter& file, const char* name, std::int32_t count, Text text) {
-  file.put_line(std::string("SCALARS ") + name + " double 1");
+void put_scalars(TextFileWriter& file, const char* name, const char* type, std::int32_t count,
+                 Text text) {
+  file.put_line(std::string("SCALARS ") + name + " " + type + " 1");
   file.put_line("LOOKUP_TABLE default");
   for (std::int32_t i = 1; i <= count; ++i) {
     file.put_line(text(i));
   }
 }
 
+// Whole numbers, the value of item i from `value(i)`.
 template <typename Value>
-void put_scalars(TextFileWriter& file, const char* name, std::int32_t count, Value value) {
-  file.put_line(std::string("SCALARS ") + name + " int 1");
-  file.put_line("LOOKUP_TABLE default");
-  for (std::int32_t i = 1; i <= count; ++i) {
-    file.put_line(std::to_string(value(i)));
-  }
+void put_int_scalars(TextFileWriter& file, const char* name, std::int32_t count, Value value) {
+  put_scalars(file, name, "int", count, [&](std::int32_t i) { return std::to_string(value(i)); });
 }
 
 } // namespace
@@ -66,34 +65,34 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
   }
   if (model.node_count > 0) {
     file.put_line("POINT_DATA " + std::to_string(model.node_count));
-    put_scalars(file, "node", model.node_count, [](std::int32_t n) { return n; });
-    put_scalars(file, "layer", model.node_count, [&](std::int32_t n) { return node(n)[ML]; });
-    put_scalars(file, "plane", model.node_count, [&](std::int32_t n) { return plane_of(n); });
+    put_int_scalars(file, "node", model.node_count, [](std::int32_t n) { return n; });
+    put_int_scalars(file, "layer", model.node_count, [&](std::int32_t n) { return node(n)[ML]; });
+    put_int_scalars(file, "plane", model.node_count, [&](std::int32_t n) { return plane_of(n); });
     if (results != nullptr) {
       const auto node_result = [&](std::int32_t n) -> const NodeResult& {
         return results->nodes[static_cast<std::size_t>(n - 1)];
       };
-      put_real_scalars(file, "conduit_head", model.node_count,
+      put_scalars(file, "conduit_head", "double", model.node_count,
                        [&](std::int32_t n) { return node_result(n).head_text; });
-      put_real_scalars(file, "matrix_head", model.node_count,
+      put_scalars(file, "matrix_head", "double", model.node_count,
                        [&](std::int32_t n) { return node_result(n).matrix_head_text; });
-      put_real_scalars(file, "exchange", model.node_count,
+      put_scalars(file, "exchange", "double", model.node_count,
                        [&](std::int32_t n) { return node_result(n).exchange_text; });
     }
   }
   if (model.tube_count > 0) {
     file.put_line("CELL_DATA " + std::to_string(model.tube_count));
-    put_scalars(file, "tube", model.tube_count, [&](std::int32_t t) { return tube(t)[0]; });
+    put_int_scalars(file, "tube", model.tube_count, [&](std::int32_t t) { return tube(t)[0]; });
     if (results != nullptr) {
       const auto tube_result = [&](std::int32_t t) -> const TubeResult& {
         return results->tubes[static_cast<std::size_t>(t - 1)];
       };
-      put_real_scalars(file, "flow", model.tube_count, [&](std::int32_t t) {
+      put_scalars(file, "flow", "double", model.tube_count, [&](std::int32_t t) {
         return shortest_text(flow_along_tube(model, *results, t));
       });
-      put_real_scalars(file, "reynolds", model.tube_count,
+      put_scalars(file, "reynolds", "double", model.tube_count,
                        [&](std::int32_t t) { return tube_result(t).reynolds_text; });
-      put_scalars(file, "turbulent", model.tube_count,
+      put_int_scalars(file, "turbulent", model.tube_count,
                   [&](std::int32_t t) { return tube_result(t).turbulent ? 1 : 0; });
     }
   }

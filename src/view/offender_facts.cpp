@@ -11,8 +11,6 @@ namespace tubnet {
 
 namespace {
 
-constexpr const char* OFFENDER_COLOUR = "#e00000";
-
 // An elevation as the listing shows it.
 std::string elevation_text(float value) {
   return fixed_digits(value, 2);

@@ -22,7 +22,6 @@ namespace tubnet {
 
 namespace {
 
-constexpr const char* OFFENDER_COLOUR = "#e00000";
 constexpr const char* WARNING_COLOUR = "#ff8c00";
 constexpr double LARGEST_SIDE_PIXELS = 1000.0;
 constexpr double LARGEST_CELL_PIXELS = 60.0;
@@ -586,9 +585,7 @@ void PageWriter::put_plane(std::int32_t plane) {
       const int step = m_heads->step_of(m_results->nodes[static_cast<std::size_t>(n - 1)].head);
       head_dots[static_cast<std::size_t>(step)] += circle_path(cx, cy, dot_radius);
     } else {
-      const std::size_t slot = row[ML] >= 1 && row[ML] <= m_model.layer_count
-                                   ? static_cast<std::size_t>(row[ML] - 1) % LAYER_COLOUR_COUNT
-                                   : LAYER_COLOUR_COUNT;
+      const std::size_t slot = layer_colour_slot(row[ML]);
       colours[slot] = layer_colour(row[ML]);
       dots[slot] += circle_path(cx, cy, dot_radius);
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "model/plane_of_node.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
@@ -59,14 +60,6 @@ private:
   std::string m_file;
   std::array<std::size_t, 6> m_counts{};
 };
-
-// Moves `plane` on to the plane of node `node`: nodes are numbered plane by
-// plane, and are visited here in order.
-void plane_of_node(const ModelState& model, std::int32_t node, std::int32_t& plane) {
-  while (plane < model.plane_count && model.node_grid.nodes_before_plane(plane + 1) < node) {
-    ++plane;
-  }
-}
 
 // The node of the other plane that node `node` is joined to by a tube, in
 // each direction: [0] the plane above, [1] the plane below.
@@ -132,9 +125,9 @@ void find_surface_warnings(WarningList& list, const ModelState& model) {
 }
 
 void find_mark_warnings(WarningList& list, const ModelState& model) {
-  std::int32_t plane = 1;
+  const PlaneOfNode plane_of(model);
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    plane_of_node(model, n, plane);
+    const std::int32_t plane = plane_of(n);
     const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
     if (!model.connection_marks(row[MR], row[MC], plane)) {
       continue;
@@ -180,9 +173,9 @@ void find_mark_warnings(WarningList& list, const ModelState& model) {
 }
 
 void find_node_warnings(WarningList& list, const ModelState& model) {
-  std::int32_t plane = 1;
+  const PlaneOfNode plane_of(model);
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    plane_of_node(model, n, plane);
+    const std::int32_t plane = plane_of(n);
     const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
     const std::int32_t layer = row[ML];
     if (layer < 1 || layer > model.layer_count) {
