@@ -6,6 +6,7 @@
 #include "cfp/check_cfp_network.h"
 #include "model/input_file.h"
 #include "text/fields.h"
+#include "text/shortest_text.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -33,9 +34,7 @@ std::string geoheight_text(const ModelState& model, std::int32_t node) {
       lies_within_layer(model, node, rounded)) {
     return text;
   }
-  char exact[32];
-  const auto written = std::to_chars(exact, exact + sizeof exact, elevation);
-  return std::string(exact, written.ptr);
+  return shortest_text(elevation);
 }
 
 void write_cfp_file(const std::string& path, const ModelState& model,

@@ -62,16 +62,6 @@ struct ReadPlace {
   }
 };
 
-// e.g. "node plane 2, row 7", "layer surface 3"
-std::string describe_row(const RowEndNote& note) {
-  std::string text = note.plane ? "node plane " : "layer surface ";
-  text += std::to_string(note.k);
-  if (note.row > 0) {
-    text += ", row " + std::to_string(note.row);
-  }
-  return text;
-}
-
 class InputReader {
 public:
   InputReader(ModelState& model, ByteSource& input, ReadProgress* progress,
@@ -152,10 +142,6 @@ private:
   bool m_row_went_on = false;
   std::size_t m_row_values_on_first_line = 0;
 };
-
-// Notes kept of rows that ended before their lines: enough for every
-// warning a modeller reads, whatever the grid.
-constexpr std::size_t MOST_ROW_END_NOTES = 1000;
 
 void InputReader::end_row(bool plane, std::int32_t k, std::int32_t row) {
   if (!m_reader.values_left_on_line()) {

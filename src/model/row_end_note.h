@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tubnet {
@@ -15,6 +17,20 @@ struct RowEndNote {
   std::int32_t k = 0; // the surface or plane
   std::int32_t row = 0; // 0 for a surface given as one value
 };
+
+// e.g. "node plane 2, row 7", "layer surface 3"
+inline std::string describe_row(const RowEndNote& note) {
+  std::string text = note.plane ? "node plane " : "layer surface ";
+  text += std::to_string(note.k);
+  if (note.row > 0) {
+    text += ", row " + std::to_string(note.row);
+  }
+  return text;
+}
+
+// How many such rows are noted one by one: as many as a warning list shows
+// of one kind; the rest are counted.
+inline constexpr std::size_t MOST_ROW_END_NOTES = 20;
 
 // The first of such rows, and how many there are in all.
 struct RowEndNotes {

@@ -41,9 +41,14 @@ TextFileWriter::~TextFileWriter() {
   if (m_file != nullptr) {
     std::fclose(m_file);
   }
+  remove_temporary();
+}
+
+void TextFileWriter::remove_temporary() {
   if (m_temporary_exists) {
     std::error_code ignored;
     std::filesystem::remove(path_of(m_temporary_name), ignored);
+    m_temporary_exists = false;
   }
 }
 
@@ -51,11 +56,7 @@ void TextFileWriter::fail(std::string_view what, int error) {
   if (m_file != nullptr) {
     std::fclose(std::exchange(m_file, nullptr));
   }
-  if (m_temporary_exists) {
-    std::error_code ignored;
-    std::filesystem::remove(path_of(m_temporary_name), ignored);
-    m_temporary_exists = false;
-  }
+  remove_temporary();
   std::string message = m_name;
   message += ": ";
   message += what;
@@ -128,9 +129,7 @@ void TextFileWriter::replace() {
   std::error_code error;
   std::filesystem::rename(path_of(m_temporary_name), path_of(m_name), error);
   if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(path_of(m_temporary_name), ignored);
-    m_temporary_exists = false;
+    remove_temporary();
     throw Failure(m_name + ": cannot replace the file (" + error.message() + ")");
   }
   m_temporary_exists = false;

@@ -75,6 +75,8 @@ public:
   }
 
 private:
+  // Removes the temporary file, if there is one.
+  void remove_temporary();
   // `count` copies of the field of `width` characters at `field`, which has
   // MAX_FIELD_WIDTH bytes.
   void put_fields(const char* field, int width, std::size_t count) {

@@ -80,15 +80,12 @@ std::array<std::int32_t, 2> plane_links(const ModelState& model, std::int32_t no
   return links;
 }
 
+static_assert(MOST_ROW_END_NOTES >= MOST_WARNINGS_OF_A_KIND);
+
 void find_row_warnings(WarningList& list, const RowEndNotes& notes) {
   for (const RowEndNote& note : notes.first) {
-    std::string what = note.plane ? "node plane " : "layer surface ";
-    what += std::to_string(note.k);
-    if (note.row > 0) {
-      what += ", row " + std::to_string(note.row);
-    }
     list.add(Warning{Warning::Kind::row_ends_before_line,
-                     list.prefix(note.line) + what +
+                     list.prefix(note.line) + describe_row(note) +
                          " ends before its line does, and the values left on the line are not "
                          "read; a decimal comma or a missing value shifts every later row",
                      note.plane ? note.k : 0, note.row, 0});
