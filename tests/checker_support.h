@@ -23,6 +23,14 @@ inline std::vector<std::string> lines_of(const std::string& path) {
   return lines;
 }
 
+// The whole of a file, as its bytes.
+inline std::string text_of(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 // The words of a line, split at blanks.
 inline std::vector<std::string> words_of(const std::string& line) {
   std::istringstream stream(line);

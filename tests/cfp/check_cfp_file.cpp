@@ -51,7 +51,6 @@ struct Listing {
   std::vector<std::vector<std::int64_t>> node_rows;
   std::vector<std::pair<std::int64_t, std::int64_t>> tube_ends;
   std::vector<double> elevations;
-  std::int64_t tubes = 0;
   std::int64_t layers = 0;
 };
 
@@ -83,7 +82,6 @@ Listing read_listing(const std::string& path) {
     } else if (part == Part::tubes) {
       const std::vector<std::string> words = words_of(line);
       listing.tube_ends.emplace_back(std::stoll(words.at(1)), std::stoll(words.at(2)));
-      ++listing.tubes;
     }
   }
   return listing;
@@ -99,7 +97,7 @@ int main(int argc, char** argv) {
   const Listing listing = read_listing(argv[1]);
   const std::vector<std::string> lines = lines_of(argv[2]);
   const auto nodes = static_cast<std::int64_t>(listing.node_rows.size());
-  const std::int64_t tubes = listing.tubes;
+  const auto tubes = static_cast<std::int64_t>(listing.tube_ends.size());
 
   // The older readers: comment lines and data lines in a fixed order.
   struct Block {

@@ -65,6 +65,17 @@ std::vector<double> values_of(const ModelArray& array, std::size_t count) {
   return values;
 }
 
+// The cells of surface `k` of `grid`, row by row.
+std::vector<double> cells_of(const ModelGrid& grid, std::size_t k) {
+  std::vector<double> cells;
+  for (std::int32_t i = 1; i <= grid.row_count; ++i) {
+    for (std::int32_t j = 1; j <= grid.column_count; ++j) {
+      cells.push_back(grid.surfaces[k].at(i, j, grid.column_count));
+    }
+  }
+  return cells;
+}
+
 void expect_near(const std::vector<double>& read, const std::vector<double>& expected,
                  const std::string& what) {
   ASSERT_EQ(read.size(), expected.size()) << what;
@@ -100,13 +111,7 @@ TEST(ReadModelGrid, ReadsEveryMeasuredCaseAsTheModelDid) {
     expect_near(values_of(grid.row_heights, 5), expected.delc, "DELC");
     ASSERT_EQ(grid.surfaces.size(), expected.surfaces.size());
     for (std::size_t k = 0; k < grid.surfaces.size(); ++k) {
-      std::vector<double> cells;
-      for (std::int32_t i = 1; i <= grid.row_count; ++i) {
-        for (std::int32_t j = 1; j <= grid.column_count; ++j) {
-          cells.push_back(grid.surfaces[k].at(i, j, grid.column_count));
-        }
-      }
-      expect_near(cells, expected.surfaces[k], grid.surfaces[k].name);
+      expect_near(cells_of(grid, k), expected.surfaces[k], grid.surfaces[k].name);
     }
     ++cases;
   }
@@ -141,6 +146,15 @@ std::string dis(const std::string& arrays, const std::string& header = "1 2 3 1 
 
 const std::string NAME_FILE = "LIST 7 m.lst\nDIS 2 m.dis\nDATA 31 top.dat\nDATA(BINARY) 41 "
                               "grid.bin\nDATA 33 rows.dat\n";
+
+// Writes the files of a case read from `model`; a model read from m.nam gets
+// NAME_FILE unless the case gives its own.
+void write_case(const std::vector<ModelFile>& files, const std::string& model) {
+  write_model(files);
+  if (model == "m.nam" && !std::filesystem::exists("m.nam")) {
+    write_file("m.nam", NAME_FILE);
+  }
+}
 
 std::string binary_array(std::size_t real_bytes, const std::vector<double>& values) {
   std::string bytes;
@@ -231,7 +245,7 @@ TEST(ReadModelGrid, ReadsEveryArrayForm) {
          dis("         2       1.0(FREE)                       2          TOP\n"
              "100 101.5 102\n99 98.25 97\n         0      50.0\n"
              "        33          (3F4.0)\n")},
-        {"rows.dat", ""}},
+        {"rows.dat", "  50  50  50\n  50  50  50\n"}},
        top, flat},
       {"binary arrays with 4-byte and 8-byte reals",
        {{"m.nam", NAME_FILE},
@@ -251,23 +265,13 @@ TEST(ReadModelGrid, ReadsEveryArrayForm) {
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ScopedWorkFolder folder;
-    write_model(c.files);
-    if (std::string(c.model) == "m.nam" && !std::filesystem::exists("m.nam")) {
-      write_file("m.nam", NAME_FILE);
-    }
-    if (std::string(c.name).starts_with("fixed")) {
-      write_file("rows.dat", "  50  50  50\n  50  50  50\n");
-    }
+    write_case(c.files, c.model);
     const ModelGrid grid = read_model_grid(c.model);
     ASSERT_EQ(grid.surfaces.size(), 2u);
+    ASSERT_EQ(grid.row_count, 2);
+    ASSERT_EQ(grid.column_count, 3);
     for (std::size_t k = 0; k < 2; ++k) {
-      std::vector<double> cells;
-      for (std::int32_t i = 1; i <= 2; ++i) {
-        for (std::int32_t j = 1; j <= 3; ++j) {
-          cells.push_back(grid.surfaces[k].at(i, j, 3));
-        }
-      }
-      expect_near(cells, k == 0 ? c.top : c.bottom, grid.surfaces[k].name);
+      expect_near(cells_of(grid, k), k == 0 ? c.top : c.bottom, grid.surfaces[k].name);
     }
     EXPECT_EQ(values_of(grid.column_widths, 3), std::vector<double>(3, 10.0));
     EXPECT_EQ(values_of(grid.row_heights, 2), std::vector<double>(2, 20.0));
@@ -381,10 +385,7 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ScopedWorkFolder folder;
-    write_model(c.files);
-    if (std::string(c.model) == "m.nam" && !std::filesystem::exists("m.nam")) {
-      write_file("m.nam", NAME_FILE);
-    }
+    write_case(c.files, c.model);
     testing::expect_failure([&] { read_model_grid(c.model); }, c.message);
   }
 }

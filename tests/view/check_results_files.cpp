@@ -8,10 +8,8 @@
 // the same values. Prints what differs and exits 1.
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@ void expect(bool condition, const std::string& what) {
 }
 
 using tubnet::testing::lines_of;
+using tubnet::testing::text_of;
 using tubnet::testing::words_of;
 
 struct Block {
@@ -70,8 +69,7 @@ std::vector<std::pair<std::string, std::string>> read_tube_ends(const std::strin
   for (const std::string& line : lines_of(path)) {
     if (line.starts_with("  TUBE# BEGIN END")) {
       tubes = true;
-    } else if (tubes && !words_of(line).empty()) {
-      const std::vector<std::string> words = words_of(line);
+    } else if (const std::vector<std::string> words = words_of(line); tubes && !words.empty()) {
       ends.emplace_back(words.at(1), words.at(2));
     }
   }
@@ -111,10 +109,7 @@ int main(int argc, char** argv) {
   const Block block = read_listing(argv[1], std::stol(argv[2]), std::stol(argv[3]));
   const auto ends = read_tube_ends(argv[4]);
   auto scalars = read_vtk_scalars(argv[5]);
-  std::ifstream page_file(argv[6], std::ios::binary);
-  std::stringstream page_stream;
-  page_stream << page_file.rdbuf();
-  const std::string page = page_stream.str();
+  const std::string page = text_of(argv[6]);
   expect(!block.nodes.empty(), "listing: no result block of that step");
   expect(block.tubes.size() == ends.size(), "listing and tubnet's listing differ in tubes");
 

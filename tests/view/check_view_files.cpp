@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -28,6 +27,7 @@ void expect(bool condition, const std::string& what) {
 }
 
 using tubnet::testing::lines_of;
+using tubnet::testing::text_of;
 
 template <typename Value> std::vector<Value> values_of(const std::string& line) {
   std::istringstream stream(line);
@@ -175,9 +175,7 @@ int main(int argc, char** argv) {
   }
   expect(at == vtk.size(), "vtk: lines after the data");
 
-  std::ifstream page_file(argv[3], std::ios::binary);
-  std::stringstream page;
-  page << page_file.rdbuf();
+  const std::string page = text_of(argv[3]);
   // In-plane tubes get a line with a title; links between planes a row of
   // the links table.
   std::size_t in_plane_tubes = 0;
@@ -190,13 +188,12 @@ int main(int argc, char** argv) {
   for (const auto& tube : listing.tubes) {
     (plane_of(tube.at(1)) == plane_of(tube.at(2)) ? in_plane_tubes : links) += 1;
   }
-  expect(count_of(page.str(), "|node ") == nodes, "page: not one hover text per node");
+  expect(count_of(page, "|node ") == nodes, "page: not one hover text per node");
   // Each node's hover text names its row, column, layer and elevation as the
   // listing does.
-  const std::string text = page.str();
   const std::regex title(
       R"(\|node (\d+), row (\d+), column (\d+), (layer (\d+)|outside the layers), elevation ([-0-9.]+)\r?\n)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), title); it != std::sregex_iterator();
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), title); it != std::sregex_iterator();
        ++it) {
     const auto& match = *it;
     const std::size_t n = std::stoull(match[1]);
@@ -216,7 +213,7 @@ int main(int argc, char** argv) {
   const std::regex label(
       R"re(<text x="([-0-9.e]+)" y="([-0-9.e]+)" text-anchor="(middle|end)">(\d+)</text>)re");
   std::size_t labels = 0;
-  for (auto group = std::sregex_iterator(text.begin(), text.end(), axis_group);
+  for (auto group = std::sregex_iterator(page.begin(), page.end(), axis_group);
        group != std::sregex_iterator(); ++group) {
     const double font = std::stod((*group)[1]);
     const std::string inside = (*group)[2];
@@ -236,8 +233,8 @@ int main(int argc, char** argv) {
     }
   }
   expect(nodes == 0 || labels > 0, "page: no numbers along the edges of the plans");
-  expect(count_of(page.str(), "|tube ") == in_plane_tubes,
+  expect(count_of(page, "|tube ") == in_plane_tubes,
          "page: not one hover text per in-plane tube");
-  expect(count_of(page.str(), "<tr><td>") == links, "page: not one table row per plane link");
+  expect(count_of(page, "<tr><td>") == links, "page: not one table row per plane link");
   return checks.exit_status();
 }
