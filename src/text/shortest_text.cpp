@@ -22,4 +22,11 @@ std::string shortest_text(double value) {
   return shortest(value);
 }
 
+std::string significant_text(double value, int digits) {
+  char text[32];
+  const auto result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+  return std::string(text, result.ptr);
+}
+
 } // namespace tubnet

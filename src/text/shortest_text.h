@@ -10,4 +10,8 @@ namespace tubnet {
 std::string shortest_text(float value);
 std::string shortest_text(double value);
 
+// `value` rounded to at most `digits` significant digits, such as 0.0123 or
+// 1.5e+06, for a text that people read rather than one read back.
+std::string significant_text(double value, int digits);
+
 } // namespace tubnet

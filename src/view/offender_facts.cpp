@@ -1,11 +1,11 @@
 #include "view/offender_facts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "text/fields.h"
+#include "text/shortest_text.h"
 
 namespace tubnet {
 
@@ -16,10 +16,9 @@ std::string elevation_text(float value) {
   return fixed_digits(value, 2);
 }
 
+// A coordinate of the profile.
 std::string number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, result.ptr);
+  return significant_text(value, 6);
 }
 
 class FactsWriter {
@@ -51,6 +50,11 @@ private:
   std::string surface_name(std::int32_t k) const;
   // What plane `plane` holds in a cell.
   std::string cell_content(std::int32_t row, std::int32_t column, std::int32_t plane) const;
+  // "node 12, elevation 85.50, layer 2"
+  std::string node_facts(std::int32_t node) const {
+    return "node " + std::to_string(node) + ", elevation " + elevation_text(elevation(node)) +
+           ", " + layer_text(m_model.node_table[static_cast<std::size_t>(node)][ML]);
+  }
   void put_surfaces(std::int32_t row, std::int32_t column);
   void put_node_outside(std::int32_t node);
   void put_two_in_one_layer(std::int32_t row, std::int32_t column, std::int32_t plane);
@@ -81,9 +85,8 @@ std::string FactsWriter::cell_content(std::int32_t row, std::int32_t column,
   if (node == 0) {
     return mark ? "no node, but the mark C (C-999)" : "no node";
   }
-  return std::string(mark ? "a marked node (C)" : "an unmarked node, no C") + ": node " +
-         std::to_string(node) + ", elevation " + elevation_text(elevation(node)) + ", " +
-         layer_text(m_model.node_table[static_cast<std::size_t>(node)][ML]);
+  return std::string(mark ? "a marked node (C)" : "an unmarked node, no C") + ": " +
+         node_facts(node);
 }
 
 void FactsWriter::put_surfaces(std::int32_t row, std::int32_t column) {
@@ -133,10 +136,7 @@ void FactsWriter::put_two_in_one_layer(std::int32_t row, std::int32_t column,
     }
     nodes.push_back(node);
     layer = m_model.node_table[static_cast<std::size_t>(node)][ML];
-    this->row("node plane " + std::to_string(p), "node " + std::to_string(node) +
-                                                    ", elevation " +
-                                                    elevation_text(elevation(node)) + ", " +
-                                                    layer_text(layer));
+    this->row("node plane " + std::to_string(p), node_facts(node));
   }
   if (layer >= 1 && layer <= m_model.layer_count) {
     this->row("layer " + std::to_string(layer) + " in this cell",

@@ -154,6 +154,14 @@ private:
   void put_links_table(std::int32_t plane);
   void put_offender(std::int32_t plane, double dot_radius, double scale);
   void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
+  // What every plan draws over its network, and the plan's end.
+  void end_plan(std::int32_t plane, double dot_radius, double scale) {
+    put_warning_marks(plane, dot_radius, scale);
+    if (m_inconsistency) {
+      put_offender(plane, dot_radius, scale);
+    }
+    line("</svg>");
+  }
   // The tubes of a plane as wide as their flows, turbulent ones in their
   // colour, each with an arrow the way the water flows.
   void put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
@@ -524,11 +532,7 @@ void PageWriter::put_plane(std::int32_t plane) {
   }
   if (compact) {
     put_compact_plan(m_file, m_model, g, first, end, plane_tubes);
-    put_warning_marks(plane, dot_radius, scale);
-    if (m_inconsistency) {
-      put_offender(plane, dot_radius, scale);
-    }
-    line("</svg>");
+    end_plan(plane, dot_radius, scale);
     return;
   }
   // Nodes and tubes are drawn as a few paths, not as an element each, which
@@ -617,11 +621,7 @@ void PageWriter::put_plane(std::int32_t plane) {
   if (!numbers.empty()) {
     line("<g font-size=\"" + number_size + "\">" + numbers + "</g>");
   }
-  put_warning_marks(plane, dot_radius, scale);
-  if (m_inconsistency) {
-    put_offender(plane, dot_radius, scale);
-  }
-  line("</svg>");
+  end_plan(plane, dot_radius, scale);
   if (m_titles) {
     put_hover_texts(plane, first, end, plane_tubes, dot_radius);
   }

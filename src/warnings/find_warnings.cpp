@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "model/plane_of_node.h"
 #include "text/shortest_text.h"
@@ -13,10 +12,7 @@ namespace {
 
 // A small difference with three significant digits, e.g. 0.1 or 0.0025.
 std::string distance_text(double value) {
-  char text[32];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
-  return std::string(text, result.ptr);
+  return significant_text(value, 3);
 }
 
 std::string cell_text(std::int32_t row, std::int32_t column) {
