@@ -99,10 +99,7 @@ void write_companion_files(const tubnet::ModelState& model,
                            const std::optional<tubnet::InputInconsistency>& inconsistency) {
   tubnet::TextFileWriter page(tubnet::VIEW_PAGE_FILE_NAME);
   const tubnet::PlaneOfNode plane_of(model);
-  const std::optional<tubnet::PlanGeometry> geometry =
-      model.node_table.empty() || model.row_count < 1 || model.column_count < 1
-          ? std::nullopt
-          : std::optional(tubnet::cell_geometry(model.row_count, model.column_count));
+  const std::optional<tubnet::PlanGeometry> geometry = tubnet::plans_geometry(model, nullptr);
   const std::vector<tubnet::Warning> warnings;
   tubnet::write_view_page(page, tubnet::PageContent{model, plane_of,
                                                     geometry ? &*geometry : nullptr,

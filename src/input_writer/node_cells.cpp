@@ -12,20 +12,14 @@ namespace tubnet {
 
 namespace {
 
-// The `count` cells along one axis of the grid, of `widths`: their far
-// edges are summed once from the first cell, so that placing a node is a
-// search.
+// The `count` cells along one axis of the grid, of `widths`: their edges
+// are summed once, so that placing a node is a search.
 class AxisCells {
 public:
   AxisCells(const ModelArray& widths, std::int32_t count)
       : m_constant(widths.constant()), m_width(m_constant ? widths[0] : 0.0), m_count(count) {
     if (!m_constant) {
-      m_edges.reserve(static_cast<std::size_t>(count));
-      double edge = 0.0;
-      for (std::int32_t i = 0; i < count; ++i) {
-        edge += widths[static_cast<std::size_t>(i)];
-        m_edges.push_back(edge);
-      }
+      m_edges = cell_edges(widths, count);
     }
   }
 
@@ -43,9 +37,10 @@ public:
       }
       return distance == length() ? m_count : 0;
     }
-    const auto above = std::upper_bound(m_edges.begin(), m_edges.end(), distance);
+    // The first far edge beyond the distance ends the cell it lies in.
+    const auto above = std::upper_bound(m_edges.begin() + 1, m_edges.end(), distance);
     if (above != m_edges.end()) {
-      return static_cast<std::int32_t>(above - m_edges.begin()) + 1;
+      return static_cast<std::int32_t>(above - m_edges.begin());
     }
     return distance == length() ? m_count : 0;
   }
@@ -55,14 +50,14 @@ public:
     if (m_constant) {
       return m_width * m_count;
     }
-    return m_edges.empty() ? 0.0 : m_edges.back();
+    return m_edges.back();
   }
 
 private:
   bool m_constant;
   double m_width; // of every cell, when they are all alike
   std::int32_t m_count;
-  std::vector<double> m_edges;
+  std::vector<double> m_edges; // when the widths differ
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "modflow/fortran_number.h"
 #include "modflow/record_words.h"
+#include "text/letter_case.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {

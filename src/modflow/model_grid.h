@@ -46,6 +46,17 @@ private:
   std::size_t m_count = 0;
 };
 
+// The edges of `count` cells of `widths` along one axis, each the sum of the
+// widths before it: count + 1 edges, from 0.
+inline std::vector<double> cell_edges(const ModelArray& widths, std::int32_t count) {
+  std::vector<double> edges(1, 0.0);
+  edges.reserve(static_cast<std::size_t>(count) + 1);
+  for (std::int32_t i = 0; i < count; ++i) {
+    edges.push_back(edges.back() + widths[static_cast<std::size_t>(i)]);
+  }
+  return edges;
+}
+
 // One surface of the model grid: the top of layer 1 or a layer's bottom.
 struct GridSurface {
   std::string name;   // e.g. "TOP", "BOTM 2"

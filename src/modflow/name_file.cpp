@@ -7,6 +7,7 @@
 #include "modflow/model_text_file.h"
 #include "modflow/record_words.h"
 #include "text/failure.h"
+#include "text/letter_case.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {

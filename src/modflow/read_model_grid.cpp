@@ -26,6 +26,7 @@
 #include "text/byte_source.h"
 #include "text/failure.h"
 #include "text/file_path.h"
+#include "text/letter_case.h"
 #include "text/quoted_text.h"
 #include "text/shortest_text.h"
 

@@ -1,7 +1,5 @@
 #include "modflow/record_words.h"
 
-#include <cctype>
-
 namespace tubnet {
 
 namespace {
@@ -36,14 +34,6 @@ std::vector<std::string> record_words(std::string_view line) {
     }
     words.emplace_back(line.substr(start, pos - start));
   }
-}
-
-std::string upper_case(std::string_view word) {
-  std::string upper(word);
-  for (char& c : upper) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return upper;
 }
 
 } // namespace tubnet

@@ -12,7 +12,4 @@ namespace tubnet {
 // everything after it are a comment and left out.
 std::vector<std::string> record_words(std::string_view line);
 
-// `word` in capitals.
-std::string upper_case(std::string_view word);
-
 } // namespace tubnet

@@ -1,11 +1,11 @@
 #include "node_list/node_list.h"
 
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string_view>
 
 #include "text/failure.h"
+#include "text/letter_case.h"
 #include "text/line_source.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
@@ -18,14 +18,6 @@ enum Column { PLANE, ROW, COLUMN, X, Y, ELEVATION, LINK, COLUMN_KINDS };
 constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"plane", "row",       "column",
                                                                 "x",     "y",         "elevation",
                                                                 "link"};
-
-std::string lower_case(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return lower;
-}
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r");

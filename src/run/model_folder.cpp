@@ -1,27 +1,17 @@
 #include "run/model_folder.h"
 
-#include <cctype>
 #include <system_error>
 
 #include "model/input_file.h"
 #include "text/file_path.h"
+#include "text/letter_case.h"
 
 namespace tubnet {
 
 namespace {
 
 bool names_input_file(const std::filesystem::path& path) {
-  const std::string name = name_of(path.filename());
-  const std::string wanted = INPUT_FILE_NAME;
-  if (name.size() != wanted.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(name[i])) != wanted[i]) {
-      return false;
-    }
-  }
-  return true;
+  return upper_case(name_of(path.filename())) == INPUT_FILE_NAME;
 }
 
 } // namespace

@@ -16,14 +16,6 @@ double extreme_step(const std::vector<double>& edges, bool smallest) {
   return found;
 }
 
-std::vector<double> edges_of(const ModelArray& widths, std::int32_t count) {
-  std::vector<double> edges(1, 0.0);
-  for (std::int32_t i = 0; i < count; ++i) {
-    edges.push_back(edges.back() + widths[static_cast<std::size_t>(i)]);
-  }
-  return edges;
-}
-
 } // namespace
 
 double PlanGeometry::smallest_cell() const {
@@ -47,8 +39,8 @@ PlanGeometry cell_geometry(std::int32_t rows, std::int32_t columns) {
 
 PlanGeometry model_geometry(const ModelGrid& grid) {
   PlanGeometry geometry;
-  geometry.column_edges = edges_of(grid.column_widths, grid.column_count);
-  geometry.row_edges = edges_of(grid.row_heights, grid.row_count);
+  geometry.column_edges = cell_edges(grid.column_widths, grid.column_count);
+  geometry.row_edges = cell_edges(grid.row_heights, grid.row_count);
   geometry.in_model_units = true;
   geometry.unit = grid.length_unit == "meters"        ? "m"
                   : grid.length_unit == "feet"        ? "ft"
@@ -62,6 +54,14 @@ PlanGeometry model_geometry(const ModelGrid& grid) {
     geometry.pivot_y = grid.origin->y;
   }
   return geometry;
+}
+
+std::optional<PlanGeometry> plans_geometry(const ModelState& model, const ModelGrid* grid) {
+  if (model.node_table.empty() || model.row_count < 1 || model.column_count < 1) {
+    return std::nullopt;
+  }
+  return grid != nullptr ? model_geometry(*grid)
+                         : cell_geometry(model.row_count, model.column_count);
 }
 
 std::pair<double, double> PlanGeometry::model_point(double x, double y) const {

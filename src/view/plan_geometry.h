@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/model_state.h"
 #include "modflow/model_grid.h"
 
 namespace tubnet {
@@ -53,5 +55,10 @@ PlanGeometry cell_geometry(std::int32_t rows, std::int32_t columns);
 // The cells of the model's grid, at its origin when its DIS file gives one;
 // the plans draw a turned grid unturned, the VTK file turned.
 PlanGeometry model_geometry(const ModelGrid& grid);
+
+// The geometry of the plans of `model`: of `grid` when it is given, else in
+// cells; none when there is no plan to draw (the input stopped before its
+// grids, or the grid has no cells).
+std::optional<PlanGeometry> plans_geometry(const ModelState& model, const ModelGrid* grid);
 
 } // namespace tubnet

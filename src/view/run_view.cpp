@@ -51,10 +51,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options,
         throw Failure(*problem);
       }
     }
-    std::optional<PlanGeometry> geometry;
-    if (!shown.node_table.empty() && shown.row_count >= 1 && shown.column_count >= 1) {
-      geometry = grid ? model_geometry(*grid) : cell_geometry(shown.row_count, shown.column_count);
-    }
+    const std::optional<PlanGeometry> geometry = plans_geometry(shown, grid ? &*grid : nullptr);
     const std::string vtk_path = file_in(folder, NETWORK_VTK_FILE_NAME);
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
@@ -96,7 +93,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options,
       return 1;
     }
     TextFileWriter vtk(vtk_path);
-    write_network_vtk(vtk, network.model, plane_of, grid ? &*geometry : nullptr,
+    write_network_vtk(vtk, network.model, plane_of, grid && geometry ? &*geometry : nullptr,
                       results ? &*results : nullptr);
     commit_together({&page, &vtk});
     return 0;
