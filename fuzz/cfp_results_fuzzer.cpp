@@ -12,6 +12,8 @@
 #include "text/byte_source.h"
 #include "text/failure.h"
 
+#include "fuzz_support.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const std::optional<tubnet::ModelStep>& step :
@@ -23,10 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
       }
     } catch (const tubnet::Failure& failure) {
-      const std::string_view message = failure.what();
-      if (!message.starts_with("m.lst") || message.find('\n') != std::string_view::npos) {
-        std::abort();
-      }
+      expect_one_line(failure, "m.lst");
     }
   }
   return 0;

@@ -18,7 +18,7 @@
 #include "modflow/record_words.h"
 #include "text/failure.h"
 
-#include "scratch_folder.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -73,10 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   } catch (const tubnet::Failure& failure) {
-    const std::string_view message = failure.what();
-    if (message.empty() || message.find('\n') != std::string_view::npos) {
-      std::abort();
-    }
+    expect_one_line(failure, ""); // it may name any file of the model
   }
   return 0;
 }

@@ -11,6 +11,8 @@
 #include "text/byte_source.h"
 #include "text/failure.h"
 
+#include "fuzz_support.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tubnet::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   try {
@@ -21,10 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   } catch (const tubnet::Failure& failure) {
-    const std::string_view message = failure.what();
-    if (!message.starts_with("nodes.csv") || message.find('\n') != std::string_view::npos) {
-      std::abort();
-    }
+    expect_one_line(failure, "nodes.csv");
   }
   return 0;
 }

@@ -29,7 +29,7 @@
 #include "view/network_vtk.h"
 #include "view/view_page.h"
 
-#include "scratch_folder.h"
+#include "fuzz_support.h"
 
 namespace {
 

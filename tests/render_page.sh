@@ -5,6 +5,7 @@
 # picture.
 #   render_page.sh TUBNET_VIEW TUBNET_DAT_FOLDER WORK_FOLDER
 set -euo pipefail
+source "$(dirname "$0")/chromium.sh"
 view=$1
 model=$2
 work=$3
@@ -13,9 +14,7 @@ mkdir -p "$work"
 cp "$model/INPUT.DAT" "$work/"
 (cd "$work" && "$view")
 render() {
-  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,1200 \
-    --disable-background-networking --disable-component-update --disable-sync --no-first-run \
-    --user-data-dir="$work/profile" --screenshot="$work/$1" \
+  chromium_headless "$work" --window-size=900,1200 --screenshot="$work/$1" \
     "file://$(cd "$work" && pwd)/TUBNET_VIEW.HTML$2" >/dev/null 2>&1
 }
 render page.png ""
@@ -39,9 +38,7 @@ probe='<script>addEventListener("load", function () {
 });</script>'
 python3 -c 'import sys; page = open(sys.argv[1]).read(); open(sys.argv[2], "w").write(page.replace("</body>", sys.argv[3] + "</body>"))' \
   "$work/TUBNET_VIEW.HTML" "$work/probe.html" "$probe"
-shown=$(chromium --headless --no-sandbox --disable-gpu --disable-background-networking \
-  --disable-component-update --disable-sync --no-first-run --user-data-dir="$work/profile" \
-  --virtual-time-budget=5000 --dump-dom "file://$(cd "$work" && pwd)/probe.html" 2>/dev/null |
-  grep -o 'hover: node [^<]*')
+shown=$(chromium_headless "$work" --virtual-time-budget=5000 \
+  --dump-dom "file://$(cd "$work" && pwd)/probe.html" 2>/dev/null | grep -o 'hover: node [^<]*')
 echo "$shown"
 [[ "$shown" == "hover: node 1, row "* ]] || { echo "FAIL: no hover text over node 1"; exit 1; }
