@@ -121,9 +121,10 @@ private:
   // Counts `cells` more cells of arrays given cell by cell, within what
   // tubnet's INPUT.DAT can hold.
   void take_cells(ModelTextFile& file, const std::string& what, std::size_t cells);
-  ModelTextFile& text_unit(ModelTextFile& asking, std::int32_t unit, const std::string& what);
-  BinaryFile& binary_unit(ModelTextFile& asking, std::int32_t unit, const std::string& what);
-  const UnitFile& unit_file(ModelTextFile& asking, std::int32_t unit, const std::string& what);
+  // The file of unit `unit`, which the DIS file names for array `what`.
+  ModelTextFile& text_unit(std::int32_t unit, const std::string& what);
+  BinaryFile& binary_unit(std::int32_t unit, const std::string& what);
+  const UnitFile& unit_file(std::int32_t unit, const std::string& what);
 
   std::filesystem::path m_folder; // where the model's relative paths start
   std::optional<NameFile> m_names;
@@ -300,7 +301,7 @@ ArrayControl GridReader::array_control(std::string_view line, const std::string&
 ModelTextFile& GridReader::text_file_of(const ArrayControl& control, const std::string& what,
                                         std::unique_ptr<ModelTextFile>& own) {
   if (control.source == ArrayControl::Source::external) {
-    return text_unit(*m_dis, control.unit, what);
+    return text_unit(control.unit, what);
   }
   if (control.source == ArrayControl::Source::open_close) {
     own = std::make_unique<ModelTextFile>(display_name(control.path));
@@ -347,7 +348,7 @@ GridSurface GridReader::read_surface(std::string_view control_line, const std::s
   std::unique_ptr<BinaryFile> own;
   BinaryFile* binary = nullptr;
   if (control.source == ArrayControl::Source::external) {
-    binary = &binary_unit(dis, control.unit, what);
+    binary = &binary_unit(control.unit, what);
   } else if (control.source == ArrayControl::Source::open_close) {
     own = std::make_unique<BinaryFile>(display_name(control.path));
     binary = own.get();
@@ -466,50 +467,45 @@ void GridReader::take_cells(ModelTextFile& file, const std::string& what, std::s
   }
 }
 
-const UnitFile& GridReader::unit_file(ModelTextFile& asking, std::int32_t unit,
-                                      const std::string& what) {
+const UnitFile& GridReader::unit_file(std::int32_t unit, const std::string& what) {
   if (!m_names) {
-    fail(asking, what + " is read from unit " + std::to_string(unit) +
+    fail(*m_dis, what + " is read from unit " + std::to_string(unit) +
                      ", which only the model's name file names: give the name file instead of "
                      "the DIS file");
   }
   const auto found = m_names->data_units.find(unit);
   if (found == m_names->data_units.end()) {
-    fail(asking, what + " is read from unit " + std::to_string(unit) + ", but " + m_name_file +
+    fail(*m_dis, what + " is read from unit " + std::to_string(unit) + ", but " + m_name_file +
                      " has no DATA line for it");
   }
   return found->second;
 }
 
-ModelTextFile& GridReader::text_unit(ModelTextFile& asking, std::int32_t unit,
-                                     const std::string& what) {
+ModelTextFile& GridReader::text_unit(std::int32_t unit, const std::string& what) {
   if (m_names && unit == m_names->dis_unit) {
     return *m_dis;
   }
-  const UnitFile& file = unit_file(asking, unit, what);
+  const UnitFile& file = unit_file(unit, what);
   if (file.binary) {
-    fail(asking, what + " is read as text from unit " + std::to_string(unit) +
+    fail(*m_dis, what + " is read as text from unit " + std::to_string(unit) +
                      ", which the name file opens as DATA(BINARY)");
   }
   std::unique_ptr<ModelTextFile>& open = m_text_units[unit];
   if (!open) {
-    const std::string path = display_name(file.path);
-    open = std::make_unique<ModelTextFile>(path);
+    open = std::make_unique<ModelTextFile>(display_name(file.path));
   }
   return *open;
 }
 
-BinaryFile& GridReader::binary_unit(ModelTextFile& asking, std::int32_t unit,
-                                    const std::string& what) {
-  const UnitFile& file = unit_file(asking, unit, what);
+BinaryFile& GridReader::binary_unit(std::int32_t unit, const std::string& what) {
+  const UnitFile& file = unit_file(unit, what);
   if (!file.binary) {
-    fail(asking, what + " is read as (BINARY) from unit " + std::to_string(unit) +
+    fail(*m_dis, what + " is read as (BINARY) from unit " + std::to_string(unit) +
                      ", which the name file opens as text (DATA, not DATA(BINARY))");
   }
   std::unique_ptr<BinaryFile>& open = m_binary_units[unit];
   if (!open) {
-    const std::string path = display_name(file.path);
-    open = std::make_unique<BinaryFile>(path);
+    open = std::make_unique<BinaryFile>(display_name(file.path));
   }
   return *open;
 }
