@@ -48,8 +48,7 @@ private:
   }
   // A real after option `name` that `allowed` accepts, written as given.
   bool take_real(std::string_view name, std::string& target, const char* expected,
-                 const std::function<bool(double)>& allowed,
-                 std::string_view missing = "a value") {
+                 const std::function<bool(double)>& allowed, std::string_view missing = "a value") {
     std::string_view text;
     if (!take_value(name, text, missing)) {
       return false;

@@ -341,8 +341,7 @@ GridSurface GridReader::read_surface(std::string_view control_line, const std::s
     std::unique_ptr<ModelTextFile> own;
     ModelTextFile& text = text_file_of(control, what, own);
     surface.source = text.name();
-    read_text_values(text, control, what, m_grid.row_count, m_grid.column_count,
-                     surface.values);
+    read_text_values(text, control, what, m_grid.row_count, m_grid.column_count, surface.values);
     return surface;
   }
   std::unique_ptr<BinaryFile> own;

@@ -73,11 +73,11 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
         return results->nodes[static_cast<std::size_t>(n - 1)];
       };
       put_scalars(file, "conduit_head", "double", model.node_count,
-                       [&](std::int32_t n) { return node_result(n).head_text; });
+                  [&](std::int32_t n) { return node_result(n).head_text; });
       put_scalars(file, "matrix_head", "double", model.node_count,
-                       [&](std::int32_t n) { return node_result(n).matrix_head_text; });
+                  [&](std::int32_t n) { return node_result(n).matrix_head_text; });
       put_scalars(file, "exchange", "double", model.node_count,
-                       [&](std::int32_t n) { return node_result(n).exchange_text; });
+                  [&](std::int32_t n) { return node_result(n).exchange_text; });
     }
   }
   if (model.tube_count > 0) {
@@ -91,9 +91,9 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
         return shortest_text(flow_along_tube(model, *results, t));
       });
       put_scalars(file, "reynolds", "double", model.tube_count,
-                       [&](std::int32_t t) { return tube_result(t).reynolds_text; });
+                  [&](std::int32_t t) { return tube_result(t).reynolds_text; });
       put_int_scalars(file, "turbulent", model.tube_count,
-                  [&](std::int32_t t) { return tube_result(t).turbulent ? 1 : 0; });
+                      [&](std::int32_t t) { return tube_result(t).turbulent ? 1 : 0; });
     }
   }
 }

@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
   // listing does.
   const std::regex title(
       R"(\|node (\d+), row (\d+), column (\d+), (layer (\d+)|outside the layers), elevation ([-0-9.]+)\r?\n)");
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), title); it != std::sregex_iterator();
-       ++it) {
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), title);
+       it != std::sregex_iterator(); ++it) {
     const auto& match = *it;
     const std::size_t n = std::stoull(match[1]);
     expect(n >= 1 && n <= nodes,
@@ -233,8 +233,7 @@ int main(int argc, char** argv) {
     }
   }
   expect(nodes == 0 || labels > 0, "page: no numbers along the edges of the plans");
-  expect(count_of(page, "|tube ") == in_plane_tubes,
-         "page: not one hover text per in-plane tube");
+  expect(count_of(page, "|tube ") == in_plane_tubes, "page: not one hover text per in-plane tube");
   expect(count_of(page, "<tr><td>") == links, "page: not one table row per plane link");
   return checks.exit_status();
 }
