@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "modflow/grid_placement.h"
 #include "modflow/model_grid.h"
 #include "node_list/node_list.h"
 
@@ -24,13 +25,12 @@ struct PlaneCell {
 };
 
 // The nodes of a node list in their cells, in the order of the cells (plane,
-// row, column). Nodes given by x and y are placed by `origin` (given on the
-// command line) or by the origin of the model's DIS file; a point on the
-// edge between two cells belongs to the cell with the higher row or column
-// number. Throws Failure naming the line of the list for a cell outside the
-// grid, a point outside it, x and y without an origin or in a rotated grid,
-// and two nodes in one cell of one plane.
+// row, column). Nodes given by x and y are placed in the grid where
+// `placement` puts it (CellLocator tells which cell holds a point). Throws
+// Failure naming the line of the list for a cell outside the grid, a point
+// outside it (with the grid's extent and the origin taken), and two nodes in
+// one cell of one plane.
 std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid& grid,
-                                          const std::optional<std::pair<double, double>>& origin);
+                                          const GridPlacement& placement);
 
 } // namespace tubnet

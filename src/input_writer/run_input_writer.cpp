@@ -7,6 +7,7 @@
 #include "input/read_input.h"
 #include "input_writer/node_cells.h"
 #include "input_writer/write_input_file.h"
+#include "modflow/grid_placement.h"
 #include "modflow/read_model_grid.h"
 #include "node_list/node_list.h"
 #include "run/console_failures.h"
@@ -69,12 +70,17 @@ std::string describe_stop(const FolderNetwork& network) {
 int run_input_writer(const InputCommand& command, std::ostream& out, std::ostream& console) {
   return report_console_failures("tubnet-input", console, [&] {
     const ModelGrid grid = read_model_grid(command.model);
+    const GridPlacement placement = place_grid(grid, command.origin);
     std::vector<PlaneCell> cells;
     std::int32_t plane_count = 1;
     std::string planes_source = "no nodes yet";
     if (!command.node_list.empty()) {
       FileSource source(command.node_list);
-      cells = place_listed_nodes(read_node_list(command.node_list, source), grid, command.origin);
+      const NodeList list = read_node_list(command.node_list, source);
+      if (list.by_position) {
+        out << "origin: " << placement.origin_text << '\n';
+      }
+      cells = place_listed_nodes(list, grid, placement);
       for (const PlaneCell& cell : cells) {
         plane_count = std::max(plane_count, cell.plane);
       }

@@ -69,14 +69,15 @@ struct GridSurface {
   }
 };
 
-// Where the grid lies in the model's coordinates, from the first line of its
-// DIS file: the outer corner of row 1, column 1 (or of the last row, column
-// 1, when the file says LLCOORDINATE) and the rotation in degrees.
+// The grid's origin as the first line of its DIS file states it: a point
+// and the rotation in degrees, with the keywords that say which point it is
+// (see GridPlacement for what they mean).
 struct GridOrigin {
   double x = 0.0;
   double y = 0.0;
   double rotation = 0.0;
-  bool lower_left = false;
+  bool lower_left = false; // LLCOORDINATE: a point of row NROW, not row 1
+  bool corner = false;     // CORNERCOORD: the cell's outer corner, not its centre
 };
 
 // The grid of a MODFLOW model as its DIS file gives it: the counts, the

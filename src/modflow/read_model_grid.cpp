@@ -247,7 +247,9 @@ void GridReader::read_header() {
       const std::string keyword = upper_case(words[next]);
       if (keyword == "LLCOORDINATE" || keyword == "LLCOODRINATE") {
         origin.lower_left = true;
-      } else if (keyword != "CORNERCOORD" && keyword != "PRINTCOORD") {
+      } else if (keyword == "CORNERCOORD") {
+        origin.corner = true;
+      } else if (keyword != "PRINTCOORD") {
         break;
       }
     }

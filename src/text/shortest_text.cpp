@@ -22,6 +22,12 @@ std::string shortest_text(double value) {
   return shortest(value);
 }
 
+std::string decimal_text(double value) {
+  char text[512]; // the largest double takes 309 digits before its point
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return std::string(text, result.ptr);
+}
+
 std::string significant_text(double value, int digits) {
   char text[32];
   const auto result =

@@ -111,5 +111,5 @@ int main(int argc, char** argv) {
     std::cerr << "tubnet-view: " << problem << "; see tubnet-view --help\n";
     return tubnet::keep_window_for_reading(2, ".");
   }
-  return tubnet::keep_window_for_reading(tubnet::run_view(folder, options, std::cerr), folder);
+  return tubnet::keep_window_for_reading(tubnet::run_view(folder, options, std::cout, std::cerr), folder);
 }

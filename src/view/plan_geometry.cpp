@@ -1,7 +1,6 @@
 #include "view/plan_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tubnet {
 
@@ -46,13 +45,7 @@ PlanGeometry model_geometry(const ModelGrid& grid) {
                   : grid.length_unit == "feet"        ? "ft"
                   : grid.length_unit == "centimeters" ? "cm"
                                                       : "length units";
-  if (grid.origin) {
-    geometry.origin_x = grid.origin->x;
-    geometry.origin_y = grid.origin->y + (grid.origin->lower_left ? geometry.height() : 0.0);
-    geometry.rotation = grid.origin->rotation;
-    geometry.pivot_x = grid.origin->x;
-    geometry.pivot_y = grid.origin->y;
-  }
+  geometry.placement = place_grid(grid);
   return geometry;
 }
 
@@ -62,19 +55,6 @@ std::optional<PlanGeometry> plans_geometry(const ModelState& model, const ModelG
   }
   return grid != nullptr ? model_geometry(*grid)
                          : cell_geometry(model.row_count, model.column_count);
-}
-
-std::pair<double, double> PlanGeometry::model_point(double x, double y) const {
-  const double px = origin_x + x;
-  const double py = origin_y - y;
-  if (rotation == 0.0) {
-    return {px, py};
-  }
-  const double angle = rotation * std::acos(-1.0) / 180.0;
-  const double dx = px - pivot_x;
-  const double dy = py - pivot_y;
-  return {pivot_x + dx * std::cos(angle) - dy * std::sin(angle),
-          pivot_y + dx * std::sin(angle) + dy * std::cos(angle)};
 }
 
 } // namespace tubnet

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/model_state.h"
+#include "modflow/grid_placement.h"
 #include "modflow/model_grid.h"
 
 namespace tubnet {
@@ -20,16 +21,13 @@ struct PlanGeometry {
   std::vector<double> row_edges;    // row_count + 1 edges, from 0
   bool in_model_units = false;
   std::string unit;       // the length unit's short name, such as "m"
-  double origin_x = 0.0;  // model coordinates of the outer corner of row 1, column 1
-  double origin_y = 0.0;
-  // A turned grid turns counterclockwise by `rotation` degrees about the
-  // corner its DIS file names.
-  double rotation = 0.0;
-  double pivot_x = 0.0;
-  double pivot_y = 0.0;
+  // Where the model puts its grid, in the model's length unit.
+  GridPlacement placement;
 
   // The model coordinates of a point of the plan.
-  std::pair<double, double> model_point(double x, double y) const;
+  std::pair<double, double> model_point(double x, double y) const {
+    return placement.model_point(x, y);
+  }
 
   double column_centre(std::int32_t column) const {
     return (column_edges[static_cast<std::size_t>(column - 1)] +
@@ -52,8 +50,8 @@ struct PlanGeometry {
 // Cells of one unit each; `rows` and `columns` of at least 1.
 PlanGeometry cell_geometry(std::int32_t rows, std::int32_t columns);
 
-// The cells of the model's grid, at its origin when its DIS file gives one;
-// the plans draw a turned grid unturned, the VTK file turned.
+// The cells of the model's grid, where the model puts them; the plans draw a
+// turned grid unturned, the VTK file turned.
 PlanGeometry model_geometry(const ModelGrid& grid);
 
 // The geometry of the plans of `model`: of `grid` when it is given, else in

@@ -18,7 +18,7 @@
 
 namespace tubnet {
 
-int run_view(const std::filesystem::path& folder, const ViewOptions& options,
+int run_view(const std::filesystem::path& folder, const ViewOptions& options, std::ostream& out,
              std::ostream& console) {
   const std::string& model_path = options.model_path;
   return report_console_failures("tubnet-view", console, [&] {
@@ -52,6 +52,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options,
       }
     }
     const std::optional<PlanGeometry> geometry = plans_geometry(shown, grid ? &*grid : nullptr);
+    if (geometry && geometry->in_model_units) {
+      out << "origin: " << geometry->placement.origin_text << '\n';
+    }
     const std::string vtk_path = file_in(folder, NETWORK_VTK_FILE_NAME);
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.

@@ -68,9 +68,32 @@ TEST(PlaceListedNodes, PlacesPointsInTheirCells) {
       {"in columns of one width", 50.0, std::nullopt, std::pair(1000.0, 500.0),
        {{1000, 500}, {1049.5, 500}, {1050, 500}, {1150, 500}},
        {{1, 1}, {1, 1}, {1, 2}, {1, 3}}},
+      // Edges that the subtraction misses by a rounding: 1100.1 - 1000.1
+      // is not 100 in binary, nor is 490.3 - 500.3 exactly -10.
+      {"on edges lost in rounding", std::nullopt, std::nullopt, std::pair(1000.1, 500.3),
+       {{1100.1, 490.3}, {1150.1, 500.3}, {1250.1, 470.3}},
+       {{2, 2}, {1, 3}, {2, 3}}},
+      {"on edges lost in rounding, of one width", 50.0, std::nullopt,
+       std::pair(1000.1, 500.3), {{1050.1, 490.3}, {1150.1, 490.3}}, {{2, 2}, {2, 3}}},
+      // The model's way: the point on the DIS file's first line is the
+      // centre of row 1, column 1, 50 from the column's edge and 5 from the
+      // row's.
+      {"from the centre of row 1, column 1", std::nullopt, GridOrigin{1050, 495, 0},
+       std::nullopt, {{1001, 499}, {1100, 490}, {1249, 471}}, {{1, 1}, {2, 2}, {2, 3}}},
+      {"from the outer corner of row 1, column 1", std::nullopt,
+       GridOrigin{1000, 500, 0, false, true}, std::nullopt, {{1001, 499}}, {{1, 1}}},
       // The lower-left corner: row 1's outer edge lies 30 above it.
-      {"from the DIS file's lower-left corner", std::nullopt, GridOrigin{1000, 470, 0, true},
-       std::nullopt, {{1001, 499}}, {{1, 1}}},
+      {"from the outer lower-left corner", std::nullopt, GridOrigin{1000, 470, 0, true, true},
+       std::nullopt, {{1001, 499}, {1001, 471}}, {{1, 1}, {2, 1}}},
+      {"from the centre of the last row, column 1", std::nullopt, GridOrigin{1050, 480, 0, true},
+       std::nullopt, {{1001, 499}, {1001, 471}}, {{1, 1}, {2, 1}}},
+      // Without coordinates the outer lower-left corner lies at 0, 0.
+      {"without coordinates", std::nullopt, std::nullopt, std::nullopt,
+       {{1, 29}, {249, 1}, {150, 20}}, {{1, 1}, {2, 3}, {2, 3}}},
+      // Turned by 90 degrees about the corner, the columns run north and the
+      // rows east.
+      {"in a turned grid", std::nullopt, GridOrigin{1000, 500, 90, false, true}, std::nullopt,
+       {{1001, 501}, {1029, 749}, {1015, 549}}, {{1, 1}, {2, 3}, {2, 1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,7 +102,8 @@ TEST(PlaceListedNodes, PlacesPointsInTheirCells) {
       grid.column_widths.make_constant(*c.column_width);
     }
     std::vector<Cell> found;
-    for (const PlaneCell& cell : place_listed_nodes(listed(c.points), grid, c.origin)) {
+    for (const PlaneCell& cell :
+         place_listed_nodes(listed(c.points), grid, place_grid(grid, c.origin))) {
       found.emplace_back(cell.row, cell.column);
     }
     EXPECT_EQ(found, c.cells);
@@ -99,18 +123,14 @@ TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
     std::optional<std::pair<double, double>> origin;
     const char* message;
   } cases[] = {
-      {"no origin", listed({{1, 1}}), std::nullopt, std::nullopt,
-       "nodes.csv: x and y need the grid's origin, which m.dis does not give: add --origin X Y "
-       "(the outer corner of row 1, column 1)"},
-      {"a turned grid", listed({{1, 1}}), GridOrigin{0, 0, 30, false}, std::nullopt,
-       "nodes.csv: m.dis turns the grid by 30 degrees; x and y cannot be placed in a turned "
-       "grid: give row and column"},
-      {"a turned grid with an origin given", listed({{1, 1}}), GridOrigin{0, 0, 30, false},
-       std::pair(1000.0, 500.0),
-       "nodes.csv: m.dis turns the grid by 30 degrees; x and y cannot be placed in a turned "
-       "grid: give row and column"},
       {"outside", listed({{999.5, 495}}), std::nullopt, std::pair(1000.0, 500.0),
-       "nodes.csv, line 2: x 999.5, y 495 lies outside the grid"},
+       "nodes.csv, line 2: x 999.5, y 495 lies outside the grid (x 1000 to 1250, y 470 to 500; "
+       "origin: outer corner of cell 1,1 at 1000, 500, from --origin)"},
+      {"outside a turned grid", listed({{999.5, 495}}), GridOrigin{1000, 500, 90, false, true},
+       std::nullopt,
+       "nodes.csv, line 2: x 999.5, y 495 lies outside the grid (corners at (1000, 500), "
+       "(1000, 750), (1030, 750), (1030, 500); origin: outer corner of cell 1,1 at 1000, 500, "
+       "from m.dis, the grid turned by 90 degrees counterclockwise)"},
       {"a cell outside", by_cell, std::nullopt, std::nullopt,
        "nodes.csv, line 4: row 3, column 4 lies outside the grid of 2 rows and 3 columns"},
       {"two in one cell", two, std::nullopt, std::pair(1000.0, 500.0),
@@ -120,7 +140,11 @@ TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::expect_failure(
-        [&] { place_listed_nodes(c.list, grid_with_origin(c.dis_origin), c.origin); }, c.message);
+        [&] {
+          const ModelGrid grid = grid_with_origin(c.dis_origin);
+          place_listed_nodes(c.list, grid, place_grid(grid, c.origin));
+        },
+        c.message);
   }
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modflow/grid_placement.h"
+#include "modflow/model_grid.h"
+
+namespace tubnet {
+
+// Row and column of a cell, from 1.
+struct CellIndex {
+  std::int32_t row = 0;
+  std::int32_t column = 0;
+  bool operator==(const CellIndex&) const = default;
+};
+
+// Finds the cell of the model's grid that holds a point of its coordinates.
+// A point on the edge between two cells belongs to the cell with the higher
+// row or column number, a point on the grid's outer edge to the cell along
+// it. Coordinates are decimal numbers held in binary, so a point that lies
+// on an edge in decimals may miss it by a rounding: a point within a
+// ten-billionth of the coordinates' size of an edge counts as on it.
+class CellLocator {
+public:
+  CellLocator(const ModelGrid& grid, const GridPlacement& placement);
+
+  // The cell, or nullopt outside the grid.
+  std::optional<CellIndex> cell_at(double x, double y) const;
+
+  // Where the grid lies, for a message: "x 950 to 1250, y 4980 to 5020", or
+  // the corners of a turned grid.
+  std::string extent_text() const;
+
+private:
+  // The cells along one axis; a search over their edges summed once.
+  class Axis {
+  public:
+    Axis(const ModelArray& widths, std::int32_t count);
+    // The cell index, from 1, at `distance` from the first edge; 0 outside.
+    std::int32_t cell_at(double distance, double tolerance) const;
+    double length() const { return m_constant ? m_width * m_count : m_edges.back(); }
+
+  private:
+    bool m_constant;
+    double m_width; // of every cell, when they are all alike
+    std::int32_t m_count;
+    std::vector<double> m_edges; // when the widths differ
+  };
+
+  GridPlacement m_placement;
+  Axis m_columns;
+  Axis m_rows;
+  double m_tolerance;
+};
+
+} // namespace tubnet
