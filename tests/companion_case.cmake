@@ -13,6 +13,15 @@ file(COPY ${INPUT} DESTINATION ${RUN_DIR})
 foreach(program tubnet ${COMPANION})
   execute_process(COMMAND ${EMULATOR} ${PROGRAM_DIR}/${program}${PROGRAM_SUFFIX}
     WORKING_DIRECTORY ${RUN_DIR} RESULT_VARIABLE status ERROR_VARIABLE stderr)
+  # A network with a node without a tube stops the model's solver:
+  # tubnet-cfp refuses it and writes nothing, and there is nothing to check.
+  if(program STREQUAL tubnet-cfp AND status EQUAL 1 AND
+     stderr MATCHES "has no tube; the model's conduit solver stops at such a node")
+    if(EXISTS ${RUN_DIR}/TUBNET.CFP)
+      message(FATAL_ERROR "tubnet-cfp refused the network but wrote TUBNET.CFP")
+    endif()
+    return()
+  endif()
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${program} ended with ${status}: ${stderr}")
   endif()

@@ -4,6 +4,9 @@
 #include <tuple>
 #include <vector>
 
+#include "model/network_pieces.h"
+#include "model/plane_of_node.h"
+
 namespace tubnet {
 
 namespace {
@@ -85,6 +88,22 @@ std::optional<std::string> check_elevations_in_layers(const ModelState& model) {
   return std::nullopt;
 }
 
+// CFP reads a node without a tube, a piece of one node, but its conduit
+// solver then stops.
+std::optional<std::string> check_every_node_has_a_tube(const ModelState& model) {
+  for (const NetworkPiece& piece : find_network_pieces(model)) {
+    if (piece.size == 1) {
+      const std::int32_t n = piece.first_node;
+      const NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
+      return "node " + std::to_string(n) + " (row " + std::to_string(node[MR]) + ", column " +
+             std::to_string(node[MC]) + ", plane " + std::to_string(PlaneOfNode(model)(n)) +
+             ") has no tube; the model's conduit solver stops at such a node (SINGULAR MATRIX) "
+             "and writes no result: join it to a node beside it or remove it";
+    }
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
 bool lies_within_layer(const ModelState& model, std::int32_t node, float elevation) {
@@ -97,7 +116,7 @@ bool lies_within_layer(const ModelState& model, std::int32_t node, float elevati
 
 std::optional<std::string> check_cfp_network(const ModelState& model) {
   for (const auto check : {check_has_nodes, check_one_node_per_cell, check_tubes_listed_twice,
-                           check_elevations_in_layers}) {
+                           check_elevations_in_layers, check_every_node_has_a_tube}) {
     if (std::optional<std::string> problem = check(model)) {
       return problem;
     }

@@ -12,7 +12,9 @@ namespace tubnet {
 // stopped model run: at least one node; at most one node in a model cell (row, column, layer);
 // every tube listed in the tube columns of exactly its two nodes, each naming
 // the other as its neighbour there; every node's elevation between the top
-// and the bottom of its layer. Returns the first problem found, if any.
+// and the bottom of its layer. And one check that CFP's reader does not make
+// but its solver needs: every node has a tube. Returns the first problem
+// found, if any.
 std::optional<std::string> check_cfp_network(const ModelState& model);
 
 // Whether `elevation` lies between the top and the bottom of node `node`'s

@@ -3,12 +3,44 @@
 #include "cfp/check_against_model.h"
 #include "cfp/check_cfp_network.h"
 #include "cfp/write_cfp_file.h"
+#include "model/network_pieces.h"
 #include "run/console_failures.h"
 #include "modflow/read_model_grid.h"
 #include "run/folder_network.h"
 #include "run/model_folder.h"
 
 namespace tubnet {
+
+namespace {
+
+// A piece of the network without a fixed head solves, but its heads float
+// with nothing to hold them but the model's cells: worth a word when the
+// network falls apart.
+void note_pieces_without_fixed_head(const ModelState& model, const CfpParameters& parameters,
+                                    std::ostream& console) {
+  const std::vector<NetworkPiece> pieces = find_network_pieces(model);
+  if (pieces.size() < 2) {
+    return;
+  }
+  const std::vector<std::int32_t> piece_of = piece_of_each_node(model);
+  std::vector<bool> held(pieces.size(), false);
+  for (const auto& [node, head] : parameters.fixed_heads) {
+    held[static_cast<std::size_t>(piece_of[static_cast<std::size_t>(node)])] = true;
+  }
+  std::vector<NetworkPiece> free;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!held[i]) {
+      free.push_back(pieces[i]);
+    }
+  }
+  if (!free.empty()) {
+    console << "tubnet-cfp: note: " << free.size() << " of the " << pieces.size()
+            << " pieces of the network " << (free.size() == 1 ? "holds" : "hold")
+            << " no fixed head: " << list_pieces(free) << '\n';
+  }
+}
+
+} // namespace
 
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
             const std::string& model_path, std::ostream& console) {
@@ -56,6 +88,7 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
         return 2;
       }
     }
+    note_pieces_without_fixed_head(model, with_heads, console);
     write_cfp_file(file_in(folder, CFP_FILE_NAME), model, with_heads);
     return 0;
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/network_pieces.h"
 #include "model/plane_of_node.h"
 #include "text/shortest_text.h"
 
@@ -32,6 +33,7 @@ public:
   std::string prefix(std::int64_t line = 0) const {
     return m_file + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": warning: ";
   }
+  std::string note_prefix() const { return m_file + ": note: "; }
   // Counts `count` more of `kind` that are not listed one by one.
   void count_more(Warning::Kind kind, std::int64_t count) {
     m_counts[static_cast<std::size_t>(kind)] += static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
@@ -54,7 +56,7 @@ public:
 private:
   std::vector<Warning>& m_warnings;
   std::string m_file;
-  std::array<std::size_t, 6> m_counts{};
+  std::array<std::size_t, static_cast<std::size_t>(Warning::Kind::more_of_a_kind)> m_counts{};
 };
 
 // The node of the other plane that node `node` is joined to by a tube, in
@@ -208,6 +210,35 @@ void find_node_warnings(WarningList& list, const ModelState& model) {
   list.close(Warning::Kind::node_near_surface);
 }
 
+// The model's conduit solver cannot take a node without a tube; pieces of
+// two nodes or more solve, but as a rule come from a gap in the input.
+void find_piece_warnings(WarningList& list, const ModelState& model) {
+  const PlaneOfNode plane_of(model);
+  const std::vector<NetworkPiece> pieces = find_network_pieces(model);
+  for (const NetworkPiece& piece : pieces) {
+    if (piece.size > 1) {
+      continue;
+    }
+    const std::int32_t n = piece.first_node;
+    const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
+    const std::int32_t plane = plane_of(n);
+    list.add(Warning{Warning::Kind::node_without_tube,
+                     list.prefix() + node_text(n, row, plane) +
+                         " has no tube: the model's conduit solver stops at a node without a "
+                         "tube (SINGULAR MATRIX); join it to a node beside it or remove it",
+                     plane, row[MR], row[MC]});
+  }
+  list.close(Warning::Kind::node_without_tube);
+  if (pieces.size() > 1) {
+    list.add(Warning{Warning::Kind::network_in_pieces,
+                     list.note_prefix() + "the network falls into " +
+                         std::to_string(pieces.size()) +
+                         " pieces that no tube joins: " + list_pieces(pieces) +
+                         "; each piece is solved on its own",
+                     0, 0, 0});
+  }
+}
+
 } // namespace
 
 std::vector<Warning> find_warnings(const ModelState& model, const RowEndNotes& notes,
@@ -222,6 +253,7 @@ std::vector<Warning> find_warnings(const ModelState& model, const RowEndNotes& n
   if (network_built) {
     find_mark_warnings(list, model);
     find_node_warnings(list, model);
+    find_piece_warnings(list, model);
   }
   return warnings;
 }

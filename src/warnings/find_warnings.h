@@ -18,6 +18,8 @@ struct Warning {
     unjoined_mark,        // a marked node joined to no other plane
     mark_missing,         // a link on one side, an unmarked node on the other
     node_near_surface,    // a node on a surface, or very near one
+    node_without_tube,    // a node the model's conduit solver stops at
+    network_in_pieces,    // a note: parts of the network joined by no tube
     more_of_a_kind,       // how many more of the kind before were left out
   };
   Kind kind = Kind::row_ends_before_line;
@@ -32,8 +34,10 @@ inline constexpr std::size_t MOST_WARNINGS_OF_A_KIND = 20;
 
 // The warnings of a model read from INPUT.DAT: the rows in `notes`, every
 // cell whose surfaces lie the wrong way round and, when the network is
-// built, the marks that joined nothing or one side only and the nodes on or
-// within 0.5 % of the layer's thickness of their layer's top or bottom.
+// built, the marks that joined nothing or one side only, the nodes on or
+// within 0.5 % of the layer's thickness of their layer's top or bottom, the
+// nodes without a tube and, as a note, the pieces of a network that falls
+// apart.
 // Nothing of the model changes: tubnet's own files stay the same.
 // `file` is the input as the warnings name it.
 std::vector<Warning> find_warnings(const ModelState& model, const RowEndNotes& notes,

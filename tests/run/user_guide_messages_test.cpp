@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "checker_support.h"
@@ -35,8 +36,12 @@ TEST(UserGuide, DocumentsEveryMessageOfTheCases) {
         !std::filesystem::exists(entry.path() / "before" / "TUBNET_ERROR.LST")) {
       shown.push_back(trimmed(lines_of(error_file.string()).at(1)));
     }
-    for (const std::string& message : shown) {
+    for (std::string message : shown) {
       ++messages;
+      // The guide names INPUT.DAT in the warnings, where tubnet-input names
+      // the file it writes.
+      static const std::regex other_file(R"(^[^ :,]+\.[^ :,]+((, line [0-9]+)?: (warning|note): ))");
+      message = std::regex_replace(message, other_file, "INPUT.DAT$1");
       EXPECT_TRUE(testing::guide_documents(message))
           << entry.path().filename().string() << ": not in the user guide: " << message;
     }

@@ -53,7 +53,10 @@ TEST(FindWarnings, NamesEachMistakeThatPassesInSilence) {
         "values left on the line are not read; a decimal comma or a missing value shifts every "
         "later row",
         "INPUT.DAT: warning: layer 1 at row 1, column 3: its bottom (150) lies at or above its "
-        "top (0), so the layer is upside down or has no thickness"}},
+        "top (0), so the layer is upside down or has no thickness",
+        "INPUT.DAT: warning: node 1 (row 1, column 1, plane 1) has no tube: the model's conduit "
+        "solver stops at a node without a tube (SINGULAR MATRIX); join it to a node beside it or "
+        "remove it"}},
       {"a mark that joins nothing",
        surfaces + "P1\n180 C170 -999 -999\n-999 -999 -999 -999\nP2\n"
                   "-999 -999 -999 -999\n-999 -999 -999 -999\n",
@@ -64,7 +67,9 @@ TEST(FindWarnings, NamesEachMistakeThatPassesInSilence) {
        "-999 C70\n",
        {"INPUT.DAT: warning: node 3 (row 1, column 2, plane 2) is joined to plane 3, but node 2 "
         "of the same cell in plane 1 carries no mark C and is not joined to it: is the mark "
-        "missing?"}},
+        "missing?",
+        "INPUT.DAT: note: the network falls into 2 pieces that no tube joins: 2 nodes from node "
+        "1, 2 nodes from node 3; each piece is solved on its own"}},
       {"nodes on and next to the layer surfaces",
        surfaces + "P1\n150.1 150.5 200 -999\n-999 -999 -999 -999\nP2\n"
                   "100 -999 149.9 -999\n-999 -999 -999 -999\n",
@@ -77,7 +82,21 @@ TEST(FindWarnings, NamesEachMistakeThatPassesInSilence) {
         "bottom of layer 2 (100), and is put into layer 2",
         "INPUT.DAT: warning: node 5 (row 1, column 3, plane 2) at elevation 149.9 lies 0.1 "
         "below the top of layer 2 (150), within 0.5 % of the layer's thickness, and is put into "
-        "layer 2"}},
+        "layer 2",
+        "INPUT.DAT: warning: node 4 (row 1, column 1, plane 2) has no tube: the model's conduit "
+        "solver stops at a node without a tube (SINGULAR MATRIX); join it to a node beside it or "
+        "remove it",
+        "INPUT.DAT: warning: node 5 (row 1, column 3, plane 2) has no tube: the model's conduit "
+        "solver stops at a node without a tube (SINGULAR MATRIX); join it to a node beside it or "
+        "remove it",
+        "INPUT.DAT: note: the network falls into 3 pieces that no tube joins: 3 nodes from node "
+        "1, 1 node from node 4, 1 node from node 5; each piece is solved on its own"}},
+      // Cells that touch only at a corner are not joined: a trace digitised
+      // diagonally falls apart.
+      {"a trace that steps from corner to corner",
+       "3 3\n1 1\nTOP\n200\nBOTTOM\n100\nP1\n150 150 -999\n-999 -999 150\n-999 -999 150\n",
+       {"INPUT.DAT: note: the network falls into 2 pieces that no tube joins: 2 nodes from node "
+        "1, 2 nodes from node 3; each piece is solved on its own"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,6 +106,25 @@ TEST(FindWarnings, NamesEachMistakeThatPassesInSilence) {
       EXPECT_TRUE(testing::guide_documents(warning)) << "not in the user guide: " << warning;
     }
   }
+}
+
+TEST(FindWarnings, ListsTheFirstTwentyPiecesOfANetwork) {
+  // Every other cell of a row of 50 holds a node: 25 pieces of one node.
+  std::string row;
+  for (int j = 0; j < 50; ++j) {
+    row += j % 2 == 0 ? "150 " : "-999 ";
+  }
+  const std::vector<std::string> found =
+      warnings_of("1 50\n1 1\nTOP\n200\nBOTTOM\n100\nP\n" + row + "\n");
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.back(),
+            "INPUT.DAT: note: the network falls into 25 pieces that no tube joins: 1 node from "
+            "node 1, 1 node from node 2, 1 node from node 3, 1 node from node 4, 1 node from node "
+            "5, 1 node from node 6, 1 node from node 7, 1 node from node 8, 1 node from node 9, 1 "
+            "node from node 10, 1 node from node 11, 1 node from node 12, 1 node from node 13, 1 "
+            "node from node 14, 1 node from node 15, 1 node from node 16, 1 node from node 17, 1 "
+            "node from node 18, 1 node from node 19, 1 node from node 20, and 5 more; each piece "
+            "is solved on its own");
 }
 
 TEST(FindWarnings, SumsUpWhatIsBeyondTwentyOfAKind) {
