@@ -1,37 +1,50 @@
 #include "results/cfp_results.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <string_view>
-#include <system_error>
 
 #include "text/failure.h"
 #include "text/line_source.h"
 #include "text/number_text.h"
+#include "text/quoted_text.h"
+#include "text/words.h"
 
 namespace tubnet {
 
 namespace {
 
-std::vector<std::string_view> words_of(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t pos = 0;
-  while (true) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t' || line[pos] == '\r')) {
-      ++pos;
-    }
-    if (pos == line.size()) {
-      return words;
-    }
-    const std::size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != '\r') {
-      ++pos;
-    }
-    words.push_back(line.substr(start, pos - start));
-  }
+// Tube rows are written (I4, I4, I4, '   LAMI. ', 5F15.5): the columns
+// where each field starts, and the widths.
+constexpr std::size_t TUBE_NUMBER_WIDTH = 4;
+constexpr std::size_t REGIME_COLUMN = 12;
+constexpr std::string_view LAMINAR_FIELD = "   LAMI. ";
+constexpr std::string_view TURBULENT_FIELD = "   TURB. ";
+constexpr std::size_t VALUE_COLUMN = REGIME_COLUMN + LAMINAR_FIELD.size();
+constexpr std::size_t VALUE_WIDTH = 15;
+constexpr std::size_t FLOW_FIELD = 0;
+constexpr std::size_t REYNOLDS_FIELD = 3;
+// Node numbers are written I5: from 100000 on they print as stars.
+constexpr std::int32_t FIRST_HIDDEN_NODE = 100000;
+constexpr std::int32_t FIRST_HIDDEN_TUBE = 10000;
+
+// A field that the model filled with stars: its number did not fit.
+bool is_stars(std::string_view text) {
+  return !text.empty() && text.find_first_not_of('*') == std::string_view::npos;
 }
 
-bool is_blank(std::string_view line) {
-  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The field of `width` characters from `start`; empty beyond the line.
+std::string_view field_at(std::string_view line, std::size_t start, std::size_t width) {
+  return start < line.size() ? trimmed(line.substr(start, width)) : std::string_view();
 }
 
 bool parse_number(std::string_view text, double& value) {
@@ -41,16 +54,38 @@ bool parse_number(std::string_view text, double& value) {
   return parse_double(text, value);
 }
 
+// A number of the listing, or the stars of one that did not fit.
+bool parse_listed(std::string_view text, ListedNumber& number) {
+  number.text = text;
+  if (is_stars(text)) {
+    number.value.reset();
+    return true;
+  }
+  double value = 0.0;
+  if (!parse_number(text, value)) {
+    return false;
+  }
+  number.value = value;
+  return true;
+}
+
 bool parse_count(std::string_view text, std::int32_t& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+  return parse_integer(text, value) == NumberStatus::ok;
+}
+
+// The number of a row, `expected`: as printed, or as stars where it is too
+// large for its field.
+bool is_numbered(std::string_view text, std::int32_t expected, std::int32_t first_hidden) {
+  std::int32_t number = 0;
+  return parse_count(text, number) ? number == expected
+                                   : is_stars(text) && expected >= first_hidden;
 }
 
 // The text after "=" up to the next blank, for each "=" on the line.
 std::vector<std::string_view> values_after_equals(std::string_view line) {
   std::vector<std::string_view> values;
   for (std::size_t at = line.find('='); at != std::string_view::npos; at = line.find('=', at + 1)) {
-    const std::vector<std::string_view> words = words_of(line.substr(at + 1));
+    const std::vector<std::string_view> words = split_words(line.substr(at + 1));
     if (!words.empty()) {
       values.push_back(words.front());
     }
@@ -74,24 +109,51 @@ private:
   [[noreturn]] void fail(const std::string& problem) const {
     throw Failure(m_name + ", line " + std::to_string(m_lines.line_number()) + ": " + problem);
   }
-  bool next(std::string_view& line) { return m_lines.next_line(line); }
+  // A row that is not the one expected next, with what the line holds.
+  [[noreturn]] void fail_order(const char* rows, std::int32_t expected,
+                               std::string_view line) const {
+    fail(std::string("the ") + rows + " rows of the result block are not numbered 1, 2, 3 ...: " +
+         rows + " " + std::to_string(expected) + " expected, the line holds " +
+         quote_text(trimmed(line)));
+  }
+  bool next(std::string_view& line);
   // Reads the block that begins after its first line; keeps it in `block`.
   void read_block(CfpResults& block);
-  void read_node_rows(CfpResults& block);
+  void read_node_rows(CfpResults& block, bool last_column_fixed_flow);
+  void read_node_row(CfpResults& block, std::string_view line, bool last_column_fixed_flow);
   void read_tube_rows(CfpResults& block);
-  // The last word of a line such as "... AT END OF TIME STEP 3 IN STRESS PERIOD 2".
+  void read_tube_row(CfpResults& block, std::string_view line);
+  void read_echo_neighbours();
+  void read_echo_elevations();
+  // The step of a line such as "... AT END OF TIME STEP 3 IN STRESS PERIOD 2".
   std::optional<ModelStep> step_of_budget(std::string_view line, std::string_view time_step_word,
                                           std::string_view period_word) const;
 
   std::string m_name;
   LineSource m_lines;
   std::optional<ModelStep> m_wanted;
+  NetworkEcho m_echo;
+  bool m_neighbours_read = false;
+  bool m_elevations_read = false;
 };
+
+bool ResultsReader::next(std::string_view& line) {
+  if (!m_lines.next_line(line)) {
+    return false;
+  }
+  // A listing is text; a zero byte is the mark of a binary file, such as the
+  // model's heads or budget file.
+  if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
+    throw Failure(m_name + ": a binary file (it holds zero bytes), not the model's listing: give "
+                           "the file of the LIST line of the model's name file");
+  }
+  return true;
+}
 
 std::optional<ModelStep> ResultsReader::step_of_budget(std::string_view line,
                                                        std::string_view time_step_word,
                                                        std::string_view period_word) const {
-  const std::vector<std::string_view> words = words_of(line);
+  const std::vector<std::string_view> words = split_words(line);
   std::optional<std::int32_t> time_step;
   std::optional<std::int32_t> period;
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -108,56 +170,84 @@ std::optional<ModelStep> ResultsReader::step_of_budget(std::string_view line,
   return ModelStep{*period, *time_step};
 }
 
-void ResultsReader::read_node_rows(CfpResults& block) {
+void ResultsReader::read_node_row(CfpResults& block, std::string_view line,
+                                  bool last_column_fixed_flow) {
+  const std::vector<std::string_view> words = split_words(line);
+  const auto node = static_cast<std::int32_t>(block.nodes.size()) + 1;
+  if (words.empty() || !is_numbered(words[0], node, FIRST_HIDDEN_NODE)) {
+    fail_order("node", node, line);
+  }
+  // Node, conduit head, FIX for a fixed head (right after a head that fills
+  // its field), matrix head, exchange, ...; the flow through a fixed head last.
+  NodeResult result;
+  std::string_view head = words.size() > 1 ? words[1] : std::string_view();
+  std::size_t matrix = 2;
+  if (head.size() > 3 && head.ends_with("FIX")) {
+    head.remove_suffix(3);
+    result.fixed = true;
+  } else if (words.size() > 2 && words[2] == "FIX") {
+    result.fixed = true;
+    matrix = 3;
+  }
+  if (words.size() < matrix + 2 || !parse_listed(head, result.head) ||
+      !parse_listed(words[matrix], result.matrix_head) ||
+      !parse_listed(words[matrix + 1], result.exchange) ||
+      (result.fixed && last_column_fixed_flow &&
+       (words.size() < matrix + 3 || !parse_listed(words.back(), result.fixed_flow.emplace())))) {
+    fail("the row of node " + std::to_string(node) +
+         " holds no conduit head, matrix head and exchange");
+  }
+  block.nodes.push_back(std::move(result));
+}
+
+void ResultsReader::read_node_rows(CfpResults& block, bool last_column_fixed_flow) {
   std::string_view line;
   while (next(line) && !is_blank(line)) {
-    const std::vector<std::string_view> words = words_of(line);
-    std::int32_t node = 0;
-    if (words.empty() || !parse_count(words[0], node) ||
-        node != static_cast<std::int32_t>(block.nodes.size()) + 1) {
-      fail("the node rows of the result block are not numbered 1, 2, 3 ... (node " +
-           std::to_string(block.nodes.size() + 1) + " expected)");
-    }
-    NodeResult result;
-    // Node, conduit head, FIX for a fixed head, matrix head, exchange, ...
-    const bool fixed = words.size() > 2 && words[2] == "FIX";
-    const std::size_t matrix = fixed ? 3 : 2;
-    if (words.size() < matrix + 2 || !parse_number(words[1], result.head) ||
-        !parse_number(words[matrix], result.matrix_head) ||
-        !parse_number(words[matrix + 1], result.exchange)) {
-      fail("the row of node " + std::to_string(node) +
-           " holds no conduit head, matrix head and exchange");
-    }
-    result.fixed = fixed;
-    result.head_text = words[1];
-    result.matrix_head_text = words[matrix];
-    result.exchange_text = words[matrix + 1];
-    block.nodes.push_back(std::move(result));
+    read_node_row(block, line, last_column_fixed_flow);
   }
 }
 
+void ResultsReader::read_tube_row(CfpResults& block, std::string_view line) {
+  const auto tube = static_cast<std::int32_t>(block.tubes.size()) + 1;
+  if (!is_numbered(field_at(line, 0, TUBE_NUMBER_WIDTH), tube, FIRST_HIDDEN_TUBE)) {
+    fail_order("tube", tube, line);
+  }
+  TubeResult result;
+  const std::string_view regime =
+      REGIME_COLUMN < line.size() ? line.substr(REGIME_COLUMN, LAMINAR_FIELD.size())
+                                  : std::string_view();
+  // The two nodes: 0 for one too large for its field.
+  const auto end_node = [&](std::size_t column, std::int32_t& node) {
+    const std::string_view text = field_at(line, column, TUBE_NUMBER_WIDTH);
+    return parse_count(text, node) || is_stars(text);
+  };
+  const auto value = [&](std::size_t field, ListedNumber& number) {
+    return parse_listed(field_at(line, VALUE_COLUMN + field * VALUE_WIDTH, VALUE_WIDTH), number);
+  };
+  if (!end_node(TUBE_NUMBER_WIDTH, result.begin) ||
+      !end_node(2 * TUBE_NUMBER_WIDTH, result.end) ||
+      (regime != LAMINAR_FIELD && regime != TURBULENT_FIELD) ||
+      !value(FLOW_FIELD, result.flow) || !value(REYNOLDS_FIELD, result.reynolds)) {
+    fail("the row of tube " + std::to_string(tube) +
+         " holds no nodes, regime (LAMI. or TURB.), flow and Reynolds number");
+  }
+  result.turbulent = regime == TURBULENT_FIELD;
+  block.tubes.push_back(std::move(result));
+}
+
 void ResultsReader::read_tube_rows(CfpResults& block) {
+  // The model warns of a tube without flow on a line of its own, right
+  // before the tube's row.
+  bool no_flow = false;
   std::string_view line;
   while (next(line) && !is_blank(line)) {
-    const std::vector<std::string_view> words = words_of(line);
-    std::int32_t tube = 0;
-    if (words.empty() || !parse_count(words[0], tube) ||
-        tube != static_cast<std::int32_t>(block.tubes.size()) + 1) {
-      fail("the tube rows of the result block are not numbered 1, 2, 3 ... (tube " +
-           std::to_string(block.tubes.size() + 1) + " expected)");
+    if (line.find("ACTIVE BUT NO FLOW") != std::string_view::npos) {
+      no_flow = true;
+      continue;
     }
-    TubeResult result;
-    // Tube, B, E, regime, flow, diameter, length, Reynolds number, residence time.
-    if (words.size() < 8 || !parse_count(words[1], result.begin) ||
-        !parse_count(words[2], result.end) || (words[3] != "LAMI." && words[3] != "TURB.") ||
-        !parse_number(words[4], result.flow) || !parse_number(words[7], result.reynolds)) {
-      fail("the row of tube " + std::to_string(tube) +
-           " holds no nodes, regime (LAMI. or TURB.), flow and Reynolds number");
-    }
-    result.turbulent = words[3] == "TURB.";
-    result.flow_text = words[4];
-    result.reynolds_text = words[7];
-    block.tubes.push_back(std::move(result));
+    read_tube_row(block, line);
+    block.tubes.back().no_flow = no_flow;
+    no_flow = false;
   }
 }
 
@@ -170,7 +260,7 @@ void ResultsReader::read_block(CfpResults& block) {
     if (at == std::string_view::npos) {
       continue;
     }
-    const std::vector<std::string_view> words = words_of(line.substr(at + 23));
+    const std::vector<std::string_view> words = split_words(line.substr(at + 23));
     ModelStep found;
     if (words.size() < 2 || !parse_count(words[0], found.first) ||
         !parse_count(words[1], found.second)) {
@@ -184,9 +274,9 @@ void ResultsReader::read_block(CfpResults& block) {
   block.step = *step;
   bool nodes_read = false;
   while (next(line)) {
-    const std::vector<std::string_view> words = words_of(line);
+    const std::vector<std::string_view> words = split_words(line);
     if (!words.empty() && words[0] == "NODE#") {
-      read_node_rows(block);
+      read_node_rows(block, words.back() == "QFIX");
       nodes_read = true;
     } else if (nodes_read && words.size() >= 3 && words[0] == "TUBE" && words[1] == "B" &&
                words[2] == "E") {
@@ -197,6 +287,37 @@ void ResultsReader::read_block(CfpResults& block) {
     }
   }
   fail("the file ends within the result block of stress period/time step " + step_text(*step));
+}
+
+void ResultsReader::read_echo_neighbours() {
+  m_neighbours_read = true;
+  std::string_view line;
+  // The heading "NO_N,  MC,  MR,  ML, NB1, ...", then a row a node.
+  if (!next(line) || line.find("NO_N") == std::string_view::npos) {
+    return;
+  }
+  while (next(line) && !is_blank(line)) {
+    const std::vector<std::string_view> words = split_words(line);
+    std::array<std::int32_t, 16> row;
+    row.fill(-1);
+    for (std::size_t i = 0; i < row.size() && i < words.size(); ++i) {
+      parse_count(words[i], row[i]);
+    }
+    m_echo.nodes.push_back(row);
+  }
+}
+
+void ResultsReader::read_echo_elevations() {
+  m_elevations_read = true;
+  std::string_view line;
+  while (next(line) && !is_blank(line)) {
+    const std::vector<std::string_view> words = split_words(line);
+    double elevation = std::numeric_limits<double>::quiet_NaN();
+    if (words.size() >= 2) {
+      parse_number(words[1], elevation);
+    }
+    m_echo.elevations.push_back(elevation);
+  }
 }
 
 CfpResults ResultsReader::read() {
@@ -221,10 +342,14 @@ CfpResults ResultsReader::read() {
       awaited = Budget::none;
       continue;
     }
-    if (line.find("MODEL LENGTH UNIT IS") != std::string_view::npos) {
-      length_unit = words_of(line).back();
+    if (!m_neighbours_read && trimmed(line) == "NBR-ARRAY") {
+      read_echo_neighbours();
+    } else if (!m_elevations_read && trimmed(line) == "NODE ELEVATIONS:") {
+      read_echo_elevations();
+    } else if (line.find("MODEL LENGTH UNIT IS") != std::string_view::npos) {
+      length_unit = split_words(line).back();
     } else if (line.find("MODEL TIME UNIT IS") != std::string_view::npos) {
-      time_unit = words_of(line).back();
+      time_unit = split_words(line).back();
     } else if (found && line.find("BUDGET OF THE PIPE SYSTEM OF TIMESTEP") != std::string_view::npos) {
       awaited = step_of_budget(line, "TIMESTEP", "PERIOD") == kept.step ? Budget::conduits
                                                                          : Budget::none;
@@ -273,6 +398,7 @@ CfpResults ResultsReader::read() {
   kept.length_unit = length_unit;
   kept.time_unit = time_unit;
   kept.steps = std::move(steps);
+  kept.echo = std::move(m_echo);
   return kept;
 }
 

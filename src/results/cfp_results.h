@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,29 +11,44 @@
 
 namespace tubnet {
 
+// A number as the listing gives it. The model fills a field with `*` when
+// its number does not fit: then `value` is empty and `text` the stars.
+struct ListedNumber {
+  std::string text;
+  std::optional<double> value;
+};
+
 // A node's row of a result block: the conduit head, the head of the model
-// cell it lies in (the matrix head) and the exchange between the two, each as
-// the listing gives it and as a number.
+// cell it lies in (the matrix head) and the exchange between the two; for a
+// fixed head also its last column, the flow through the fixed head (QFIX: a
+// spring's discharge, negative as water leaves the network).
 struct NodeResult {
-  std::string head_text;
-  std::string matrix_head_text;
-  std::string exchange_text;
-  double head = 0.0;
-  double matrix_head = 0.0;
-  double exchange = 0.0;
+  ListedNumber head;
+  ListedNumber matrix_head;
+  ListedNumber exchange;
   bool fixed = false; // the listing marks the head FIX
+  std::optional<ListedNumber> fixed_flow; // for a fixed head, where the listing has QFIX
 };
 
 // A tube's row: its two nodes in CFP's order (the flow runs from `begin` to
-// `end` when positive), the regime, the flow and the Reynolds number.
+// `end` when positive; 0 where the listing prints a number too large for its
+// field as ****), the regime, the flow and the Reynolds number.
 struct TubeResult {
   std::int32_t begin = 0;
   std::int32_t end = 0;
   bool turbulent = false;
-  std::string flow_text;
-  std::string reynolds_text;
-  double flow = 0.0;
-  double reynolds = 0.0;
+  bool no_flow = false; // the model wrote "ACTIVE BUT NO FLOW" for it
+  ListedNumber flow;
+  ListedNumber reynolds;
+};
+
+// The network as the listing echoes it before its results: each node's row
+// of NBR-ARRAY (node, column, row, layer, six neighbours and the six tubes to
+// them) and its elevation. A field that holds no number is -1 (NaN for an
+// elevation), and is not compared.
+struct NetworkEcho {
+  std::vector<std::array<std::int32_t, 16>> nodes; // node n at n - 1
+  std::vector<double> elevations;                   // node n at n - 1
 };
 
 // A stress period and time step.
@@ -52,15 +68,18 @@ struct CfpResults {
   std::optional<std::string> model_discrepancy;
   std::optional<std::string> conduit_discrepancy;
   std::vector<ModelStep> steps; // every step the listing holds, in order
+  NetworkEcho echo;             // empty when the listing holds none
 };
 
 // Reads the result blocks of the CFP of a model's listing file in one pass,
 // keeping only the block of `step` (the last when nullopt) with its budget
-// discrepancies. Lines between blocks, such as the solver's regime
-// switches, are passed over. Throws Failure naming the file and line for a
-// block whose rows are not numbered 1, 2, 3 ... or hold no number where one
-// belongs, for a listing without any block, and for a step it does not hold
-// (naming the steps it does).
+// discrepancies, and the listing's echo of the network. Lines between blocks,
+// such as the solver's regime switches, are passed over, and so are the
+// model's warnings of tubes without flow within a block. Throws Failure
+// naming the file and line for a block whose rows are out of order (with
+// what the line holds) or hold no number where one belongs, for a listing
+// without any block, for a step it does not hold (naming the steps it
+// does), and naming the file for a binary file.
 CfpResults read_cfp_results(const std::string& name, ByteSource& source,
                             const std::optional<ModelStep>& step);
 

@@ -9,12 +9,22 @@
 namespace tubnet {
 
 // Whether `results` belong to the network of `model`: as many nodes and
-// tubes, and each tube between the same two nodes (in either order). Returns
-// what differs first, naming the listing.
-std::optional<std::string> results_mismatch(const ModelState& model, const CfpResults& results);
+// tubes; where the listing echoes the network it read, every node in the
+// same cell and layer, with the same tubes to the same neighbours and at the
+// same elevation; and each tube between the same two nodes (in either
+// order). Returns what differs first, naming the listing.
+//
+// A node number too large for the listing's field (****) is taken from the
+// network; where a tube's row hides both its nodes so, the flow is taken to
+// run from the lower node number to the higher when positive, the order of
+// every tube row that shows both, and `tubes_ordered_by_number` counts it.
+std::optional<std::string> match_results(const ModelState& model, CfpResults& results,
+                                         std::int64_t& tubes_ordered_by_number);
 
 // The flow of tube `tube` along the network's own order of its nodes (begin
-// to end), from the listing's, which runs from CFP's first node to its second.
-double flow_along_tube(const ModelState& model, const CfpResults& results, std::int32_t tube);
+// to end), from the listing's, which runs from CFP's first node to its
+// second; nullopt where the listing prints no number for it.
+std::optional<double> flow_along_tube(const ModelState& model, const CfpResults& results,
+                                      std::int32_t tube);
 
 } // namespace tubnet

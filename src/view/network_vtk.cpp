@@ -22,6 +22,14 @@ void put_scalars(TextFileWriter& file, const char* name, const char* type, std::
   }
 }
 
+// A value that the model did not print, in a file of numbers.
+constexpr const char* NOT_PRINTED = "nan";
+
+// A number of the listing as the listing gives it.
+std::string vtk_number(const ListedNumber& number) {
+  return number.value ? number.text : std::string(NOT_PRINTED);
+}
+
 // Whole numbers, the value of item i from `value(i)`.
 template <typename Value>
 void put_int_scalars(TextFileWriter& file, const char* name, std::int32_t count, Value value) {
@@ -73,11 +81,11 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
         return results->nodes[static_cast<std::size_t>(n - 1)];
       };
       put_scalars(file, "conduit_head", "double", model.node_count,
-                  [&](std::int32_t n) { return node_result(n).head_text; });
+                  [&](std::int32_t n) { return vtk_number(node_result(n).head); });
       put_scalars(file, "matrix_head", "double", model.node_count,
-                  [&](std::int32_t n) { return node_result(n).matrix_head_text; });
+                  [&](std::int32_t n) { return vtk_number(node_result(n).matrix_head); });
       put_scalars(file, "exchange", "double", model.node_count,
-                  [&](std::int32_t n) { return node_result(n).exchange_text; });
+                  [&](std::int32_t n) { return vtk_number(node_result(n).exchange); });
     }
   }
   if (model.tube_count > 0) {
@@ -88,10 +96,11 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
         return results->tubes[static_cast<std::size_t>(t - 1)];
       };
       put_scalars(file, "flow", "double", model.tube_count, [&](std::int32_t t) {
-        return shortest_text(flow_along_tube(model, *results, t));
+        const std::optional<double> flow = flow_along_tube(model, *results, t);
+        return flow ? shortest_text(*flow) : std::string(NOT_PRINTED);
       });
       put_scalars(file, "reynolds", "double", model.tube_count,
-                  [&](std::int32_t t) { return tube_result(t).reynolds_text; });
+                  [&](std::int32_t t) { return vtk_number(tube_result(t).reynolds); });
       put_int_scalars(file, "turbulent", model.tube_count,
                       [&](std::int32_t t) { return tube_result(t).turbulent ? 1 : 0; });
     }

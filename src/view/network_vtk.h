@@ -19,7 +19,8 @@ inline constexpr const char* NETWORK_VTK_FILE_NAME = "TUBNET_NETWORK.VTK";
 // `plane`, cell data `tube`. Into `file`, which the caller commits.
 // With `results`, the points also carry `conduit_head`, `matrix_head` and
 // `exchange`, the lines `flow` (along the line's own order of its points),
-// `reynolds` and `turbulent` (0 or 1).
+// `reynolds` and `turbulent` (0 or 1); a value that the model did not print
+// (its field full of stars) is nan.
 void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
                        const PlanGeometry* geometry = nullptr,
                        const CfpResults* results = nullptr);

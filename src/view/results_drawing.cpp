@@ -12,8 +12,12 @@ namespace tubnet {
 HeadScale::HeadScale(const CfpResults& results) {
   bool first = true;
   for (const NodeResult& node : results.nodes) {
-    m_low = first ? node.head : std::min(m_low, node.head);
-    m_high = first ? node.head : std::max(m_high, node.head);
+    if (!node.head.value) {
+      continue; // not printed by the model
+    }
+    const double head = *node.head.value;
+    m_low = first ? head : std::min(m_low, head);
+    m_high = first ? head : std::max(m_high, head);
     first = false;
   }
 }
@@ -54,7 +58,9 @@ std::string HeadScale::colour_at(double share) {
 
 FlowScale::FlowScale(const CfpResults& results) {
   for (const TubeResult& tube : results.tubes) {
-    m_largest = std::max(m_largest, std::fabs(tube.flow));
+    if (tube.flow.value) {
+      m_largest = std::max(m_largest, std::fabs(*tube.flow.value));
+    }
   }
 }
 

@@ -8,10 +8,13 @@ namespace tubnet {
 
 // The colours of conduit heads: a continuous scale from the lowest head of
 // the step (dark violet) over blue and green to the highest (yellow), in
-// HEAD_COLOUR_STEPS steps, so that the nodes of one step share a path.
+// HEAD_COLOUR_STEPS steps, so that the nodes of one step share a path. Heads
+// that the model did not print are left out of the scale.
 inline constexpr int HEAD_COLOUR_STEPS = 32;
 inline constexpr const char* TURBULENT_COLOUR = "#d6006e";
 inline constexpr const char* LAMINAR_COLOUR = "#303030";
+// A node whose head the model did not print: its number did not fit.
+inline constexpr const char* UNPRINTED_COLOUR = "#bbbbbb";
 
 class HeadScale {
 public:

@@ -47,8 +47,22 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     if (!options.results_path.empty() && !network.inconsistency) {
       FileSource listing(options.results_path);
       results = read_cfp_results(options.results_path, listing, options.step);
-      if (const std::optional<std::string> problem = results_mismatch(network.model, *results)) {
+      std::int64_t ordered_by_number = 0;
+      if (const std::optional<std::string> problem =
+              match_results(network.model, *results, ordered_by_number)) {
         throw Failure(*problem);
+      }
+      if (results->echo.nodes.empty() && results->echo.elevations.empty()) {
+        out << "tubnet-view: " << options.results_path
+            << " holds no echo of the network the model read (NBR-ARRAY, NODE ELEVATIONS): "
+               "only its numbers of nodes and tubes and the nodes of each tube are compared "
+               "with INPUT.DAT's\n";
+      }
+      if (ordered_by_number > 0) {
+        out << "tubnet-view: " << options.results_path << " prints both nodes of "
+            << ordered_by_number << (ordered_by_number == 1 ? " tube" : " tubes")
+            << " as ****; a positive flow is taken to run from the lower node number to the "
+               "higher, the order of every tube row that shows both\n";
       }
     }
     const std::optional<PlanGeometry> geometry = plans_geometry(shown, grid ? &*grid : nullptr);

@@ -41,6 +41,11 @@ std::string counted(std::int64_t count, const std::string& noun) {
 // A text for the page, in XML: the five special characters escaped, and
 // control characters and bytes that are no UTF-8 (from a file name or a
 // listing) shown as '?', so that the page stays well-formed.
+// A number of the listing, or what stands for one the model did not print.
+std::string listed_text(const ListedNumber& number) {
+  return number.value ? number.text : "not printed by the model";
+}
+
 std::string escaped(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -274,10 +279,30 @@ void PageWriter::put_results_summary() {
   if (results.conduit_discrepancy) {
     budget += ", " + escaped(*results.conduit_discrepancy) + " % of the conduits' own";
   }
+  std::int64_t without_flow = 0;
+  for (const TubeResult& tube : results.tubes) {
+    without_flow += tube.no_flow ? 1 : 0;
+  }
+  const std::string no_flow =
+      without_flow > 0 ? ", " + counted(without_flow, "tube") + " without flow (dashed)" : "";
   line("<p><strong>Results of " + escaped(results.listing) + ", stress period " +
        std::to_string(results.step.first) + ", time step " + std::to_string(results.step.second) +
        ":</strong> " + counted(laminar, "laminar tube") + ", " +
-       counted(turbulent, "turbulent tube") + "; " + budget + ".</p>");
+       counted(turbulent, "turbulent tube") + no_flow + "; " + budget + ".</p>");
+  // The flow through each fixed head: a spring's discharge.
+  std::string fixed;
+  for (std::size_t i = 0; i < results.nodes.size(); ++i) {
+    const NodeResult& node = results.nodes[i];
+    if (node.fixed && node.fixed_flow) {
+      fixed += std::string(fixed.empty() ? "" : "; ") + "node " + std::to_string(i + 1) +
+               " at head " + escaped(listed_text(node.head)) + ": " +
+               escaped(listed_text(*node.fixed_flow));
+    }
+  }
+  if (!fixed.empty()) {
+    line("<p><strong>Flow through the fixed heads</strong> (QFIX, negative where water leaves "
+         "the network): " + fixed + ".</p>");
+  }
 }
 
 void PageWriter::put_results_legend() {
@@ -309,23 +334,32 @@ void PageWriter::put_results_legend() {
 
 std::string PageWriter::node_values(std::int32_t n) const {
   const NodeResult& result = m_results->nodes[static_cast<std::size_t>(n - 1)];
-  return ", conduit head " + result.head_text + (result.fixed ? " (fixed)" : "") +
-         ", matrix head " + result.matrix_head_text;
+  std::string values = ", conduit head " + listed_text(result.head) +
+                       (result.fixed ? " (fixed)" : "") + ", matrix head " +
+                       listed_text(result.matrix_head);
+  if (result.fixed_flow) {
+    values += ", flow through the fixed head " + listed_text(*result.fixed_flow);
+  }
+  return values;
 }
 
 std::string PageWriter::tube_values(std::int32_t t) const {
   const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
-  const double along = flow_along_tube(m_model, *m_results, t);
+  const std::string regime = std::string(result.turbulent ? "turbulent" : "laminar") +
+                             ", Reynolds " + listed_text(result.reynolds);
+  const std::optional<double> along = flow_along_tube(m_model, *m_results, t);
+  if (!along) {
+    return ", flow " + listed_text(result.flow) + ", " + regime;
+  }
   const TubeRow& row = tube(t);
-  std::string flow = result.flow_text;
+  std::string flow = result.flow.text;
   if (!flow.empty() && flow.front() == '-') {
     flow.erase(0, 1);
   }
-  const std::string direction = along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
-                                : along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
-                                              : std::string("no flow");
-  return ", flow " + flow + " (" + direction + "), " +
-         (result.turbulent ? "turbulent" : "laminar") + ", Reynolds " + result.reynolds_text;
+  const std::string direction = *along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
+                                : *along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
+                                               : std::string("no flow");
+  return ", flow " + flow + " (" + direction + "), " + regime;
 }
 
 void PageWriter::put_warnings() {
@@ -569,7 +603,7 @@ void PageWriter::put_plane(std::int32_t plane) {
   std::string squares;
   std::array<std::string, LAYER_COLOUR_COUNT + 1> dots;
   std::array<const char*, LAYER_COLOUR_COUNT + 1> colours{};
-  std::array<std::string, HEAD_COLOUR_STEPS> head_dots;
+  std::array<std::string, HEAD_COLOUR_STEPS + 1> head_dots; // the last: heads not printed
   std::string numbers;
   const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
   const std::string number_size = shortest_text(NODE_NUMBER_PIXELS / scale);
@@ -586,8 +620,9 @@ void PageWriter::put_plane(std::int32_t plane) {
       rings += circle_path(cx, cy, dot_radius * 1.6);
     }
     if (m_results != nullptr) {
-      const int step = m_heads->step_of(m_results->nodes[static_cast<std::size_t>(n - 1)].head);
-      head_dots[static_cast<std::size_t>(step)] += circle_path(cx, cy, dot_radius);
+      const std::optional<double>& head = m_results->nodes[static_cast<std::size_t>(n - 1)].head.value;
+      const std::size_t step = head ? static_cast<std::size_t>(m_heads->step_of(*head)) : HEAD_COLOUR_STEPS;
+      head_dots[step] += circle_path(cx, cy, dot_radius);
     } else {
       const std::size_t slot = layer_colour_slot(row[ML]);
       colours[slot] = layer_colour(row[ML]);
@@ -613,7 +648,9 @@ void PageWriter::put_plane(std::int32_t plane) {
   }
   for (std::size_t step = 0; step < head_dots.size(); ++step) {
     if (!head_dots[step].empty()) {
-      line("<path fill=\"" + HeadScale::colour_of_step(static_cast<int>(step)) +
+      line("<path fill=\"" +
+           (step == HEAD_COLOUR_STEPS ? std::string(UNPRINTED_COLOUR)
+                                      : HeadScale::colour_of_step(static_cast<int>(step))) +
            "\" stroke=\"#000000\" stroke-width=\"0.5\" vector-effect=\"non-scaling-stroke\" d=\"" +
            head_dots[step] + "\"/>");
     }
@@ -629,14 +666,20 @@ void PageWriter::put_plane(std::int32_t plane) {
 
 void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
                                   double dot_radius) {
-  // A path for each width class and regime, and one of arrows for each regime.
+  // A path for each width class and regime, one of arrows for each regime,
+  // and one of the tubes without flow.
   std::array<std::array<std::string, FLOW_WIDTH_CLASSES>, 2> lines;
   std::array<std::string, 2> arrows;
+  std::string without_flow;
   for (const std::int32_t t : plane_tubes) {
     const NodeRow& begin = node(tube(t)[1]);
     const NodeRow& end_node = node(tube(t)[2]);
     const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
-    const double along = flow_along_tube(m_model, *m_results, t);
+    if (result.no_flow) {
+      without_flow += segment(begin, end_node);
+      continue;
+    }
+    const double along = flow_along_tube(m_model, *m_results, t).value_or(0.0);
     const std::size_t regime = result.turbulent ? 1 : 0;
     lines[regime][static_cast<std::size_t>(m_flows->class_of(along))] += segment(begin, end_node);
     if (along != 0.0) {
@@ -663,6 +706,11 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
     if (!arrows[regime].empty()) {
       line(std::string("<path fill=\"") + colour + "\" d=\"" + arrows[regime] + "\"/>");
     }
+  }
+  if (!without_flow.empty()) {
+    line(std::string("<path fill=\"none\" stroke=\"") + LAMINAR_COLOUR + "\" stroke-width=\"" +
+         shortest_text(thinnest) + "\" stroke-dasharray=\"" + shortest_text(thinnest * 3) +
+         "\" d=\"" + without_flow + "\"/>");
   }
 }
 
@@ -716,9 +764,10 @@ void PageWriter::put_links_table(std::int32_t plane) {
     std::string values;
     if (m_results != nullptr) {
       const TubeResult& result = m_results->tubes[static_cast<std::size_t>(link[0] - 1)];
-      values = "<td>" + shortest_text(flow_along_tube(m_model, *m_results, link[0])) + "</td><td>" +
+      const std::optional<double> flow = flow_along_tube(m_model, *m_results, link[0]);
+      values = "<td>" + (flow ? shortest_text(*flow) : listed_text(result.flow)) + "</td><td>" +
                (result.turbulent ? "turbulent" : "laminar") + "</td><td>" +
-               escaped(result.reynolds_text) + "</td>";
+               escaped(listed_text(result.reynolds)) + "</td>";
     }
     line("<tr><td>" + std::to_string(link[0]) + "</td><td>" + std::to_string(link[1]) +
          "</td><td>" + std::to_string(link[2]) + "</td><td>" + std::to_string(node(link[1])[MR]) +
