@@ -59,6 +59,21 @@ std::vector<std::string> split_fields(std::string_view line, char separator) {
   return fields;
 }
 
+// The separator of a list, from its header: a tab, a semicolon (with decimal
+// commas, as spreadsheets save in many countries) or a comma.
+char separator_of(std::string_view header) {
+  bool quoted = false;
+  bool semicolon = false;
+  for (const char c : header) {
+    quoted = c == '"' ? !quoted : quoted;
+    if (!quoted && c == '\t') {
+      return '\t';
+    }
+    semicolon = semicolon || (!quoted && c == ';');
+  }
+  return semicolon ? ';' : ',';
+}
+
 // A coordinate in ordinary decimal or exponent notation, kept as a double:
 // map coordinates need more digits than a float holds.
 bool parse_coordinate(std::string text, double& value) {
@@ -71,124 +86,170 @@ bool parse_coordinate(std::string text, double& value) {
   return parse_double(text, value);
 }
 
+class NodeListReader {
+public:
+  NodeListReader(const std::string& name, ByteSource& source) : m_lines(source) {
+    m_list.name = name;
+  }
+
+  NodeList read() {
+    read_header();
+    std::string_view line;
+    while (m_lines.next_line(line)) {
+      if (!is_comment_line(line)) {
+        read_row(line);
+      }
+    }
+    return std::move(m_list);
+  }
+
+private:
+  [[noreturn]] void fail(const std::string& problem) const {
+    throw Failure(m_list.name + ", line " + std::to_string(m_lines.line_number()) + ": " +
+                  problem);
+  }
+  void read_header();
+  void read_row(std::string_view line);
+  // The text of a column of the row; empty where the row has no such field.
+  const std::string& field(Column kind) const {
+    static const std::string empty;
+    const std::size_t at = *m_positions[kind];
+    return at < m_fields.size() ? m_fields[at] : empty;
+  }
+  // The same, which must not be empty.
+  const std::string& value(Column kind) const {
+    const std::string& text = field(kind);
+    if (text.empty()) {
+      fail(std::string("no value for ") + COLUMN_NAMES[kind]);
+    }
+    return text;
+  }
+  std::int32_t integer(Column kind) const {
+    std::int32_t number = 0;
+    if (parse_integer(value(kind), number) != NumberStatus::ok) {
+      fail(quote_text(field(kind)) + " is not a whole number (" + COLUMN_NAMES[kind] + ")");
+    }
+    return number;
+  }
+  // A real, with a decimal comma in a file not separated by commas.
+  std::string decimal(Column kind) const {
+    std::string text = value(kind);
+    if (m_separator != ',') {
+      for (char& c : text) {
+        c = c == ',' ? '.' : c;
+      }
+    }
+    return text;
+  }
+
+  LineSource m_lines;
+  NodeList m_list;
+  char m_separator = ',';
+  std::array<std::optional<std::size_t>, COLUMN_KINDS> m_positions;
+  std::vector<std::string> m_fields; // of the row being read
+};
+
+void NodeListReader::read_header() {
+  std::string_view line;
+  while (m_lines.next_line(line) && is_comment_line(line)) {
+  }
+  if (is_comment_line(line)) {
+    throw Failure(m_list.name + ": the file holds no header line naming its columns (plane, "
+                                "row, column, elevation, link)");
+  }
+  m_separator = separator_of(line);
+  const std::vector<std::string> header = split_fields(line, m_separator);
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string name = lower_case(header[i]);
+    bool used = false;
+    for (std::size_t kind = 0; kind < COLUMN_KINDS; ++kind) {
+      if (name == COLUMN_NAMES[kind]) {
+        if (m_positions[kind]) {
+          fail("the header names the column " + quote_text(header[i]) + " twice");
+        }
+        m_positions[kind] = i;
+        used = true;
+      }
+    }
+    if (!used && !header[i].empty()) {
+      m_list.unused_columns.push_back(header[i]);
+    }
+  }
+  const bool has_cell = m_positions[ROW] || m_positions[COLUMN];
+  m_list.by_position = m_positions[X] || m_positions[Y];
+  if (has_cell == m_list.by_position) {
+    fail(has_cell ? "the header names both row and column and x and y; give a node's cell one way"
+                  : "the header names neither row and column nor x and y");
+  }
+  for (const Column kind : {PLANE, m_list.by_position ? X : ROW, m_list.by_position ? Y : COLUMN,
+                            ELEVATION}) {
+    if (!m_positions[kind]) {
+      fail(std::string("the header names no column ") + quote_text(COLUMN_NAMES[kind]) +
+           " (the columns are plane, " + (m_list.by_position ? "x, y" : "row, column") +
+           ", elevation and link)");
+    }
+  }
+}
+
+void NodeListReader::read_row(std::string_view line) {
+  m_fields = split_fields(line, m_separator);
+  ListedNode node;
+  node.line = m_lines.line_number();
+  node.plane = integer(PLANE);
+  if (node.plane < 1) {
+    fail("plane " + field(PLANE) + "; node planes count from 1");
+  }
+  if (m_list.by_position) {
+    for (const Column kind : {X, Y}) {
+      if (!parse_coordinate(decimal(kind), kind == X ? node.x : node.y)) {
+        fail(quote_text(field(kind)) + " is not a number (" + COLUMN_NAMES[kind] + ")");
+      }
+    }
+  } else {
+    node.row = integer(ROW);
+    node.column = integer(COLUMN);
+  }
+  const NumberStatus status = parse_real(decimal(ELEVATION), node.elevation);
+  if (status != NumberStatus::ok) {
+    fail(quote_text(field(ELEVATION)) +
+         (status == NumberStatus::out_of_range ? " is out of range" : " is not a number") +
+         " (elevation)");
+  }
+  if (node.elevation == -999.0f) {
+    fail("elevation " + field(ELEVATION) +
+         " is tubnet's mark of a cell without a node; a node cannot lie there");
+  }
+  if (m_positions[LINK]) {
+    const std::string mark = lower_case(field(LINK));
+    if (mark == "1" || mark == "yes" || mark == "y" || mark == "x" || mark == "c") {
+      node.link = true;
+    } else if (!mark.empty() && mark != "0" && mark != "no") {
+      fail(quote_text(field(LINK)) +
+           " is no link mark (1, yes, y, x or C mark a link; empty, 0 or no do not)");
+    }
+  }
+  m_list.nodes.push_back(node);
+}
+
 } // namespace
 
 NodeList read_node_list(const std::string& name, ByteSource& source) {
-  LineSource lines(source);
-  NodeList list;
-  list.name = name;
-  std::string_view line;
-  while (lines.next_line(line) && is_comment_line(line)) {
+  return NodeListReader(name, source).read();
+}
+
+std::string unused_columns_warning(const NodeList& list) {
+  if (list.unused_columns.empty()) {
+    return {};
   }
-  if (is_comment_line(line)) {
-    throw Failure(name + ": the file holds no header line naming its columns (plane, row, "
-                         "column, elevation, link)");
+  std::string names;
+  for (std::size_t i = 0; i < list.unused_columns.size(); ++i) {
+    names += (i > 0 ? ", " : "") + quote_text(list.unused_columns[i]);
   }
-  const auto where = [&] { return name + ", line " + std::to_string(lines.line_number()) + ": "; };
-  const char separator = line.find(';') != std::string_view::npos ? ';' : ',';
-  std::array<std::optional<std::size_t>, COLUMN_KINDS> positions;
-  const std::vector<std::string> header = split_fields(line, separator);
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string field = lower_case(header[i]);
-    for (int kind = 0; kind < COLUMN_KINDS; ++kind) {
-      if (field == COLUMN_NAMES[static_cast<std::size_t>(kind)]) {
-        if (positions[static_cast<std::size_t>(kind)]) {
-          throw Failure(where() + "the header names the column " + quote_text(header[i]) +
-                        " twice");
-        }
-        positions[static_cast<std::size_t>(kind)] = i;
-      }
-    }
-  }
-  const bool has_cell = positions[ROW] || positions[COLUMN];
-  list.by_position = positions[X] || positions[Y];
-  if (has_cell == list.by_position) {
-    throw Failure(where() + (has_cell ? "the header names both row and column and x and y; "
-                                        "give a node's cell one way"
-                                      : "the header names neither row and column nor x and y"));
-  }
-  for (const Column kind :
-       {PLANE, list.by_position ? X : ROW, list.by_position ? Y : COLUMN, ELEVATION}) {
-    if (!positions[kind]) {
-      throw Failure(where() + "the header names no column " + quote_text(COLUMN_NAMES[kind]) +
-                    " (the columns are plane, " +
-                    (list.by_position ? "x, y" : "row, column") + ", elevation and link)");
-    }
-  }
-  while (lines.next_line(line)) {
-    if (is_comment_line(line)) {
-      continue;
-    }
-    const std::vector<std::string> fields = split_fields(line, separator);
-    const auto field = [&](Column kind) -> const std::string& {
-      static const std::string empty;
-      const std::size_t at = *positions[kind];
-      return at < fields.size() ? fields[at] : empty;
-    };
-    const auto value = [&](Column kind) -> const std::string& {
-      const std::string& text = field(kind);
-      if (text.empty()) {
-        throw Failure(where() + "no value for " + COLUMN_NAMES[kind]);
-      }
-      return text;
-    };
-    const auto integer = [&](Column kind) {
-      std::int32_t number = 0;
-      if (parse_integer(value(kind), number) != NumberStatus::ok) {
-        throw Failure(where() + quote_text(field(kind)) + " is not a whole number (" +
-                      COLUMN_NAMES[kind] + ")");
-      }
-      return number;
-    };
-    // A decimal comma in a file of semicolons.
-    const auto decimal = [&](Column kind) {
-      std::string text = value(kind);
-      if (separator == ';') {
-        for (char& c : text) {
-          c = c == ',' ? '.' : c;
-        }
-      }
-      return text;
-    };
-    ListedNode node;
-    node.line = lines.line_number();
-    node.plane = integer(PLANE);
-    if (node.plane < 1) {
-      throw Failure(where() + "plane " + field(PLANE) + "; node planes count from 1");
-    }
-    if (list.by_position) {
-      for (const Column kind : {X, Y}) {
-        if (!parse_coordinate(decimal(kind), kind == X ? node.x : node.y)) {
-          throw Failure(where() + quote_text(field(kind)) + " is not a number (" +
-                        COLUMN_NAMES[kind] + ")");
-        }
-      }
-    } else {
-      node.row = integer(ROW);
-      node.column = integer(COLUMN);
-    }
-    const NumberStatus status = parse_real(decimal(ELEVATION), node.elevation);
-    if (status != NumberStatus::ok) {
-      throw Failure(where() + quote_text(field(ELEVATION)) +
-                    (status == NumberStatus::out_of_range ? " is out of range" : " is not a number") +
-                    " (elevation)");
-    }
-    if (node.elevation == -999.0f) {
-      throw Failure(where() + "elevation " + field(ELEVATION) +
-                    " is tubnet's mark of a cell without a node; a node cannot lie there");
-    }
-    if (positions[LINK]) {
-      const std::string mark = lower_case(field(LINK));
-      if (mark == "1" || mark == "yes" || mark == "y" || mark == "x" || mark == "c") {
-        node.link = true;
-      } else if (!mark.empty() && mark != "0" && mark != "no") {
-        throw Failure(where() + quote_text(field(LINK)) +
-                      " is no link mark (1, yes, y, x or C mark a link; empty, 0 or no do not)");
-      }
-    }
-    list.nodes.push_back(node);
-  }
-  return list;
+  return list.name + ": warning: " +
+         (list.unused_columns.size() == 1 ? "the column " + names + " is not read"
+                                          : "the columns " + names + " are not read") +
+         " (tubnet-input reads plane, " + (list.by_position ? "x, y" : "row, column") +
+         ", elevation and link)";
 }
 
 } // namespace tubnet

@@ -26,15 +26,22 @@ struct NodeList {
   std::string name; // the file as messages name it
   bool by_position = false; // x and y instead of row and column
   std::vector<ListedNode> nodes;
+  // The header's names of the columns that are not read, such as a name
+  // or a misspelt "links".
+  std::vector<std::string> unused_columns;
 };
 
 // Reads a node list: delimited text whose header line names the columns, in
 // any order and any case: plane, row, column, elevation and optionally link,
-// or x and y instead of row and column. Values are separated by commas; a
-// header separated by semicolons makes the file one of semicolons with
-// decimal commas. Blank lines and lines starting with # are skipped; a value
+// or x and y instead of row and column. Values are separated by commas, or
+// by what separates the header's names: tabs or semicolons, with decimal
+// commas then. Blank lines and lines starting with # are skipped; a value
 // may stand in double quotes. Throws Failure naming the file and line for a
 // missing or bad value, a plane below 1, or a node at -999 (no node).
 NodeList read_node_list(const std::string& name, ByteSource& source);
+
+// The warning that names the columns of `list` that are not read, as one
+// line; empty when every column is read.
+std::string unused_columns_warning(const NodeList& list);
 
 } // namespace tubnet

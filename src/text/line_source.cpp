@@ -48,26 +48,33 @@ bool LineSource::next_line(std::string_view& line) {
   for (;;) {
     const char* data = m_buffer.get();
     const void* found = std::memchr(data + m_scanned, '\n', m_end - m_scanned);
-    std::size_t stop = 0;
-    std::size_t next = 0;
-    if (found != nullptr) {
-      stop = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-      next = stop + 1;
-    } else if (m_at_end) {
+    std::size_t stop = found != nullptr
+                           ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
+                           : m_end;
+    // A CR before it ends the line too: alone (old Mac files) or before the LF.
+    const void* return_found = std::memchr(data + m_scanned, '\r', stop - m_scanned);
+    std::size_t next = stop + 1;
+    if (return_found != nullptr) {
+      stop = static_cast<std::size_t>(static_cast<const char*>(return_found) - data);
+      if (stop + 1 == m_end && !m_at_end) {
+        // Whether a LF follows is not known yet.
+        m_scanned = stop;
+        fill();
+        continue;
+      }
+      next = stop + 1 < m_end && data[stop + 1] == '\n' ? stop + 2 : stop + 1;
+    } else if (found == nullptr) {
+      if (!m_at_end) {
+        m_scanned = m_end;
+        fill();
+        continue;
+      }
       if (m_begin == m_end) {
         return false;
       }
-      stop = next = m_end;
-    } else {
-      m_scanned = m_end;
-      fill();
-      continue;
+      next = m_end;
     }
-    std::size_t length = stop - m_begin;
-    if (length > 0 && data[m_begin + length - 1] == '\r') {
-      --length;
-    }
-    line = std::string_view(data + m_begin, length);
+    line = std::string_view(data + m_begin, stop - m_begin);
     m_begin = m_scanned = next;
     ++m_line_number;
     return true;

@@ -9,8 +9,8 @@
 
 namespace tubnet {
 
-// Splits a byte source into lines. A line ends at LF or CR LF (the CR is not
-// part of it); the last line may have no line end; a UTF-8 byte-order mark at
+// Splits a byte source into lines. A line ends at LF, CR LF or a CR alone
+// (as old Mac files end their lines); the last line may have no line end; a UTF-8 byte-order mark at
 // the start is skipped. Lines are handed out as views into one buffer, which
 // grows only for a line longer than it.
 class LineSource {

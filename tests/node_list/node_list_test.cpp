@@ -49,6 +49,48 @@ TEST(NodeList, ReadsSemicolonsWithDecimalCommas) {
   EXPECT_TRUE(list.nodes[0].link);
 }
 
+// Pasted from a spreadsheet: tabs, and decimal commas where the locale has them.
+TEST(NodeList, ReadsTabsFoundInTheHeader) {
+  const NodeList list = read_text("X\tY\tPlane\tElevation\n1250,5\t880.25\t1\t92,5\n");
+  EXPECT_TRUE(list.by_position);
+  ASSERT_EQ(list.nodes.size(), 1u);
+  EXPECT_EQ(list.nodes[0].x, 1250.5);
+  EXPECT_EQ(list.nodes[0].y, 880.25);
+  EXPECT_EQ(list.nodes[0].elevation, 92.5f);
+}
+
+// A list saved with old Mac line ends, a CR alone.
+TEST(NodeList, ReadsLinesEndedByACrAlone) {
+  const NodeList list = read_text("plane,row,column,elevation\r1,2,3,90\r1,2,4,89\r");
+  ASSERT_EQ(list.nodes.size(), 2u);
+  EXPECT_EQ(list.nodes[1].line, 3);
+  EXPECT_EQ(list.nodes[1].column, 4);
+}
+
+// Every column that is not read is named, so that a misspelt one shows.
+TEST(NodeList, NamesTheColumnsNotRead) {
+  const struct {
+    const char* header;
+    const char* warning;
+  } cases[] = {
+      {"plane,row,column,elevation,link", ""},
+      {"ID,plane,row,column,elevation,links,",
+       "nodes.csv: warning: the columns \"ID\", \"links\" are not read (tubnet-input reads "
+       "plane, row, column, elevation and link)"},
+      {"x;y;plane;elevation;mark",
+       "nodes.csv: warning: the column \"mark\" is not read (tubnet-input reads plane, x, y, "
+       "elevation and link)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    const std::string warning = unused_columns_warning(read_text(std::string(c.header) + "\n"));
+    EXPECT_EQ(warning, c.warning);
+    if (!warning.empty()) {
+      EXPECT_TRUE(testing::guide_documents(warning)) << "not in the user guide: " << warning;
+    }
+  }
+}
+
 TEST(NodeList, RefusesMissingAndBadValues) {
   const struct {
     const char* text;

@@ -32,7 +32,8 @@ TEST(LineSource, SplitsLinesAsRealFilesHoldThem) {
       {"last line without line end", "a\nb", {"a", "b"}},
       {"last line CR without LF", "a\r", {"a"}},
       {"empty lines kept", "\n\nx\n", {"", "", "x"}},
-      {"CR inside a line stays", "a\rb\n", {"a\rb"}},
+      {"CR alone, as old Mac files end lines", "a\rb\r\rc", {"a", "b", "", "c"}},
+      {"CR before CR LF", "a\r\r\nb", {"a", "", "b"}},
       {"byte-order mark skipped",
        "\xEF\xBB\xBF"
        "2 3\n",
@@ -51,6 +52,14 @@ TEST(LineSource, LineLongerThanTheBufferStaysWhole) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], long_line);
   EXPECT_EQ(lines[2], "b");
+}
+
+// A CR read last into the buffer may be the first half of a CR LF.
+TEST(LineSource, CrLfSplitAcrossReadsIsOneLineEnd) {
+  const std::string first((1 << 18) - 1, 'x');
+  EXPECT_EQ(lines_of(first + "\r\ny"), (std::vector<std::string>{first, "y"}));
+  EXPECT_EQ(lines_of(first + "\ry"), (std::vector<std::string>{first, "y"}));
+  EXPECT_EQ(lines_of(first + "\r"), (std::vector<std::string>{first}));
 }
 
 TEST(LineSource, CountsLines) {
