@@ -1,13 +1,12 @@
 #include "cfp/check_against_model.h"
 
-#include <charconv>
-
 #include "cfp/write_cfp_file.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
 
-std::optional<std::string> check_against_model(const ModelState& model, const ModelGrid& grid) {
+std::optional<std::string> check_against_model(const ModelState& model, const ModelGrid& grid,
+                                               const std::string& model_path) {
   if (model.row_count != grid.row_count || model.column_count != grid.column_count ||
       model.layer_count != grid.layer_count) {
     return "the network's grid has " + std::to_string(model.row_count) + " rows, " +
@@ -18,18 +17,25 @@ std::optional<std::string> check_against_model(const ModelState& model, const Mo
   }
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
     const NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
-    // The model reads the text that the file holds.
-    const std::string text = geoheight_text(model, n);
-    double elevation = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), elevation);
-    const double top = grid.top(node[MR], node[MC], node[ML]);
-    const double bottom = grid.bottom(node[MR], node[MC], node[ML]);
+    // The model reads the text that the file holds, in double precision, and
+    // holds its surfaces in single precision.
+    const double elevation = geoheight_value(model, n);
+    const auto single = [](double value) {
+      return static_cast<double>(static_cast<float>(value));
+    };
+    const double top = single(grid.top(node[MR], node[MC], node[ML]));
+    const double bottom = single(grid.bottom(node[MR], node[MC], node[ML]));
     if (!(elevation <= top && elevation >= bottom)) {
+      const std::string layer = std::to_string(node[ML]);
       return "node " + std::to_string(n) + " (row " + std::to_string(node[MR]) + ", column " +
-             std::to_string(node[MC]) + ", layer " + std::to_string(node[ML]) +
-             ") at elevation " + text + " lies outside its cell in " + grid.dis_name + ": top " +
+             std::to_string(node[MC]) + ", layer " + layer + ") at elevation " +
+             geoheight_text(model, n) + " lies outside its cell in " + grid.dis_name + ": top " +
              shortest_text(top) + ", bottom " + shortest_text(bottom) +
-             "; the model would stop at it";
+             "; the model would stop at it. INPUT.DAT gives layer " + layer + " there from " +
+             shortest_text(model.layer_surfaces(node[MR], node[MC], node[ML])) + " to " +
+             shortest_text(model.layer_surfaces(node[MR], node[MC], node[ML] + 1)) +
+             ", not the model's surfaces: write INPUT.DAT anew from the model with tubnet-input " +
+             model_path + " --keep-planes INPUT.DAT --replace, then see where the node lies";
     }
   }
   return std::nullopt;

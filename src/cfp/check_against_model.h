@@ -12,8 +12,11 @@ namespace tubnet {
 // reads, against the model's own grid: rows, columns and layers as many as
 // the network's, and every node's elevation, as TUBNET.CFP gives it, within
 // the top and the bottom of its cell (column MC, row MR, layer ML) as the
-// model's DIS file gives them. Returns the first problem, naming the node,
-// its cell, its elevation and the cell's top and bottom.
-std::optional<std::string> check_against_model(const ModelState& model, const ModelGrid& grid);
+// model's DIS file gives them, held in single precision as the model holds
+// them. Returns the first problem, naming the node, its cell, its elevation,
+// the cell's top and bottom, INPUT.DAT's, and how to renew INPUT.DAT from
+// `model_path` (the model as the command line named it).
+std::optional<std::string> check_against_model(const ModelState& model, const ModelGrid& grid,
+                                               const std::string& model_path);
 
 } // namespace tubnet

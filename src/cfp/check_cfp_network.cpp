@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cfp/write_cfp_file.h"
 #include "model/network_pieces.h"
 #include "model/plane_of_node.h"
 
@@ -80,7 +81,7 @@ std::optional<std::string> check_tubes_listed_twice(const ModelState& model) {
 
 std::optional<std::string> check_elevations_in_layers(const ModelState& model) {
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    if (!lies_within_layer(model, n, model.node_elevations[static_cast<std::size_t>(n)][1])) {
+    if (!lies_within_layer(model, n, geoheight_value(model, n))) {
       return "node " + std::to_string(n) + " does not lie within layer " +
              std::to_string(model.node_table[static_cast<std::size_t>(n)][ML]) + " of its cell";
     }
@@ -106,12 +107,13 @@ std::optional<std::string> check_every_node_has_a_tube(const ModelState& model) 
 
 } // namespace
 
-bool lies_within_layer(const ModelState& model, std::int32_t node, float elevation) {
+bool lies_within_layer(const ModelState& model, std::int32_t node, double elevation) {
   const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
   const std::int32_t layer = row[ML];
+  // Single-precision surfaces, widened as the model compares them.
   return layer >= 1 && layer <= model.layer_count &&
-         elevation <= model.layer_surfaces(row[MR], row[MC], layer) &&
-         elevation >= model.layer_surfaces(row[MR], row[MC], layer + 1);
+         elevation <= static_cast<double>(model.layer_surfaces(row[MR], row[MC], layer)) &&
+         elevation >= static_cast<double>(model.layer_surfaces(row[MR], row[MC], layer + 1));
 }
 
 std::optional<std::string> check_cfp_network(const ModelState& model) {

@@ -74,5 +74,5 @@ int main(int argc, char** argv) {
     return tubnet::keep_window_for_reading(2, ".");
   }
   return tubnet::keep_window_for_reading(
-      tubnet::run_cfp(*folder, command.parameters, command.model, std::cerr), *folder);
+      tubnet::run_cfp(*folder, command.parameters, command.model, std::cout, std::cerr), *folder);
 }

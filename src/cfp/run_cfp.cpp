@@ -2,12 +2,14 @@
 
 #include "cfp/check_against_model.h"
 #include "cfp/check_cfp_network.h"
+#include "cfp/name_file_advice.h"
 #include "cfp/write_cfp_file.h"
 #include "model/network_pieces.h"
 #include "run/console_failures.h"
 #include "modflow/read_model_grid.h"
 #include "run/folder_network.h"
 #include "run/model_folder.h"
+#include "text/file_path.h"
 
 namespace tubnet {
 
@@ -43,7 +45,7 @@ void note_pieces_without_fixed_head(const ModelState& model, const CfpParameters
 } // namespace
 
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
-            const std::string& model_path, std::ostream& console) {
+            const std::string& model_path, std::ostream& out, std::ostream& console) {
   return report_console_failures("tubnet-cfp", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
     for (const Warning& warning : network.warnings) {
@@ -58,12 +60,14 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
       console << "tubnet-cfp: " << *problem << '\n';
       return 1;
     }
+    std::string name_file;
     if (!model_path.empty()) {
-      if (const std::optional<std::string> problem =
-              check_against_model(model, read_model_grid(model_path))) {
+      const ModelGrid grid = read_model_grid(model_path);
+      if (const std::optional<std::string> problem = check_against_model(model, grid, model_path)) {
         console << "tubnet-cfp: " << *problem << '\n';
         return 1;
       }
+      name_file = grid.name_file;
     }
     if (!parameters.fixed_heads.empty() &&
         parameters.fixed_heads.rbegin()->first > model.node_count) {
@@ -89,7 +93,11 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
       }
     }
     note_pieces_without_fixed_head(model, with_heads, console);
-    write_cfp_file(file_in(folder, CFP_FILE_NAME), model, with_heads);
+    const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
+    write_cfp_file(cfp_file, model, with_heads);
+    if (!name_file.empty()) {
+      out << name_file_advice(name_file, path_of(cfp_file)) << '\n';
+    }
     return 0;
   });
 }

@@ -15,8 +15,10 @@ namespace tubnet {
 // reading, writing or memory (reported as tubnet reports it); 2 when a fixed
 // head names a node the network does not have. With `model_path` (a name
 // file or DIS file; empty for none) the network is also checked against the
-// model's grid as CFP checks it. Writes no file but after 0.
+// model's grid as CFP checks it, and, for a name file, `out` is told what
+// the name file needs for the model to read TUBNET.CFP. Writes no file but
+// after 0.
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
-            const std::string& model_path, std::ostream& console);
+            const std::string& model_path, std::ostream& out, std::ostream& console);
 
 } // namespace tubnet

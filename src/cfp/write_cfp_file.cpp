@@ -27,14 +27,25 @@ int node_row_width(const ModelState& model) {
 
 std::string geoheight_text(const ModelState& model, std::int32_t node) {
   const float elevation = model.node_elevations[static_cast<std::size_t>(node)][1];
-  std::string text = fixed_digits(elevation, 2);
-  float rounded = 0.0f;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), rounded);
-  if (read.ec == std::errc() && read.ptr == text.data() + text.size() &&
-      lies_within_layer(model, node, rounded)) {
-    return text;
+  // Two decimals when CFP reads them within the layer; else the shortest text
+  // of the float; else, for a node on a surface whose decimals lie a rounding
+  // beyond it in double precision, the float's own value in full.
+  for (std::string text : {fixed_digits(elevation, 2), shortest_text(elevation)}) {
+    double read = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error == std::errc() && end == text.data() + text.size() &&
+        lies_within_layer(model, node, read)) {
+      return text;
+    }
   }
-  return shortest_text(elevation);
+  return shortest_text(static_cast<double>(elevation));
+}
+
+double geoheight_value(const ModelState& model, std::int32_t node) {
+  const std::string text = geoheight_text(model, node);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 void write_cfp_file(const std::string& path, const ModelState& model,

@@ -84,7 +84,8 @@ struct GridOrigin {
 // widths of the columns (DELR) and rows (DELC), the top of layer 1 and the
 // bottom of every layer.
 struct ModelGrid {
-  std::string dis_name; // the DIS file as messages name it
+  std::string dis_name;  // the DIS file as messages name it
+  std::string name_file; // the name file it was found by, as given; empty for a DIS file given
   std::int32_t layer_count = 0;
   std::int32_t row_count = 0;
   std::int32_t column_count = 0;

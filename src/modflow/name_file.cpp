@@ -31,6 +31,11 @@ NameFile read_name_file(const std::string& path) {
     if (!parse_fortran_integer(words[1], unit)) {
       throw Failure(file.where() + quote_text(words[1]) + " is not a unit number");
     }
+    names.units.insert(unit);
+    if (type == "CFP") {
+      names.cfp_unit = unit;
+      names.cfp_path = words[2];
+    }
     if (type == "DIS") {
       names.dis_unit = unit;
       names.dis_path = words[2];

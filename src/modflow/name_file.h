@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace tubnet {
@@ -13,11 +14,15 @@ struct UnitFile {
   bool binary = false;
 };
 
-// What tubnet needs of a model's name file: its DIS line and its DATA lines.
+// What tubnet needs of a model's name file: its DIS line, its DATA lines,
+// its CFP line and the units it uses.
 struct NameFile {
   std::int32_t dis_unit = 0;
   std::string dis_path;
   std::map<std::int32_t, UnitFile> data_units; // DATA and DATA(BINARY) lines
+  std::set<std::int32_t> units;                // of every line
+  std::int32_t cfp_unit = 0;                   // 0: no CFP line
+  std::string cfp_path;
 };
 
 // Reads the name file `path`: lines of a file type, a unit number and a

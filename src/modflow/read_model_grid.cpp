@@ -137,7 +137,8 @@ private:
 };
 
 // Whether the first line that is not a comment starts with a number, as the
-// first line of a DIS file does and no line of a name file does.
+// first line of a DIS file does (even one the model refuses, such as "3.")
+// and no line of a name file does: those start with a file type.
 bool looks_like_dis_file(const std::string& path) {
   ModelTextFile file(path);
   std::string_view line;
@@ -145,8 +146,8 @@ bool looks_like_dis_file(const std::string& path) {
     return false;
   }
   const std::vector<std::string> words = record_words(line);
-  std::int32_t number = 0;
-  return !words.empty() && parse_fortran_integer(words[0], number);
+  double number = 0.0;
+  return !words.empty() && parse_fortran_real(words[0], number);
 }
 
 GridReader::GridReader(const std::string& path) {
@@ -161,6 +162,7 @@ GridReader::GridReader(const std::string& path) {
     m_dis = std::make_unique<ModelTextFile>(dis_path);
   }
   m_grid.dis_name = m_dis->name();
+  m_grid.name_file = m_name_file;
 }
 
 std::string GridReader::display_name(const std::string& path) const {

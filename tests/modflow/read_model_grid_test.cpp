@@ -308,6 +308,9 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
        "other.dis: cannot open (No such file or directory)"},
       {"a count that is no integer", {{"m.dis", dis(top, "1 2 3. 1 4 2\n")}},
        "m.dis, line 1: \"3.\" is not an integer (NCOL)", "m.dis"},
+      // Told apart from a name file by its first word, a number.
+      {"a first count that is no integer", {{"m.dis", dis(top, "3. 2 3 1 4 2\n")}},
+       "m.dis, line 1: \"3.\" is not an integer (NLAY)", "m.dis"},
       {"no LENUNI", {{"m.dis", dis(top, "1 2 3 1 4\n")}},
        "m.dis, line 1: the first line needs NLAY NROW NCOL NPER ITMUNI LENUNI; LENUNI is missing",
        "m.dis"},
