@@ -20,10 +20,14 @@ void fail_on_input_text(std::int64_t line, std::string_view text, std::string_vi
   throw Failure(message);
 }
 
-void fail_on_input_end(std::string_view what) {
+void fail_on_input_end(std::string_view what, std::string_view hint) {
   std::string message = INPUT_FILE_NAME;
   message += ": the file ends before ";
   message += what;
+  if (!hint.empty()) {
+    message += '\n';
+    message += hint;
+  }
   throw Failure(message);
 }
 

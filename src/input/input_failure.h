@@ -17,6 +17,7 @@ namespace tubnet {
 
 // Ends the run for an INPUT.DAT that ends before `what` is read, e.g.
 //   INPUT.DAT: the file ends before node plane 2, row 3 is complete
-[[noreturn]] void fail_on_input_end(std::string_view what);
+// with `hint`, when not empty, as a second line.
+[[noreturn]] void fail_on_input_end(std::string_view what, std::string_view hint = {});
 
 } // namespace tubnet

@@ -73,7 +73,37 @@ public:
 private:
   [[noreturn]] void fail_end() const {
     const bool row_read = m_place.row > 0;
-    fail_on_input_end(m_place.read_unit() + (row_read ? " is complete" : " is read"));
+    fail_on_input_end(m_place.read_unit() + (row_read ? " is complete" : " is read"),
+                      short_row_hint(0));
+  }
+  // Where the grid block being read went short, as the second line of a
+  // failure on `line` (0 at the file's end); empty when it did not: the row
+  // being read that went on from a line with too few values, or an earlier
+  // row that ended before its line.
+  std::string short_row_hint(std::int64_t line) const {
+    const bool in_grid =
+        m_place.item == ReadPlace::Item::surface || m_place.item == ReadPlace::Item::plane;
+    if (!in_grid) {
+      return {};
+    }
+    const std::string file = std::string(INPUT_FILE_NAME) + ", ";
+    if (m_row_went_on && line != m_row_first_line) {
+      return file + "line " + std::to_string(m_row_first_line) + ": " + m_place.read_unit() +
+             " starts here with " + std::to_string(m_row_values_on_first_line) + " of its " +
+             std::to_string(m_model.column_count) +
+             " values and goes on to the next line; is a value missing here?";
+    }
+    if (!m_first_short_row) {
+      return {};
+    }
+    const RowEndNote& note = *m_first_short_row;
+    if (note.first_line != 0) {
+      return file + "line " + std::to_string(note.first_line) + ": " +
+             describe_row_gone_on(note, m_model.column_count) + "; is a value missing there?";
+    }
+    return file + "line " + std::to_string(note.line) + ": " + describe_row(note) +
+           " ends before this line does; a decimal comma or a missing value shifts every later "
+           "row";
   }
   Value next_value() {
     Value value;
@@ -147,7 +177,11 @@ void InputReader::end_row(bool plane, std::int32_t k, std::int32_t row) {
   if (!m_reader.values_left_on_line()) {
     return;
   }
-  const RowEndNote note{m_reader.line_number(), plane, k, row};
+  RowEndNote note{m_reader.line_number(), plane, k, row};
+  if (m_row_went_on) {
+    note.first_line = m_row_first_line;
+    note.values_on_first_line = m_row_values_on_first_line;
+  }
   if (!m_first_short_row) {
     m_first_short_row = note;
   }
@@ -161,23 +195,7 @@ void InputReader::end_row(bool plane, std::int32_t k, std::int32_t row) {
 
 void InputReader::fail_on_text(std::int64_t line, std::string_view text,
                                std::string_view problem) const {
-  const bool in_grid = m_place.item == ReadPlace::Item::surface ||
-                       m_place.item == ReadPlace::Item::plane;
-  std::string hint;
-  if (in_grid && m_row_went_on && line != m_row_first_line) {
-    hint = std::string(INPUT_FILE_NAME) + ", line " + std::to_string(m_row_first_line) + ": " +
-           m_place.read_unit() + " starts here with " +
-           std::to_string(m_row_values_on_first_line) + " of its " +
-           std::to_string(m_model.column_count) +
-           " values and goes on to the next line; is a value missing here?";
-  } else if (in_grid && m_first_short_row) {
-    const RowEndNote& note = *m_first_short_row;
-    hint = std::string(INPUT_FILE_NAME) + ", line " + std::to_string(note.line) + ": " +
-           describe_row(note) +
-           " ends before this line does; a decimal comma or a missing value shifts every later "
-           "row";
-  }
-  fail_on_input_text(line, text, problem, m_place.value_place(), hint);
+  fail_on_input_text(line, text, problem, m_place.value_place(), short_row_hint(line));
 }
 
 template <typename Number>

@@ -80,13 +80,19 @@ std::array<std::int32_t, 2> plane_links(const ModelState& model, std::int32_t no
 
 static_assert(MOST_ROW_END_NOTES >= MOST_WARNINGS_OF_A_KIND);
 
-void find_row_warnings(WarningList& list, const RowEndNotes& notes) {
+void find_row_warnings(WarningList& list, const RowEndNotes& notes, std::int32_t columns) {
   for (const RowEndNote& note : notes.first) {
-    list.add(Warning{Warning::Kind::row_ends_before_line,
-                     list.prefix(note.line) + describe_row(note) +
-                         " ends before its line does, and the values left on the line are not "
-                         "read; a decimal comma or a missing value shifts every later row",
-                     note.plane ? note.k : 0, note.row, 0});
+    // A row that went on from a line with too few values is named there.
+    const std::string text =
+        note.first_line == 0
+            ? list.prefix(note.line) + describe_row(note) +
+                  " ends before its line does, and the values left on the line are not read; a "
+                  "decimal comma or a missing value shifts every later row"
+            : list.prefix(note.first_line) + describe_row_gone_on(note, columns) +
+                  ", and the values left on that line are not read; a missing value shifts "
+                  "every later row";
+    list.add(Warning{Warning::Kind::row_ends_before_line, text, note.plane ? note.k : 0,
+                     note.row, 0});
   }
   list.count_more(Warning::Kind::row_ends_before_line,
                   notes.count - static_cast<std::int64_t>(notes.first.size()));
@@ -245,7 +251,7 @@ std::vector<Warning> find_warnings(const ModelState& model, const RowEndNotes& n
                                    bool network_built, const std::string& file) {
   std::vector<Warning> warnings;
   WarningList list(warnings, file);
-  find_row_warnings(list, notes);
+  find_row_warnings(list, notes, model.column_count);
   // Grids exist once the layer line has passed its check.
   if (!model.node_table.empty()) {
     find_surface_warnings(list, model);

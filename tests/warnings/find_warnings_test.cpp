@@ -57,6 +57,12 @@ TEST(FindWarnings, NamesEachMistakeThatPassesInSilence) {
         "INPUT.DAT: warning: node 1 (row 1, column 1, plane 1) has no tube: the model's conduit "
         "solver stops at a node without a tube (SINGULAR MATRIX); join it to a node beside it or "
         "remove it"}},
+      {"a value missing in a node plane",
+       surfaces + "P1\n180 C170 -999\n-999 -999 -999 -999 -999\n-999 -999 -999 -999\nP2\n"
+                  "-999 C120 -999 -999\n-999 -999 -999 -999\n",
+       {"INPUT.DAT, line 13: warning: node plane 1, row 1 holds 3 of its 4 values and goes on "
+        "to line 14, where it ends before the line does, and the values left on that line are "
+        "not read; a missing value shifts every later row"}},
       {"a mark that joins nothing",
        surfaces + "P1\n180 C170 -999 -999\n-999 -999 -999 -999\nP2\n"
                   "-999 -999 -999 -999\n-999 -999 -999 -999\n",
