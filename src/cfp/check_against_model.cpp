@@ -1,6 +1,6 @@
 #include "cfp/check_against_model.h"
 
-#include "cfp/write_cfp_file.h"
+#include "model/cfp_elevation.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "cfp/write_cfp_file.h"
+#include "model/cfp_elevation.h"
 #include "model/network_pieces.h"
 #include "model/plane_of_node.h"
 
@@ -106,15 +106,6 @@ std::optional<std::string> check_every_node_has_a_tube(const ModelState& model) 
 }
 
 } // namespace
-
-bool lies_within_layer(const ModelState& model, std::int32_t node, double elevation) {
-  const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
-  const std::int32_t layer = row[ML];
-  // Single-precision surfaces, widened as the model compares them.
-  return layer >= 1 && layer <= model.layer_count &&
-         elevation <= static_cast<double>(model.layer_surfaces(row[MR], row[MC], layer)) &&
-         elevation >= static_cast<double>(model.layer_surfaces(row[MR], row[MC], layer + 1));
-}
 
 std::optional<std::string> check_cfp_network(const ModelState& model) {
   for (const auto check : {check_has_nodes, check_one_node_per_cell, check_tubes_listed_twice,

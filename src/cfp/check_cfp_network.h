@@ -17,10 +17,4 @@ namespace tubnet {
 // found, if any.
 std::optional<std::string> check_cfp_network(const ModelState& model);
 
-// Whether `elevation` lies between the top and the bottom of node `node`'s
-// layer in its cell, as CFP requires of the elevation it reads: strictly
-// outside is refused, on a surface passes. CFP reads the elevation in double
-// precision and holds the surfaces in single precision, as tubnet does.
-bool lies_within_layer(const ModelState& model, std::int32_t node, double elevation);
-
 } // namespace tubnet

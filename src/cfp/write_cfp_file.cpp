@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "cfp/check_cfp_network.h"
+#include "model/cfp_elevation.h"
 #include "model/input_file.h"
 #include "text/fields.h"
 #include "text/shortest_text.h"
@@ -24,29 +24,6 @@ int node_row_width(const ModelState& model) {
 }
 
 } // namespace
-
-std::string geoheight_text(const ModelState& model, std::int32_t node) {
-  const float elevation = model.node_elevations[static_cast<std::size_t>(node)][1];
-  // Two decimals when CFP reads them within the layer; else the shortest text
-  // of the float; else, for a node on a surface whose decimals lie a rounding
-  // beyond it in double precision, the float's own value in full.
-  for (std::string text : {fixed_digits(elevation, 2), shortest_text(elevation)}) {
-    double read = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
-    if (error == std::errc() && end == text.data() + text.size() &&
-        lies_within_layer(model, node, read)) {
-      return text;
-    }
-  }
-  return shortest_text(static_cast<double>(elevation));
-}
-
-double geoheight_value(const ModelState& model, std::int32_t node) {
-  const std::string text = geoheight_text(model, node);
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 void write_cfp_file(const std::string& path, const ModelState& model,
                     const CfpParameters& parameters) {

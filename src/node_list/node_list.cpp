@@ -1,5 +1,6 @@
 #include "node_list/node_list.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -59,19 +60,36 @@ std::vector<std::string> split_fields(std::string_view line, char separator) {
   return fields;
 }
 
-// The separator of a list, from its header: a tab, a semicolon (with decimal
-// commas, as spreadsheets save in many countries) or a comma.
+// Whether `name` is one of the columns read, in any case.
+bool is_column_name(const std::string& name) {
+  const std::string lower = lower_case(name);
+  return std::find(COLUMN_NAMES.begin(), COLUMN_NAMES.end(), lower) != COLUMN_NAMES.end();
+}
+
+// The separator of a list, from its header: a tab, a semicolon (with
+// decimal commas then, as spreadsheets save in many countries) or a comma;
+// the first of them that the header holds, unless another splits it into
+// more names of columns read (a stray tab at the end of a line of commas).
 char separator_of(std::string_view header) {
-  bool quoted = false;
-  bool semicolon = false;
-  for (const char c : header) {
-    quoted = c == '"' ? !quoted : quoted;
-    if (!quoted && c == '\t') {
-      return '\t';
+  const auto names_read = [&](char separator) {
+    const std::vector<std::string> names = split_fields(header, separator);
+    return std::count_if(names.begin(), names.end(), is_column_name);
+  };
+  char chosen = ',';
+  for (const char separator : {'\t', ';'}) {
+    if (split_fields(header, separator).size() > 1) {
+      chosen = separator;
+      break;
     }
-    semicolon = semicolon || (!quoted && c == ';');
   }
-  return semicolon ? ';' : ',';
+  auto most = names_read(chosen);
+  for (const char separator : {'\t', ';', ','}) {
+    if (const auto read = names_read(separator); read > most) {
+      chosen = separator;
+      most = read;
+    }
+  }
+  return chosen;
 }
 
 // A coordinate in ordinary decimal or exponent notation, kept as a double:

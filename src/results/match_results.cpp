@@ -5,11 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "model/cfp_elevation.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
 
 namespace {
+
+// How closely the listing's echo of an elevation gives it.
+constexpr double ECHO_PRECISION = 1e-9;
 
 using NeighbourTubes = std::vector<std::pair<std::int32_t, std::int32_t>>; // neighbour, tube
 
@@ -73,12 +77,15 @@ std::optional<std::string> echo_mismatch(const ModelState& model, const NetworkE
       }
     }
     if (static_cast<std::size_t>(n) <= echo.elevations.size()) {
-      // TUBNET.CFP gives each elevation as the float that tubnet keeps.
+      // The model echoes the elevation that TUBNET.CFP gives it, as it read
+      // it, with a fixed number of decimals: equal within those.
       const double echoed = echo.elevations[static_cast<std::size_t>(n - 1)];
-      const float elevation = model.node_elevations[static_cast<std::size_t>(n)][1];
-      if (!std::isnan(echoed) && static_cast<float>(echoed) != elevation) {
+      const double given = geoheight_value(model, n);
+      if (!std::isnan(echoed) &&
+          std::abs(echoed - given) > ECHO_PRECISION * std::max(1.0, std::abs(given))) {
         return node + " lies at elevation " + shortest_text(echoed) +
-               " there (NODE ELEVATIONS), in INPUT.DAT's network at " + shortest_text(elevation);
+               " there (NODE ELEVATIONS), in INPUT.DAT's network at " +
+               geoheight_text(model, n);
       }
     }
   }

@@ -1,13 +1,38 @@
 #include "text/line_source.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace tubnet {
 
 namespace {
+
 constexpr std::size_t INITIAL_BUFFER_BYTES = 1 << 18;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The first LF or CR in [begin, end), or end. The two bytes are sought in
+// windows that double from a small one, so that a short line costs little
+// however far the next byte of the other kind lies.
+const char* find_line_end(const char* begin, const char* end) {
+  std::size_t window = 64;
+  for (const char* from = begin; from < end; window *= 2) {
+    const char* const until =
+        static_cast<std::size_t>(end - from) > window ? from + window : end;
+    const void* const feed = std::memchr(from, '\n', static_cast<std::size_t>(until - from));
+    const char* const stop = feed != nullptr ? static_cast<const char*>(feed) : until;
+    const void* const ret = std::memchr(from, '\r', static_cast<std::size_t>(stop - from));
+    if (ret != nullptr) {
+      return static_cast<const char*>(ret);
+    }
+    if (feed != nullptr) {
+      return stop;
+    }
+    from = until;
+  }
+  return end;
+}
+
 } // namespace
 
 LineSource::LineSource(ByteSource& source)
@@ -47,23 +72,8 @@ bool LineSource::next_line(std::string_view& line) {
   }
   for (;;) {
     const char* data = m_buffer.get();
-    const void* found = std::memchr(data + m_scanned, '\n', m_end - m_scanned);
-    std::size_t stop = found != nullptr
-                           ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
-                           : m_end;
-    // A CR before it ends the line too: alone (old Mac files) or before the LF.
-    const void* return_found = std::memchr(data + m_scanned, '\r', stop - m_scanned);
-    std::size_t next = stop + 1;
-    if (return_found != nullptr) {
-      stop = static_cast<std::size_t>(static_cast<const char*>(return_found) - data);
-      if (stop + 1 == m_end && !m_at_end) {
-        // Whether a LF follows is not known yet.
-        m_scanned = stop;
-        fill();
-        continue;
-      }
-      next = stop + 1 < m_end && data[stop + 1] == '\n' ? stop + 2 : stop + 1;
-    } else if (found == nullptr) {
+    const std::size_t stop = find_line_end(data + m_scanned, data + m_end) - data;
+    if (stop == m_end) {
       if (!m_at_end) {
         m_scanned = m_end;
         fill();
@@ -72,10 +82,26 @@ bool LineSource::next_line(std::string_view& line) {
       if (m_begin == m_end) {
         return false;
       }
-      next = m_end;
+    }
+    // LF, or CRs: those before a LF end the line with it (CR LF, and the CR
+    // CR LF of a file converted twice), each CR alone a line of its own.
+    std::size_t next = stop + 1;
+    if (stop < m_end && data[stop] == '\r') {
+      std::size_t after = stop;
+      while (after < m_end && data[after] == '\r') {
+        ++after;
+      }
+      if (after == m_end && !m_at_end) {
+        m_scanned = stop; // whether a LF follows is not known yet
+        fill();
+        continue;
+      }
+      if (after < m_end && data[after] == '\n') {
+        next = after + 1;
+      }
     }
     line = std::string_view(data + m_begin, stop - m_begin);
-    m_begin = m_scanned = next;
+    m_begin = m_scanned = std::min(next, m_end);
     ++m_line_number;
     return true;
   }

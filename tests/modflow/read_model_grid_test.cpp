@@ -178,6 +178,15 @@ std::string binary_array(std::size_t real_bytes, const std::vector<double>& valu
   return bytes;
 }
 
+// `text` with every line ended CR CR LF.
+std::string crcrlf(const std::string& text) {
+  std::string converted;
+  for (const char c : text) {
+    converted += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
+  }
+  return converted;
+}
+
 struct FormCase {
   const char* name;
   std::vector<ModelFile> files;
@@ -196,6 +205,11 @@ TEST(ReadModelGrid, ReadsEveryArrayForm) {
       {"rows over lines, surplus values, repeat counts, commas, D exponents",
        {{"m.dis", dis("INTERNAL\n100 101.5\n102 77 77\n99, 98.25D0 0.97d2\n"
                       "internal\n3*50 9\n2*50.,5.0E1\n")}},
+       top, flat},
+      // A CRLF file converted once more ends its lines CR CR LF: one line end.
+      {"rows of a Fortran format on lines ended CR CR LF",
+       {{"m.dis", crcrlf(dis("INTERNAL 1.0 (2F10.2) 2\n    100.00    101.50\n    102.00\n"
+                             "     99.00     98.25\n     97.00\nCONSTANT 50\n"))}},
        top, flat},
       {"null values and a slash leave zeros",
        {{"m.dis", dis("INTERNAL\n100 , , 102\n99 /\nCONSTANT 50\n")}},

@@ -59,6 +59,25 @@ TEST(NodeList, ReadsTabsFoundInTheHeader) {
   EXPECT_EQ(list.nodes[0].elevation, 92.5f);
 }
 
+// The separator that splits the header into the names of columns read.
+TEST(NodeList, TakesTheSeparatorOfTheHeadersNames) {
+  const struct {
+    const char* text;
+    std::int32_t column;
+  } cases[] = {
+      {"plane,row,column,elevation\t\n1,1,7,50\n", 7},
+      {"plane\trow\tcolumn\televation\n1\t1\t7\t50,5\n", 7},
+      {"\"a;b\",plane,row,column,elevation\nx,1,1,7,50\n", 7},
+      {"plane;row;column;elevation\n1;1;7;50,5\n", 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const NodeList list = read_text(c.text);
+    ASSERT_EQ(list.nodes.size(), 1u);
+    EXPECT_EQ(list.nodes[0].column, c.column);
+  }
+}
+
 // A list saved with old Mac line ends, a CR alone.
 TEST(NodeList, ReadsLinesEndedByACrAlone) {
   const NodeList list = read_text("plane,row,column,elevation\r1,2,3,90\r1,2,4,89\r");

@@ -4,15 +4,17 @@
 
 #include <string>
 
+#include "model/cfp_elevation.h"
 #include "run/folder_network.h"
 #include "text/byte_source.h"
 
 namespace tubnet {
 namespace {
 
-// Three nodes in a row, joined by two tubes.
+// Three nodes in a row, joined by two tubes; TUBNET.CFP gives the first
+// node's elevation as 150.00.
 ModelState three_in_a_row() {
-  MemorySource source("1 3\n1 1\nTOP\n200\nBOTTOM\n100\nP\n150 140 130\n");
+  MemorySource source("1 3\n1 1\nTOP\n200\nBOTTOM\n100\nP\n150.004 140 130\n");
   return build_network_of(source).model;
 }
 
@@ -33,7 +35,7 @@ CfpResults results_of(const ModelState& model) {
     const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
     results.echo.nodes.emplace_back();
     std::copy(row.begin(), row.end(), results.echo.nodes.back().begin());
-    results.echo.elevations.push_back(model.node_elevations[static_cast<std::size_t>(n)][1]);
+    results.echo.elevations.push_back(geoheight_value(model, n));
   }
   return results;
 }
@@ -46,6 +48,12 @@ TEST(MatchResults, FindsTheFirstDifferenceOfTheEchoedNetwork) {
     const char* message;
   } cases[] = {
       {"the same network", [](CfpResults&) {}, nullptr},
+      {"an elevation echoed with the digits of the listing",
+       [](CfpResults& r) { r.echo.elevations[1] = 140.000000000000001; }, nullptr},
+      {"the elevation of INPUT.DAT instead of TUBNET.CFP's",
+       [](CfpResults& r) { r.echo.elevations[0] = 150.004; },
+       "m.lst: its network is not INPUT.DAT's: node 1 lies at elevation 150.004 there (NODE "
+       "ELEVATIONS), in INPUT.DAT's network at 150.00"},
       {"a node in another layer", [](CfpResults& r) { r.echo.nodes[1][ML] = 2; },
        "m.lst: its network is not INPUT.DAT's: node 2 lies in row 1, column 2, layer 2 there "
        "(NBR-ARRAY), in INPUT.DAT's network in row 1, column 2, layer 1"},
@@ -57,7 +65,7 @@ TEST(MatchResults, FindsTheFirstDifferenceOfTheEchoedNetwork) {
        "(NBR-ARRAY), in INPUT.DAT's network the tube 1 (to node 2)"},
       {"another elevation", [](CfpResults& r) { r.echo.elevations[2] = 131.0; },
        "m.lst: its network is not INPUT.DAT's: node 3 lies at elevation 131 there (NODE "
-       "ELEVATIONS), in INPUT.DAT's network at 130"},
+       "ELEVATIONS), in INPUT.DAT's network at 130.00"},
       {"a field without a number is not compared",
        [](CfpResults& r) { r.echo.nodes[1][ML] = -1; }, nullptr},
       {"a tube between other nodes",

@@ -33,7 +33,7 @@ TEST(LineSource, SplitsLinesAsRealFilesHoldThem) {
       {"last line CR without LF", "a\r", {"a"}},
       {"empty lines kept", "\n\nx\n", {"", "", "x"}},
       {"CR alone, as old Mac files end lines", "a\rb\r\rc", {"a", "b", "", "c"}},
-      {"CR before CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"CR CR LF, of a file converted twice", "a\r\r\nb\r\r", {"a", "b", ""}},
       {"byte-order mark skipped",
        "\xEF\xBB\xBF"
        "2 3\n",
@@ -60,6 +60,21 @@ TEST(LineSource, CrLfSplitAcrossReadsIsOneLineEnd) {
   EXPECT_EQ(lines_of(first + "\r\ny"), (std::vector<std::string>{first, "y"}));
   EXPECT_EQ(lines_of(first + "\ry"), (std::vector<std::string>{first, "y"}));
   EXPECT_EQ(lines_of(first + "\r"), (std::vector<std::string>{first}));
+  EXPECT_EQ(lines_of(first.substr(1) + "\r\r\ny"), (std::vector<std::string>{first.substr(1), "y"}));
+}
+
+// Short lines ended by CRs alone after a line longer than the first buffer.
+TEST(LineSource, ReadsShortLinesAfterALongOne) {
+  const std::string long_line(1 << 20, 'x');
+  std::string text = long_line;
+  std::vector<std::string> expected = {long_line};
+  for (int i = 0; i < 1000; ++i) {
+    const std::string number = std::to_string(i);
+    text += '\r';
+    text += number;
+    expected.push_back(number);
+  }
+  EXPECT_EQ(lines_of(text), expected);
 }
 
 TEST(LineSource, CountsLines) {
