@@ -20,7 +20,7 @@
 #include "model/model_state.h"
 #include "report/write_control_listing.h"
 #include "report/fatal_error_report.h"
-#include "run/run_sequence.h"
+#include "tubnet/run_sequence.h"
 #include "text/failure.h"
 #include "text/free_form_reader.h"
 #include "text/line_source.h"
@@ -134,12 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tubnet::MemorySource input(text);
   tubnet::ModelState model;
   try {
-    tubnet::run_stages(model, input);
+    tubnet::run_stages(model, input, tubnet::LISTING_FILE_NAME);
     verify_network(model);
     std::filesystem::remove(tubnet::LISTING_FILE_NAME);
     write_companion_files(model, std::nullopt);
   } catch (const tubnet::InputInconsistency& inconsistency) {
-    tubnet::report_fatal_error(inconsistency);
+    tubnet::TextFileWriter file(tubnet::ERROR_FILE_NAME);
+    tubnet::write_fatal_error(file, inconsistency);
+    file.commit();
     std::filesystem::remove(tubnet::ERROR_FILE_NAME);
     write_companion_files(model, inconsistency);
   } catch (const tubnet::Failure& failure) {

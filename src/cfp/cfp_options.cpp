@@ -1,11 +1,10 @@
 #include "cfp/cfp_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
-#include <limits>
-#include <system_error>
 
+#include "app/argument_folder.h"
+#include "model/input_file.h"
 #include "text/number_text.h"
 
 namespace tubnet {
@@ -19,176 +18,104 @@ bool parse_real_text(std::string_view text, double& value) {
 }
 
 bool parse_node(std::string_view text, std::int32_t& node) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), node);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size() && node >= 1;
+  return parse_integer(text, node) == NumberStatus::ok && node >= 1;
 }
 
-class OptionReader {
-public:
-  OptionReader(std::span<const std::string_view> arguments, CfpCommand& command)
-      : m_arguments(arguments), m_command(command) {}
+using Take = std::function<std::optional<std::string>(int, std::string_view)>;
 
-  void read();
-
-private:
-  bool fail(std::string problem) {
-    m_command.action = CfpCommand::Action::bad_usage;
-    m_command.problem = std::move(problem);
-    return false;
-  }
-  // The value after option `name`, or false when there is none: the option
-  // then needs `missing`.
-  bool take_value(std::string_view name, std::string_view& value,
-                  std::string_view missing = "a value") {
-    if (m_next >= m_arguments.size()) {
-      return fail(std::string(name) + " needs " + std::string(missing));
-    }
-    value = m_arguments[m_next++];
-    return true;
-  }
-  // A real after option `name` that `allowed` accepts, written as given.
-  bool take_real(std::string_view name, std::string& target, const char* expected,
-                 const std::function<bool(double)>& allowed, std::string_view missing = "a value") {
-    std::string_view text;
-    if (!take_value(name, text, missing)) {
-      return false;
-    }
+// Takes a real that `allowed` accepts into `target`, written as given.
+Take real(std::string& target, std::function<bool(double)> allowed) {
+  return [&target, allowed](int, std::string_view text) -> std::optional<std::string> {
     double value = 0.0;
     if (!parse_real_text(text, value) || !allowed(value)) {
-      return fail(std::string(name) + " \"" + std::string(text) + "\": expected " + expected);
+      return not_expected();
     }
     target = text;
-    return true;
-  }
-  bool read_option(std::string_view option);
-
-  std::span<const std::string_view> m_arguments;
-  CfpCommand& m_command;
-  std::size_t m_next = 0;
-  bool m_folder_given = false;
-};
-
-bool OptionReader::read_option(std::string_view option) {
-  CfpParameters& parameters = m_command.parameters;
-  const auto positive = [](double value) { return value > 0.0; };
-  const auto any = [](double) { return true; };
-  if (option == "--diameter") {
-    return take_real(option, parameters.diameter, "a length above 0", positive);
-  }
-  if (option == "--tortuosity") {
-    return take_real(option, parameters.tortuosity, "a number of 1 or more",
-                     [](double value) { return value >= 1.0; });
-  }
-  if (option == "--roughness") {
-    return take_real(option, parameters.roughness,
-                     "a length, or below 0 a share of the diameter, not 0",
-                     [](double value) { return value != 0.0; });
-  }
-  if (option == "--temperature") {
-    return take_real(option, parameters.temperature, "degrees Celsius", any);
-  }
-  if (option == "--exchange") {
-    return take_real(option, parameters.exchange_coefficient, "a number of 0 or more",
-                     [](double value) { return value >= 0.0; });
-  }
-  if (option == "--reynolds") {
-    std::string lower;
-    std::string upper;
-    constexpr std::string_view both = "two values, LOWER and UPPER";
-    if (!take_real(option, lower, "two Reynolds numbers above 0", positive, both) ||
-        !take_real(option, upper, "two Reynolds numbers above 0", positive, both)) {
-      return false;
-    }
-    double lower_value = 0.0;
-    double upper_value = 0.0;
-    parse_real_text(lower, lower_value);
-    parse_real_text(upper, upper_value);
-    if (lower_value >= upper_value) {
-      return fail("--reynolds " + lower + " " + upper + ": the lower must be below the upper");
-    }
-    parameters.lower_critical_reynolds = lower;
-    parameters.upper_critical_reynolds = upper;
-    return true;
-  }
-  if (option == "--fixed-head") {
-    std::string_view text;
-    if (!take_value(option, text)) {
-      return false;
-    }
-    const std::size_t equals = text.find('=');
-    const std::string_view place = text.substr(0, std::min(equals, text.size()));
-    std::int32_t cell[3] = {};
-    const bool by_cell = place.find(',') != std::string_view::npos;
-    bool place_read = false;
-    if (by_cell) {
-      const std::size_t first = place.find(',');
-      const std::size_t second = place.find(',', first + 1);
-      place_read = second != std::string_view::npos &&
-                   parse_node(place.substr(0, first), cell[0]) &&
-                   parse_node(place.substr(first + 1, second - first - 1), cell[1]) &&
-                   parse_node(place.substr(second + 1), cell[2]);
-    } else {
-      place_read = parse_node(place, cell[0]);
-    }
-    double head = 0.0;
-    if (equals == std::string_view::npos || !place_read ||
-        !parse_real_text(text.substr(equals + 1), head)) {
-      return fail("--fixed-head \"" + std::string(text) +
-                  "\": expected NODE=HEAD or ROW,COLUMN,PLANE=HEAD, e.g. 12=85.5 or 4,7,2=85.5");
-    }
-    if (head == -1.0) {
-      return fail("--fixed-head \"" + std::string(text) + "\": CFP reads a head of -1 as free");
-    }
-    const std::string head_text(text.substr(equals + 1));
-    if (by_cell) {
-      parameters.fixed_heads_by_cell.push_back(
-          CfpParameters::CellHead{cell[0], cell[1], cell[2], head_text, std::string(text)});
-    } else if (!parameters.fixed_heads.emplace(cell[0], head_text).second) {
-      return fail("--fixed-head: node " + std::to_string(cell[0]) + " is given twice");
-    }
-    return true;
-  }
-  if (option == "--model") {
-    std::string_view path;
-    if (!take_value(option, path) || path.empty()) {
-      return fail("--model needs the model's name file or DIS file");
-    }
-    m_command.model = path;
-    return true;
-  }
-  return fail("unknown option \"" + std::string(option) + "\"");
+    return std::nullopt;
+  };
 }
 
-void OptionReader::read() {
-  while (m_next < m_arguments.size()) {
-    const std::string_view argument = m_arguments[m_next++];
-    if (argument == "--help" || argument == "-h" || argument == "/?") {
-      m_command.action = CfpCommand::Action::help;
-      return;
-    }
-    if (argument == "--version") {
-      m_command.action = CfpCommand::Action::version;
-      return;
-    }
-    if (argument.starts_with("-")) {
-      if (!read_option(argument)) {
-        return;
-      }
-    } else if (m_folder_given) {
-      fail("a second folder \"" + std::string(argument) + "\"");
-      return;
-    } else {
-      m_command.folder = argument;
-      m_folder_given = true;
-    }
+// NODE=HEAD or ROW,COLUMN,PLANE=HEAD.
+std::optional<std::string> take_fixed_head(CfpParameters& parameters, std::string_view text) {
+  const std::size_t equals = text.find('=');
+  const std::string_view place = text.substr(0, std::min(equals, text.size()));
+  std::int32_t cell[3] = {};
+  const bool by_cell = place.find(',') != std::string_view::npos;
+  bool place_read = false;
+  if (by_cell) {
+    const std::size_t first = place.find(',');
+    const std::size_t second = place.find(',', first + 1);
+    place_read = second != std::string_view::npos &&
+                 parse_node(place.substr(0, first), cell[0]) &&
+                 parse_node(place.substr(first + 1, second - first - 1), cell[1]) &&
+                 parse_node(place.substr(second + 1), cell[2]);
+  } else {
+    place_read = parse_node(place, cell[0]);
   }
+  double head = 0.0;
+  if (equals == std::string_view::npos || !place_read ||
+      !parse_real_text(text.substr(equals + 1), head)) {
+    return not_expected();
+  }
+  if (head == -1.0) {
+    return "--fixed-head \"" + std::string(text) + "\": CFP reads a head of -1 as free";
+  }
+  const std::string head_text(text.substr(equals + 1));
+  if (by_cell) {
+    parameters.fixed_heads_by_cell.push_back(
+        CfpParameters::CellHead{cell[0], cell[1], cell[2], head_text, std::string(text)});
+  } else if (!parameters.fixed_heads.emplace(cell[0], head_text).second) {
+    return "--fixed-head: node " + std::to_string(cell[0]) + " is given twice";
+  }
+  return std::nullopt;
 }
 
 } // namespace
 
-CfpCommand parse_cfp_options(std::span<const std::string_view> arguments) {
+CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
   CfpCommand command;
-  OptionReader(arguments, command).read();
+  CfpParameters& parameters = command.parameters;
+  const auto positive = [](double value) { return value > 0.0; };
+  std::string reynolds[2];
+  const Option accepted[] = {
+      {"--diameter", 1, "a length above 0", real(parameters.diameter, positive)},
+      {"--tortuosity", 1, "a number of 1 or more",
+       real(parameters.tortuosity, [](double value) { return value >= 1.0; })},
+      {"--roughness", 1, "a length, or below 0 a share of the diameter, not 0",
+       real(parameters.roughness, [](double value) { return value != 0.0; })},
+      {"--temperature", 1, "degrees Celsius",
+       real(parameters.temperature, [](double) { return true; })},
+      {"--exchange", 1, "a number of 0 or more",
+       real(parameters.exchange_coefficient, [](double value) { return value >= 0.0; })},
+      {"--reynolds", 2, "two Reynolds numbers above 0, LOWER and UPPER",
+       [&](int index, std::string_view text) {
+         return real(reynolds[index], positive)(index, text);
+       }},
+      {"--fixed-head", 1, "NODE=HEAD or ROW,COLUMN,PLANE=HEAD, e.g. 12=85.5 or 4,7,2=85.5",
+       [&](int, std::string_view text) { return take_fixed_head(parameters, text); }},
+      {"--model", 1, "the model's name file or DIS file",
+       [&](int, std::string_view path) -> std::optional<std::string> {
+         command.model = path;
+         return std::nullopt;
+       }},
+  };
+  bool folder_given = false;
+  command.line = read_command_line(arguments, accepted, [&](const std::string& argument) {
+    return take_folder_argument(argument, INPUT_FILE_NAME, command.folder, folder_given);
+  });
+  if (command.line.request == CommandLine::Request::run && !reynolds[0].empty()) {
+    double lower = 0.0;
+    double upper = 0.0;
+    parse_real_text(reynolds[0], lower);
+    parse_real_text(reynolds[1], upper);
+    if (lower >= upper) {
+      command.line = {CommandLine::Request::bad_usage, "--reynolds " + reynolds[0] + " " +
+                                                           reynolds[1] +
+                                                           ": the lower must be below the upper"};
+    }
+    parameters.lower_critical_reynolds = reynolds[0];
+    parameters.upper_critical_reynolds = reynolds[1];
+  }
   return command;
 }
 

@@ -1,28 +1,26 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
-#include <string_view>
 
+#include "app/command_line.h"
 #include "cfp/cfp_parameters.h"
 
 namespace tubnet {
 
-// What the command line of tubnet-cfp asks for.
+// What the command line of tubnet-cfp asks for:
+//   [FOLDER | FOLDER/INPUT.DAT] [--diameter D] [--tortuosity T] [--roughness R]
+//   [--reynolds LOWER UPPER] [--temperature C] [--exchange K]
+//   [--fixed-head NODE=HEAD]... [--model MODEL]
+// Whether a fixed head's node exists is known only once the network is built.
 struct CfpCommand {
-  enum class Action { write_file, help, version, bad_usage };
-  Action action = Action::write_file;
-  std::string folder = ".";
+  CommandLine line;
+  std::filesystem::path folder = ".";
   std::string model; // a name file or DIS file to check the network against; empty: none
   CfpParameters parameters;
-  std::string problem; // for bad_usage: what is wrong, naming the option
 };
 
-// Reads the arguments after the program name:
-//   [FOLDER] [--diameter D] [--tortuosity T] [--roughness R]
-//   [--reynolds LOWER UPPER] [--temperature C] [--exchange K]
-//   [--fixed-head NODE=HEAD]... [--model MODEL] [--help | -h | /?] [--version]
-// Whether a fixed head's node exists is known only once the network is built.
-CfpCommand parse_cfp_options(std::span<const std::string_view> arguments);
+CfpCommand parse_cfp_options(std::span<const std::string> arguments);
 
 } // namespace tubnet

@@ -1,15 +1,11 @@
-#include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/program_arguments.h"
+#include "app/program_main.h"
 #include "cfp/cfp_options.h"
 #include "cfp/run_cfp.h"
-#include "run/console_window.h"
-#include "run/model_folder.h"
-#include "run/program_arguments.h"
 
 namespace {
 
@@ -50,29 +46,11 @@ constexpr std::string_view HELP_TEXT =
 } // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> texts = tubnet::program_arguments(argc, argv);
-  const std::vector<std::string_view> arguments(texts.begin(), texts.end());
-  const tubnet::CfpCommand command = tubnet::parse_cfp_options(arguments);
-  switch (command.action) {
-  case tubnet::CfpCommand::Action::help:
-    std::cout << HELP_TEXT;
-    return 0;
-  case tubnet::CfpCommand::Action::version:
-    std::cout << "tubnet-cfp " TUBNET_VERSION "\n";
-    return 0;
-  case tubnet::CfpCommand::Action::bad_usage:
-    std::cerr << "tubnet-cfp: " << command.problem << "; see tubnet-cfp --help\n";
-    return tubnet::keep_window_for_reading(2, ".");
-  case tubnet::CfpCommand::Action::write_file:
-    break;
-  }
-  std::string problem;
-  const std::optional<std::filesystem::path> folder =
-      tubnet::folder_of_argument(command.folder, problem);
-  if (!folder) {
-    std::cerr << "tubnet-cfp: " << problem << "; see tubnet-cfp --help\n";
-    return tubnet::keep_window_for_reading(2, ".");
-  }
-  return tubnet::keep_window_for_reading(
-      tubnet::run_cfp(*folder, command.parameters, command.model, std::cout, std::cerr), *folder);
+  const tubnet::CfpCommand command =
+      tubnet::parse_cfp_options(tubnet::program_arguments(argc, argv));
+  return tubnet::finish_main({"tubnet-cfp", TUBNET_VERSION, HELP_TEXT}, command.line,
+                             command.folder, [&](std::string&) {
+                               return tubnet::run_cfp(command.folder, command.parameters,
+                                                      command.model, std::cout, std::cerr);
+                             });
 }

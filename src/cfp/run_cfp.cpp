@@ -5,10 +5,10 @@
 #include "cfp/name_file_advice.h"
 #include "cfp/write_cfp_file.h"
 #include "model/network_pieces.h"
-#include "run/console_failures.h"
+#include "app/console_failures.h"
 #include "modflow/read_model_grid.h"
-#include "run/folder_network.h"
-#include "run/model_folder.h"
+#include "folder_network/folder_network.h"
+#include "app/argument_folder.h"
 #include "text/file_path.h"
 
 namespace tubnet {

@@ -1,12 +1,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/program_arguments.h"
+#include "app/program_main.h"
 #include "input_writer/input_options.h"
 #include "input_writer/run_input_writer.h"
-#include "run/console_window.h"
-#include "run/program_arguments.h"
 
 namespace {
 
@@ -44,22 +43,10 @@ constexpr std::string_view HELP_TEXT =
 } // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> texts = tubnet::program_arguments(argc, argv);
-  const std::vector<std::string_view> arguments(texts.begin(), texts.end());
-  const tubnet::InputCommand command = tubnet::parse_input_options(arguments);
-  switch (command.action) {
-  case tubnet::InputCommand::Action::help:
-    std::cout << HELP_TEXT;
-    return 0;
-  case tubnet::InputCommand::Action::version:
-    std::cout << "tubnet-input " TUBNET_VERSION "\n";
-    return 0;
-  case tubnet::InputCommand::Action::bad_usage:
-    std::cerr << "tubnet-input: " << command.problem << "; see tubnet-input --help\n";
-    return tubnet::keep_window_for_reading(2, ".");
-  case tubnet::InputCommand::Action::write_file:
-    break;
-  }
-  return tubnet::keep_window_for_reading(
-      tubnet::run_input_writer(command, std::cout, std::cerr), ".");
+  const tubnet::InputCommand command =
+      tubnet::parse_input_options(tubnet::program_arguments(argc, argv));
+  return tubnet::finish_main({"tubnet-input", TUBNET_VERSION, HELP_TEXT}, command.line, ".",
+                             [&](std::string&) {
+                               return tubnet::run_input_writer(command, std::cout, std::cerr);
+                             });
 }

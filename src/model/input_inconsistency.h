@@ -33,4 +33,8 @@ struct InputInconsistency {
   throw InputInconsistency{std::move(message), layout, value1, value2, value3};
 }
 
+// The inconsistency in one line, as the error file shows it, e.g.
+//   TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL: ROW 4, COL 12, UPPER PLANE 3, LOWER PLANE 2
+std::string describe_inconsistency(const InputInconsistency& inconsistency);
+
 } // namespace tubnet

@@ -11,9 +11,8 @@ namespace {
 constexpr std::size_t MESSAGE_WIDTH = 80;
 } // namespace
 
-void report_fatal_error(const InputInconsistency& inconsistency) {
+void write_fatal_error(TextFileWriter& file, const InputInconsistency& inconsistency) {
   const auto& [message, layout, value1, value2, value3] = inconsistency;
-  TextFileWriter file(ERROR_FILE_NAME);
   file.put_line("TUBNET EXECUTION STOPPED. ERROR MESSAGE:");
   std::string message_line(message.substr(0, MESSAGE_WIDTH));
   message_line.resize(MESSAGE_WIDTH, ' ');
@@ -35,7 +34,6 @@ void report_fatal_error(const InputInconsistency& inconsistency) {
       file.end_line();
     }
   }
-  file.commit();
 }
 
 } // namespace tubnet

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "model/input_inconsistency.h"
+#include "text/text_file_writer.h"
 
 namespace tubnet {
 
 inline constexpr const char* ERROR_FILE_NAME = "TUBNET_ERROR.LST";
 
-// Writes the error file for an input inconsistency, replacing any older one
-// whole. Throws Failure when the file cannot be written.
-void report_fatal_error(const InputInconsistency& inconsistency);
+// Writes the error file of an input inconsistency into `file`, which the
+// program then puts in place.
+void write_fatal_error(TextFileWriter& file, const InputInconsistency& inconsistency);
 
 } // namespace tubnet

@@ -1,12 +1,14 @@
 #include "report/listing_pipeline.h"
 
 #include <system_error>
+#include <utility>
 
 #include "report/write_control_listing.h"
 
 namespace tubnet {
 
-ListingPipeline::ListingPipeline(const ModelState& model) : m_model(model) {
+ListingPipeline::ListingPipeline(const ModelState& model, std::string path)
+    : m_model(model), m_path(std::move(path)) {
   try {
     m_thread = std::thread([this] { write(); });
   } catch (const std::system_error&) {
@@ -39,7 +41,7 @@ void ListingPipeline::plane_read(std::int32_t plane) {
 
 void ListingPipeline::finish() {
   if (!m_thread.joinable()) {
-    write_control_listing(m_model);
+    write_control_listing(m_model, m_path);
     return;
   }
   tell([this] { m_network_built = true; });
@@ -61,7 +63,7 @@ void ListingPipeline::write() {
     if (!wait_until([this] { return m_surfaces_read >= 1; })) {
       return;
     }
-    ControlListing(m_model).write_in_order([this](ControlListing::Need need, std::int32_t k) {
+    ControlListing(m_model, m_path).write_in_order([this](ControlListing::Need need, std::int32_t k) {
       switch (need) {
       case ControlListing::Need::surface:
         return wait_until([this, k] { return m_surfaces_read >= k; });

@@ -5,10 +5,12 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "model/model_state.h"
 #include "model/read_progress.h"
+#include "report/write_control_listing.h"
 
 namespace tubnet {
 
@@ -21,7 +23,8 @@ namespace tubnet {
 // been written last.
 class ListingPipeline final : public ReadProgress {
 public:
-  explicit ListingPipeline(const ModelState& model);
+  // The listing is written at `path`.
+  explicit ListingPipeline(const ModelState& model, std::string path = LISTING_FILE_NAME);
   ~ListingPipeline();
   ListingPipeline(const ListingPipeline&) = delete;
   ListingPipeline& operator=(const ListingPipeline&) = delete;
@@ -40,6 +43,7 @@ private:
   void tell(const std::function<void()>& change);
 
   const ModelState& m_model;
+  const std::string m_path;
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::int32_t m_surfaces_read = 0;

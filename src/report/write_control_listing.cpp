@@ -101,8 +101,8 @@ void put_uniform_layer_table(TextFileWriter& file, const ModelState& model) {
 
 } // namespace
 
-ControlListing::ControlListing(const ModelState& model)
-    : m_model(model), m_file(std::make_unique<TextFileWriter>(LISTING_FILE_NAME)) {}
+ControlListing::ControlListing(const ModelState& model, const std::string& path)
+    : m_model(model), m_file(std::make_unique<TextFileWriter>(path)) {}
 
 ControlListing::~ControlListing() = default;
 
@@ -238,8 +238,8 @@ void ControlListing::write_in_order(const std::function<bool(Need, std::int32_t)
   commit();
 }
 
-void write_control_listing(const ModelState& model) {
-  ControlListing(model).write_in_order([](ControlListing::Need, std::int32_t) { return true; });
+void write_control_listing(const ModelState& model, const std::string& path) {
+  ControlListing(model, path).write_in_order([](ControlListing::Need, std::int32_t) { return true; });
 }
 
 } // namespace tubnet

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "model/model_state.h"
 
@@ -10,10 +11,10 @@ namespace tubnet {
 
 inline constexpr const char* LISTING_FILE_NAME = "TUBNET_CONTROL.LST";
 
-// Writes TUBNET_CONTROL.LST in the working folder from the complete model:
+// Writes the listing (TUBNET_CONTROL.LST) at `path` from the complete model:
 // banner, counts, layer geometry, the node planes as read, the node numbers
 // per cell, the node table, the GEOHEIGHT lines and the tube list.
-void write_control_listing(const ModelState& model);
+void write_control_listing(const ModelState& model, const std::string& path = LISTING_FILE_NAME);
 
 class TextFileWriter;
 
@@ -23,7 +24,7 @@ class TextFileWriter;
 // only commit() replaces an older listing.
 class ControlListing {
 public:
-  explicit ControlListing(const ModelState& model);
+  ControlListing(const ModelState& model, const std::string& path);
   ~ControlListing();
   ControlListing(const ControlListing&) = delete;
   ControlListing& operator=(const ControlListing&) = delete;

@@ -11,6 +11,19 @@
 
 namespace tubnet {
 
+namespace {
+
+std::string& last_file_name() {
+  static std::string name;
+  return name;
+}
+
+} // namespace
+
+const std::string& file_read_last() {
+  return last_file_name();
+}
+
 FileSource::FileSource(std::string name) : m_name(std::move(name)) {
   // A name read from a model file may hold a zero byte, which would cut it
   // short and open another file.
@@ -22,6 +35,7 @@ FileSource::FileSource(std::string name) : m_name(std::move(name)) {
   if (m_file == nullptr) {
     throw Failure(m_name + ": cannot open (" + std::strerror(errno) + ")");
   }
+  last_file_name() = m_name;
 }
 
 FileSource::~FileSource() {

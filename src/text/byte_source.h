@@ -32,6 +32,10 @@ private:
   std::FILE* m_file = nullptr;
 };
 
+// The name of the file that a FileSource opened last, "" before the first:
+// what the program was reading, for the report of a memory failure.
+const std::string& file_read_last();
+
 class MemorySource final : public ByteSource {
 public:
   explicit MemorySource(std::string_view bytes) : m_rest(bytes) {}

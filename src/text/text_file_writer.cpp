@@ -134,7 +134,7 @@ void TextFileWriter::replace() {
   }
   m_temporary_exists = false;
 }
-void commit_together(std::initializer_list<TextFileWriter*> files) {
+void commit_files(std::initializer_list<TextFileWriter*> files) {
   for (TextFileWriter* file : files) {
     file->finish();
   }

@@ -125,6 +125,6 @@ private:
 
 // Finishes every one of `files` before it replaces any, so that a failure in
 // the writing of one leaves every older file as it was.
-void commit_together(std::initializer_list<TextFileWriter*> files);
+void commit_files(std::initializer_list<TextFileWriter*> files);
 
 } // namespace tubnet

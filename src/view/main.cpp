@@ -1,15 +1,10 @@
-#include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "run/console_window.h"
-#include "run/model_folder.h"
-#include "run/program_arguments.h"
-#include "text/number_text.h"
-#include "view/run_view.h"
+#include "app/program_arguments.h"
+#include "app/program_main.h"
+#include "view/view_options.h"
 
 namespace {
 
@@ -45,71 +40,11 @@ constexpr std::string_view HELP_TEXT =
 } // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments = tubnet::program_arguments(argc, argv);
-  std::filesystem::path folder = ".";
-  bool folder_given = false;
-  for (const std::string& argument : arguments) {
-    if (argument == "--help" || argument == "-h" || argument == "/?") {
-      std::cout << HELP_TEXT;
-      return 0;
-    }
-    if (argument == "--version") {
-      std::cout << "tubnet-view " TUBNET_VERSION "\n";
-      return 0;
-    }
-  }
-  tubnet::ViewOptions options;
-  // What is wrong with the arguments; empty when nothing is.
-  const std::string problem = [&]() -> std::string {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-      const std::string& argument = arguments[i];
-      if (argument == "--results") {
-        if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-          return "--results needs the model's listing file";
-        }
-        options.results_path = arguments[++i];
-        continue;
-      }
-      if (argument == "--step") {
-        std::int32_t period = 0;
-        std::int32_t time_step = 0;
-        if (i + 2 >= arguments.size() ||
-            tubnet::parse_integer(arguments[i + 1], period) != tubnet::NumberStatus::ok ||
-            tubnet::parse_integer(arguments[i + 2], time_step) != tubnet::NumberStatus::ok ||
-            period < 1 || time_step < 1) {
-          return "--step needs a stress period and a time step, two whole numbers of 1 or more";
-        }
-        options.step = tubnet::ModelStep{period, time_step};
-        i += 2;
-        continue;
-      }
-      if (argument == "--model") {
-        if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-          return "--model needs the model's name file or DIS file";
-        }
-        options.model_path = arguments[++i];
-        continue;
-      }
-      if (argument.starts_with("-") || folder_given) {
-        return "unexpected argument \"" + argument + "\"";
-      }
-      std::string folder_problem;
-      const std::optional<std::filesystem::path> given =
-          tubnet::folder_of_argument(argument, folder_problem);
-      if (!given) {
-        return folder_problem;
-      }
-      folder = *given;
-      folder_given = true;
-    }
-    if (options.step && options.results_path.empty()) {
-      return "--step needs --results";
-    }
-    return {};
-  }();
-  if (!problem.empty()) {
-    std::cerr << "tubnet-view: " << problem << "; see tubnet-view --help\n";
-    return tubnet::keep_window_for_reading(2, ".");
-  }
-  return tubnet::keep_window_for_reading(tubnet::run_view(folder, options, std::cout, std::cerr), folder);
+  const tubnet::ViewCommand command =
+      tubnet::parse_view_options(tubnet::program_arguments(argc, argv));
+  return tubnet::finish_main({"tubnet-view", TUBNET_VERSION, HELP_TEXT}, command.line,
+                             command.folder, [&](std::string&) {
+                               return tubnet::run_view(command.folder, command.options, std::cout,
+                                                       std::cerr);
+                             });
 }

@@ -6,9 +6,9 @@
 #include "results/cfp_results.h"
 #include "results/match_results.h"
 #include "text/byte_source.h"
-#include "run/console_failures.h"
-#include "run/folder_network.h"
-#include "run/model_folder.h"
+#include "app/console_failures.h"
+#include "folder_network/folder_network.h"
+#include "app/argument_folder.h"
 #include "text/failure.h"
 #include "text/file_path.h"
 #include "text/text_file_writer.h"
@@ -112,7 +112,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     TextFileWriter vtk(vtk_path);
     write_network_vtk(vtk, network.model, plane_of, grid && geometry ? &*geometry : nullptr,
                       results ? &*results : nullptr);
-    commit_together({&page, &vtk});
+    commit_files({&page, &vtk});
     return 0;
   });
 }

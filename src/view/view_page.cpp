@@ -8,7 +8,7 @@
 
 #include "model/input_file.h"
 #include "results/match_results.h"
-#include "run/folder_network.h"
+#include "folder_network/folder_network.h"
 #include "text/fields.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"

@@ -12,7 +12,9 @@ using testing::read_file;
 
 std::string report(std::string_view message, ErrorLayout layout, std::int32_t v1, std::int32_t v2,
                    std::int32_t v3) {
-  report_fatal_error({std::string(message), layout, v1, v2, v3});
+  TextFileWriter file(ERROR_FILE_NAME);
+  write_fatal_error(file, {std::string(message), layout, v1, v2, v3});
+  file.commit();
   return read_file(ERROR_FILE_NAME);
 }
 

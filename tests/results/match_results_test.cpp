@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/cfp_elevation.h"
-#include "run/folder_network.h"
+#include "folder_network/folder_network.h"
 #include "text/byte_source.h"
 
 namespace tubnet {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/folder_network.h"
+#include "folder_network/folder_network.h"
 #include "test_support.h"
 #include "text/byte_source.h"
 

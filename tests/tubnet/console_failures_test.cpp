@@ -1,4 +1,4 @@
-#include "run/run_sequence.h"
+#include "tubnet/run_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
 TEST(ConsoleFailures, MissingInputFile) {
   testing::ScopedWorkFolder folder;
   std::ostringstream console;
-  EXPECT_EQ(run_tubnet(console), 1);
+  EXPECT_EQ(run_tubnet(".", console), 1);
   EXPECT_EQ(console.str(), "INPUT.DAT: cannot open (No such file or directory)\n");
 }
 
@@ -110,14 +110,14 @@ TEST(RunTubnet, NormalEndAndErrorFileAreSilent) {
 // run reports, and a listing cut short by it leaves nothing behind.
 TEST(RunTubnet, ListingEndsAsIfWrittenLast) {
   testing::ScopedWorkFolder folder;
-  std::filesystem::create_directory("TUBNET_CONTROL.LST.TMP");
-  std::ostringstream console;
+  // A file where the listing's folder should be: its writing fails at once.
+  write_file("blocked", "");
   MemorySource inconsistent("1 1\n1\nTOP\n100\nBOTTOM\n0\nPLANE\n500\n");
-  EXPECT_EQ(run_tubnet(inconsistent, console), 0);
-  EXPECT_EQ(console.str(), "");
-  EXPECT_NE(read_file("TUBNET_ERROR.LST"), "<missing>");
-  std::filesystem::remove("TUBNET_CONTROL.LST.TMP");
-  std::filesystem::remove("TUBNET_ERROR.LST");
+  ModelState model;
+  EXPECT_THROW(run_stages(model, inconsistent, "blocked/TUBNET_CONTROL.LST"), InputInconsistency);
+  std::filesystem::remove("blocked");
+
+  std::ostringstream console;
 
   write_file("TUBNET_CONTROL.LST", "OLD\r\n");
   MemorySource ends_in_plane_two(

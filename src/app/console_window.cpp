@@ -1,4 +1,4 @@
-#include "run/console_window.h"
+#include "app/console_window.h"
 
 #include <iostream>
 #include <limits>

@@ -36,8 +36,4 @@ FolderNetwork build_network_of(ByteSource& input, const std::string& file = INPU
 // fails where the stages stopped at the inconsistency.
 std::optional<ModelState> build_folder_network_for_drawing(const std::filesystem::path& folder);
 
-// The inconsistency in one line, as the error file shows it, e.g.
-//   TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL: ROW 4, COL 12, UPPER PLANE 3, LOWER PLANE 2
-std::string describe_inconsistency(const InputInconsistency& inconsistency);
-
 } // namespace tubnet

@@ -1,4 +1,4 @@
-#include "run/program_arguments.h"
+#include "app/program_arguments.h"
 
 namespace tubnet {
 

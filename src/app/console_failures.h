@@ -4,13 +4,14 @@
 #include <new>
 #include <ostream>
 
-#include "model/input_file.h"
+#include "text/byte_source.h"
 #include "text/failure.h"
 
 namespace tubnet {
 
 // Calls `run`, which returns the exit status, and turns a failure of reading,
-// writing or memory into its one line on `console` and exit status 1.
+// writing or memory into its one line on `console` and exit status 1. A
+// memory failure names the file the program was reading.
 template <typename Run>
 int report_console_failures(const char* program, std::ostream& console, Run run) {
   try {
@@ -18,7 +19,8 @@ int report_console_failures(const char* program, std::ostream& console, Run run)
   } catch (const Failure& failure) {
     console << failure.what() << '\n';
   } catch (const std::bad_alloc&) {
-    console << INPUT_FILE_NAME << ": not enough memory for the model\n";
+    const std::string& file = file_read_last();
+    console << (file.empty() ? std::string(program) : file) << ": not enough memory for the model\n";
   } catch (const std::exception& error) {
     console << program << ": internal error: " << error.what() << '\n';
   }
