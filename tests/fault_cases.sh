@@ -61,10 +61,11 @@ runner=""
 chmod 755 "$folder"
 rm -rf "$folder"
 
-# A full disk: a file-size limit of 1 KiB, with the signal that would kill the
-# process ignored, so that the write fails with an error.
+# A full disk: a file-size limit of 1 KiB. The signal that the limit sends
+# would kill the process; tubnet ignores it, so that the write fails with an
+# error.
 folder=$(new_folder)
-console=$(cd "$folder" && bash -c 'trap "" XFSZ; ulimit -f 1; exec "$0"' "$tubnet" 2>&1)
+console=$(cd "$folder" && bash -c 'ulimit -f 1; exec "$0"' "$tubnet" 2>&1)
 status=$?
 [ "$status" = 1 ] || fail "full disk: exit status $status, expected 1"
 [ "$console" = "TUBNET_CONTROL.LST: cannot write (File too large)" ] ||
@@ -90,11 +91,12 @@ check "listing name taken by a folder" \
   "TUBNET_CONTROL.LST: cannot replace the file (Is a directory)" "$folder"
 rm -rf "$folder"
 
-# The error file cannot be created.
+# The error file's name is taken by a folder.
 folder=$(new_folder)
 printf '1 1\n1 2\n' > "$folder/INPUT.DAT"
-mkdir "$folder/TUBNET_ERROR.LST.TMP"
-check "error file cannot be created" "TUBNET_ERROR.LST: cannot create (Is a directory)" "$folder"
+mkdir "$folder/TUBNET_ERROR.LST"
+check "error file name taken by a folder" \
+  "TUBNET_ERROR.LST: cannot replace the file (Is a directory)" "$folder"
 rm -rf "$folder"
 
 [ "$failures" = 0 ] && echo "all fault cases passed"

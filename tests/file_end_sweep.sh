@@ -64,7 +64,7 @@ sweep() {
     for file in "${files[@]}"; do
       printf 'OLDER %s\r\n' "$file" > "$folder/$file"
     done
-    console=$(cd "$folder" && bash -c 'trap "" XFSZ; ulimit -f "$1"; shift; exec "$@"' _ \
+    console=$(cd "$folder" && bash -c 'ulimit -f "$1"; shift; exec "$@"' _ \
       "$limit" "${command[@]}" 2>&1)
     status=$?
     expected_files=$( (ls "$source"; printf '%s\n' "${files[@]}") | sort -u)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/console_window.h"
+#include "app/file_size_signal.h"
 
 namespace tubnet {
 
@@ -23,6 +24,7 @@ int finish_main(const ProgramText& program, const CommandLine& command_line,
   case CommandLine::Request::run:
     break;
   }
+  ignore_file_size_signal();
   std::string error_message;
   const int status = run(error_message);
   return keep_window_for_reading(status, folder, error_message);

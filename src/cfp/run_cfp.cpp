@@ -10,6 +10,7 @@
 #include "folder_network/folder_network.h"
 #include "app/argument_folder.h"
 #include "text/file_path.h"
+#include "text/text_file_writer.h"
 
 namespace tubnet {
 
@@ -94,7 +95,9 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
     }
     note_pieces_without_fixed_head(model, with_heads, console);
     const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
-    write_cfp_file(cfp_file, model, with_heads);
+    TextFileWriter file(cfp_file);
+    write_cfp_file(file, model, with_heads);
+    file.commit();
     if (!name_file.empty()) {
       out << name_file_advice(name_file, path_of(cfp_file)) << '\n';
     }

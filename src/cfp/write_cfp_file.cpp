@@ -25,9 +25,8 @@ int node_row_width(const ModelState& model) {
 
 } // namespace
 
-void write_cfp_file(const std::string& path, const ModelState& model,
+void write_cfp_file(TextFileWriter& file, const ModelState& model,
                     const CfpParameters& parameters) {
-  TextFileWriter file(path);
   const auto node_count = std::to_string(model.node_count);
   file.put_line(std::string("# TUBNET.CFP: CFP mode 1 (conduit pipes) input for the network of ") +
                 INPUT_FILE_NAME + ", written by tubnet-cfp");
@@ -94,7 +93,6 @@ void write_cfp_file(const std::string& path, const ModelState& model,
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
     file.put_line(std::to_string(n) + " " + parameters.exchange_coefficient);
   }
-  file.commit();
 }
 
 } // namespace tubnet

@@ -5,6 +5,7 @@
 
 #include "cfp/cfp_parameters.h"
 #include "model/model_state.h"
+#include "text/text_file_writer.h"
 
 namespace tubnet {
 
@@ -14,8 +15,9 @@ inline constexpr const char* CFP_FILE_NAME = "TUBNET.CFP";
 // node table, the node elevations, the solver settings, a parameter row per
 // pipe, and a head and an exchange coefficient per node, each data set
 // preceded by the number of comment lines that CFP's older readers count, so
-// that they read it as the current one does. Replaced whole.
-void write_cfp_file(const std::string& path, const ModelState& model,
+// that they read it as the current one does, into `file`, which the program
+// then puts in place.
+void write_cfp_file(TextFileWriter& file, const ModelState& model,
                     const CfpParameters& parameters);
 
 } // namespace tubnet

@@ -5,20 +5,20 @@
 #include <system_error>
 #include <tuple>
 
+#include "app/console_failures.h"
+#include "folder_network/folder_network.h"
 #include "input/read_input.h"
 #include "input_writer/node_cells.h"
 #include "input_writer/write_input_file.h"
+#include "model/plane_of_node.h"
 #include "modflow/grid_placement.h"
 #include "modflow/read_model_grid.h"
 #include "node_list/node_list.h"
-#include "app/console_failures.h"
-#include "folder_network/folder_network.h"
 #include "text/byte_source.h"
 #include "text/failure.h"
 #include "text/file_path.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"
-#include "model/plane_of_node.h"
 
 namespace tubnet {
 
@@ -175,7 +175,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
                                      "file is then kept as " +
                     command.output + ".bak)");
     }
-    TextFileWriter file(command.output);
+    TextFileWriter file(command.output, OlderFile::kept_as_backup);
     const InputSummary summary = write_input_file(file, grid, cells, plane_count, planes_source);
     file.finish();
     // What tubnet will make of it; the file is closed again before it is
@@ -194,25 +194,10 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';
     }
-    std::string kept;
-    if (exists) {
-      std::error_code error;
-      std::filesystem::rename(path_of(command.output), path_of(command.output + ".bak"), error);
-      if (error) {
-        throw Failure(command.output + ".bak: cannot keep the older file there (" +
-                      error.message() + ")");
-      }
-      kept = "; the older file is kept as " + command.output + ".bak";
-    }
-    try {
-      file.replace();
-    } catch (const Failure&) {
-      if (exists) {
-        std::error_code error;
-        std::filesystem::rename(path_of(command.output + ".bak"), path_of(command.output), error);
-      }
-      throw;
-    }
+    file.commit();
+    const std::string kept = file.backup_name().empty()
+                                 ? std::string()
+                                 : "; the older file is kept as " + file.backup_name();
     out << command.output << ": " << grid.row_count << " rows, " << grid.column_count
         << " columns, " << grid.layer_count << (grid.layer_count == 1 ? " layer with " : " layers with ")
         << (summary.surfaces_per_cell ? "surfaces given cell by cell" : "uniform surfaces") << ", "

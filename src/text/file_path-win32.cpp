@@ -34,6 +34,20 @@ std::filesystem::path path_of(std::string_view name) {
 
 // The narrow names of the C library are taken in the ANSI code page, which
 // cannot name every folder; the wide ones can.
+bool move_without_replacing(const std::string& from, const std::string& to,
+                            std::error_code& error) {
+  // Without MOVEFILE_REPLACE_EXISTING, a name that is taken stops the move.
+  if (MoveFileExW(wide(from.c_str()).c_str(), wide(to.c_str()).c_str(), 0) == 0) {
+    error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    return false;
+  }
+  return true;
+}
+
+unsigned long process_number() {
+  return static_cast<unsigned long>(GetCurrentProcessId());
+}
+
 std::FILE* open_file(const std::string& name, const char* mode) {
   const std::wstring wide_name = wide(name.c_str());
   if (wide_name.empty() && !name.empty()) {

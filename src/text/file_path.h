@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tubnet {
 
@@ -17,5 +18,16 @@ std::string name_of(const std::filesystem::path& path);
 // Opens the file `name` (UTF-8) as std::fopen does; on Windows through its
 // wide-character names, which reach every folder.
 std::FILE* open_file(const std::string& name, const char* mode);
+
+// Moves the file `from` to `to`, unless something of the name `to` exists:
+// then, and when the move fails, false with `error` set. Unlike a rename it
+// never overwrites an older file, even one that another run puts there at
+// the same moment.
+bool move_without_replacing(const std::string& from, const std::string& to,
+                            std::error_code& error);
+
+// The number of this process, which tells the temporary files of two runs
+// in one folder apart.
+unsigned long process_number();
 
 } // namespace tubnet

@@ -1,10 +1,12 @@
 #include "text/text_file_writer.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "text/failure.h"
 #include "text/file_path.h"
@@ -18,8 +20,8 @@ constexpr std::size_t BUFFER_BYTES = 1 << 20;
 constexpr std::uint64_t WRITEBACK_BYTES = std::uint64_t{2} << 20;
 } // namespace
 
-TextFileWriter::TextFileWriter(std::string name)
-    : m_name(std::move(name)), m_temporary_name(m_name + ".TMP"),
+TextFileWriter::TextFileWriter(std::string name, OlderFile older)
+    : m_name(std::move(name)), m_older(older), m_temporary_name(unique_name(m_name, ".TMP")),
       m_buffer(std::make_unique_for_overwrite<char[]>(BUFFER_BYTES)) {
   errno = 0;
   m_file = open_file(m_temporary_name, "wb");
@@ -114,6 +116,9 @@ void TextFileWriter::flush() {
 }
 
 void TextFileWriter::finish() {
+  if (m_file == nullptr) {
+    return; // finished already
+  }
   flush();
   errno = 0;
   if (std::fflush(m_file) != 0 || std::ferror(m_file) != 0) {
@@ -125,21 +130,126 @@ void TextFileWriter::finish() {
   }
 }
 
-void TextFileWriter::replace() {
-  std::error_code error;
-  std::filesystem::rename(path_of(m_temporary_name), path_of(m_name), error);
-  if (error) {
-    remove_temporary();
-    throw Failure(m_name + ": cannot replace the file (" + error.message() + ")");
-  }
-  m_temporary_exists = false;
+void TextFileWriter::commit() {
+  commit_files({this});
 }
-void commit_files(std::initializer_list<TextFileWriter*> files) {
+
+namespace {
+
+// A file moved by a commit: from where, to where, and whether it stays there.
+struct Move {
+  std::string from;
+  std::string to;
+  bool kept = false;
+};
+
+// Whether an older file of `name` is there to be set aside: a file, not a
+// folder that stands in the way.
+bool older_file_at(const std::string& name) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path_of(name), error);
+  return std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status);
+}
+
+// Sets the older file `name` aside under a name of this run, or as a backup
+// under the first free name of NAME.bak, NAME.2.bak, ...: an older backup is
+// never overwritten.
+Move set_aside(const std::string& name, bool as_backup) {
+  std::error_code error;
+  if (!as_backup) {
+    Move move{name, unique_name(name, ".OLD"), false};
+    std::filesystem::rename(path_of(move.from), path_of(move.to), error);
+    if (error) {
+      throw Failure(name + ": cannot set the older file aside (" + error.message() + ")");
+    }
+    return move;
+  }
+  constexpr int MOST_BACKUPS = 1000;
+  for (int n = 1; n <= MOST_BACKUPS; ++n) {
+    std::string backup = name;
+    if (n > 1) {
+      backup += '.';
+      backup += std::to_string(n);
+    }
+    backup += ".bak";
+    Move move{name, backup, true};
+    error.clear();
+    if (move_without_replacing(move.from, move.to, error)) {
+      return move;
+    }
+    if (error != std::errc::file_exists) {
+      throw Failure(move.to + ": cannot keep the older file there (" + error.message() + ")");
+    }
+  }
+  throw Failure(name + ": cannot keep the older file: " + std::to_string(MOST_BACKUPS) +
+                " backups of it exist already");
+}
+
+} // namespace
+
+std::string unique_name(const std::string& name, const char* extension) {
+  static std::atomic<unsigned> count{0};
+  return name + "." + std::to_string(process_number()) + "-" + std::to_string(++count) + extension;
+}
+
+void commit_files(std::initializer_list<TextFileWriter*> files,
+                  std::initializer_list<std::string> removed) {
   for (TextFileWriter* file : files) {
     file->finish();
   }
+  std::vector<Move> aside;  // older files
+  std::vector<Move> placed; // new files
+  try {
+    for (TextFileWriter* file : files) {
+      if (older_file_at(file->m_name)) {
+        aside.push_back(set_aside(file->m_name, file->m_older == OlderFile::kept_as_backup));
+      }
+    }
+    for (const std::string& name : removed) {
+      if (older_file_at(name)) {
+        aside.push_back(set_aside(name, false));
+      }
+    }
+    for (TextFileWriter* file : files) {
+      std::error_code error;
+      std::filesystem::rename(path_of(file->m_temporary_name), path_of(file->m_name), error);
+      if (error) {
+        throw Failure(file->m_name + ": cannot replace the file (" + error.message() + ")");
+      }
+      placed.push_back(Move{file->m_temporary_name, file->m_name});
+    }
+  } catch (const Failure&) {
+    // Back as it was: the new files to their temporary names, which the
+    // writers remove, and the older files to theirs.
+    std::error_code ignored;
+    for (auto move = placed.rbegin(); move != placed.rend(); ++move) {
+      std::filesystem::rename(path_of(move->to), path_of(move->from), ignored);
+    }
+    for (auto move = aside.rbegin(); move != aside.rend(); ++move) {
+      std::filesystem::rename(path_of(move->to), path_of(move->from), ignored);
+    }
+    for (TextFileWriter* file : files) {
+      file->remove_temporary();
+    }
+    throw;
+  }
   for (TextFileWriter* file : files) {
-    file->replace();
+    file->m_temporary_exists = false;
+  }
+  for (const Move& move : aside) {
+    if (move.kept) {
+      for (TextFileWriter* file : files) {
+        if (file->m_name == move.from) {
+          file->m_backup_name = move.to;
+        }
+      }
+      continue;
+    }
+    std::error_code error;
+    if (!std::filesystem::remove(path_of(move.to), error) && error) {
+      throw Failure(move.from + ": the older file is left as " + move.to + " (" +
+                    error.message() + ")");
+    }
   }
 }
 

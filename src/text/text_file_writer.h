@@ -13,15 +13,22 @@
 
 namespace tubnet {
 
+// What becomes of the older file of a name when a new one is put in place.
+enum class OlderFile {
+  replaced,       // it goes
+  kept_as_backup, // it is kept as NAME.bak, or the next free name
+};
+
 // Writes one text file of the program: lines ending in CR LF, through one
-// fixed buffer, into a temporary file beside the named one. finish() writes out
-// the rest and closes the temporary file, checking every step; only replace()
-// then puts it in place, replacing any older file whole. A writer destroyed
+// fixed buffer, into a temporary file of its own beside the named one (two
+// runs at once in one folder write two). finish() writes out the rest and
+// closes the temporary file, checking every step; only commit_files() then
+// puts it in place, replacing any older file whole. A writer destroyed
 // before that removes its temporary file and leaves the older file as it was.
 // Every failure throws Failure naming the file, and removes the temporary file.
 class TextFileWriter {
 public:
-  explicit TextFileWriter(std::string name);
+  explicit TextFileWriter(std::string name, OlderFile older = OlderFile::replaced);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -63,18 +70,18 @@ public:
   // Writes out what the buffer holds and closes the temporary file: the file
   // is then complete on its disk, or a Failure says why it is not.
   void finish();
-  // Renames the finished temporary file over the named one.
-  void replace();
   // The temporary file, to read back what was written before it replaces
   // the named one.
   const std::string& temporary_name() const { return m_temporary_name; }
-  // Both, for a program that writes this one file.
-  void commit() {
-    finish();
-    replace();
-  }
+  const std::string& name() const { return m_name; }
+  // Where the older file was kept, once put in place; empty when there was none.
+  const std::string& backup_name() const { return m_backup_name; }
+  // commit_files() of this file alone.
+  void commit();
 
 private:
+  friend void commit_files(std::initializer_list<TextFileWriter*> files,
+                           std::initializer_list<std::string> removed);
   // Removes the temporary file, if there is one.
   void remove_temporary();
   // `count` copies of the field of `width` characters at `field`, which has
@@ -103,7 +110,9 @@ private:
   [[noreturn]] void fail(std::string_view what, int error);
 
   std::string m_name;
+  OlderFile m_older;
   std::string m_temporary_name;
+  std::string m_backup_name;
   std::FILE* m_file = nullptr; // open until finished
   bool m_temporary_exists = false;
   std::unique_ptr<char[]> m_buffer; // BUFFER_BYTES, written before it is read
@@ -123,8 +132,18 @@ private:
   std::string m_run_block;
 };
 
-// Finishes every one of `files` before it replaces any, so that a failure in
-// the writing of one leaves every older file as it was.
-void commit_files(std::initializer_list<TextFileWriter*> files);
+// `name` with a part of this run's own and `extension`, such as
+// "TUBNET_CONTROL.LST.4711-1.TMP": a name no other run uses.
+std::string unique_name(const std::string& name, const char* extension);
+
+// Puts `files` in place together, and takes the files named in `removed`
+// away with them (a file of an earlier run that would pass for one of this
+// run's): every file is finished, every older file set aside, and only then
+// is each put in place. When any step fails, every file put in place goes
+// and every older file is put back, so that the folder holds what it held;
+// a Failure says what failed. Older files set aside go at the end, but for
+// those kept as a backup.
+void commit_files(std::initializer_list<TextFileWriter*> files,
+                  std::initializer_list<std::string> removed = {});
 
 } // namespace tubnet

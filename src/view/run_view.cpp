@@ -10,7 +10,6 @@
 #include "folder_network/folder_network.h"
 #include "app/argument_folder.h"
 #include "text/failure.h"
-#include "text/file_path.h"
 #include "text/text_file_writer.h"
 #include "view/network_vtk.h"
 #include "view/plan_geometry.h"
@@ -78,30 +77,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
                                       network.inconsistency, network.warnings,
                                       results ? &*results : nullptr});
     if (network.inconsistency) {
-      page.finish();
       // A VTK file of an earlier input would pass for this one's: it goes
-      // aside until the page is in place, and then away.
-      const std::filesystem::path vtk = path_of(vtk_path);
-      const std::filesystem::path aside = path_of(vtk_path + ".OLD");
-      std::error_code error;
-      const bool moved = std::filesystem::exists(vtk, error);
-      if (moved) {
-        std::filesystem::rename(vtk, aside, error);
-      }
-      if (error) {
-        throw Failure(vtk_path + ": cannot remove the file (" + error.message() + ")");
-      }
-      try {
-        page.replace();
-      } catch (const Failure&) {
-        if (moved) {
-          std::filesystem::rename(aside, vtk, error);
-        }
-        throw;
-      }
-      if (moved && !std::filesystem::remove(aside, error)) {
-        throw Failure(vtk_path + ": cannot remove the file (" + error.message() + ")");
-      }
+      // with the page put in place.
+      commit_files({&page}, {vtk_path});
       if (!options.results_path.empty()) {
         console << "tubnet-view: the results of " << options.results_path
                 << " are not drawn: the input is inconsistent\n";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 #include "text/failure.h"
@@ -13,6 +16,18 @@ namespace {
 using testing::crlf_lines;
 using testing::read_file;
 using testing::write_file;
+
+// The names in the working folder, sorted: what a commit left there.
+std::vector<std::string> folder_files() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+using Names = std::vector<std::string>;
 
 TEST(TextFileWriter, WritesCrLfLinesAndReplacesALongerFile) {
   testing::ScopedWorkFolder folder;
@@ -25,7 +40,7 @@ TEST(TextFileWriter, WritesCrLfLinesAndReplacesALongerFile) {
   file.end_line();
   file.commit();
   EXPECT_EQ(read_file("OUT.LST"), crlf_lines({"AB", "  -7  0.50", ""}));
-  EXPECT_EQ(read_file("OUT.LST.TMP"), "<missing>");
+  EXPECT_EQ(folder_files(), Names{"OUT.LST"});
 }
 
 TEST(TextFileWriter, LinesLongerThanTheBufferStayWhole) {
@@ -88,7 +103,7 @@ TEST(TextFileWriter, LeavesTheOlderFileWhenNotCommitted) {
     file.put_line("new");
   }
   EXPECT_EQ(read_file("OUT.LST"), "old\r\n");
-  EXPECT_EQ(read_file("OUT.LST.TMP"), "<missing>");
+  EXPECT_EQ(folder_files(), Names{"OUT.LST"});
 }
 
 TEST(TextFileWriter, LeavesTheOlderFileWhenFinishedButNotReplaced) {
@@ -100,7 +115,76 @@ TEST(TextFileWriter, LeavesTheOlderFileWhenFinishedButNotReplaced) {
     file.finish();
   }
   EXPECT_EQ(read_file("OUT.LST"), "old\r\n");
-  EXPECT_EQ(read_file("OUT.LST.TMP"), "<missing>");
+  EXPECT_EQ(folder_files(), Names{"OUT.LST"});
+}
+
+// Two runs at once in one folder write two temporary files: each leaves a
+// whole file, and the last put in place wins.
+TEST(TextFileWriter, TwoWritersOfOneNameWriteApart) {
+  testing::ScopedWorkFolder folder;
+  TextFileWriter first("OUT.LST");
+  TextFileWriter second("OUT.LST");
+  EXPECT_NE(first.temporary_name(), second.temporary_name());
+  first.put_line("first");
+  second.put_line("second");
+  first.commit();
+  second.commit();
+  EXPECT_EQ(read_file("OUT.LST"), "second\r\n");
+  EXPECT_EQ(folder_files(), Names{"OUT.LST"});
+}
+
+// When any step of a commit fails, the folder holds what it held: the older
+// files, their backups, and the file that a commit takes away.
+TEST(TextFileWriter, CommitThatFailsPutsEveryOlderFileBack) {
+  const struct {
+    const char* name;
+    OlderFile older;
+    bool take_away; // GONE.VTK with the commit
+  } cases[] = {
+      {"an older file replaced", OlderFile::replaced, false},
+      {"an older file kept as a backup", OlderFile::kept_as_backup, false},
+      {"a file taken away", OlderFile::replaced, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ScopedWorkFolder folder;
+    write_file("A.LST", "older A\r\n");
+    write_file("A.LST.bak", "older backup\r\n");
+    write_file("GONE.VTK", "older VTK\r\n");
+    std::filesystem::create_directories("B.LST/in the way");
+    TextFileWriter a("A.LST", c.older);
+    TextFileWriter b("B.LST");
+    a.put_line("new A");
+    b.put_line("new B");
+    testing::expect_failure(
+        [&] {
+          if (c.take_away) {
+            commit_files({&a, &b}, {"GONE.VTK"});
+          } else {
+            commit_files({&a, &b});
+          }
+        },
+        "B.LST: cannot replace the file (Is a directory)");
+    EXPECT_EQ(read_file("A.LST"), "older A\r\n");
+    EXPECT_EQ(read_file("A.LST.bak"), "older backup\r\n");
+    EXPECT_EQ(read_file("GONE.VTK"), "older VTK\r\n");
+    EXPECT_EQ(folder_files(), (Names{"A.LST", "A.LST.bak", "B.LST", "GONE.VTK"}));
+  }
+}
+
+// A backup never overwrites an older one: the next free name takes it.
+TEST(TextFileWriter, BackupTakesTheNextFreeName) {
+  testing::ScopedWorkFolder folder;
+  write_file("IN.DAT", "older\r\n");
+  write_file("IN.DAT.bak", "oldest\r\n");
+  TextFileWriter file("IN.DAT", OlderFile::kept_as_backup);
+  file.put_line("new");
+  commit_files({&file}, {"GONE.VTK"});
+  EXPECT_EQ(file.backup_name(), "IN.DAT.2.bak");
+  EXPECT_EQ(read_file("IN.DAT"), "new\r\n");
+  EXPECT_EQ(read_file("IN.DAT.2.bak"), "older\r\n");
+  EXPECT_EQ(read_file("IN.DAT.bak"), "oldest\r\n");
+  EXPECT_EQ(folder_files(), (Names{"IN.DAT", "IN.DAT.2.bak", "IN.DAT.bak"}));
 }
 
 TEST(TextFileWriter, FailureNamesTheFile) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 #include "text/byte_source.h"
@@ -60,29 +62,40 @@ TEST(ConsoleFailures, EachEndsTheRunWithOneLineAndNoFile) {
        "INPUT.DAT: the model is too large: the node plane elevations would need more than "
        "2147483647 bytes",
        nullptr},
+      // A folder stands where the file must go.
       {"listing cannot be written", good_model,
-       "TUBNET_CONTROL.LST: cannot create (Is a directory)", "TUBNET_CONTROL.LST.TMP"},
+       "TUBNET_CONTROL.LST: cannot replace the file (Is a directory)", "TUBNET_CONTROL.LST"},
       {"error file cannot be written", "1 2\n1 2\n",
-       "TUBNET_ERROR.LST: cannot create (Is a directory)", "TUBNET_ERROR.LST.TMP"},
+       "TUBNET_ERROR.LST: cannot replace the file (Is a directory)", "TUBNET_ERROR.LST"},
   };
   for (const Case& c : cases) {
     testing::ScopedWorkFolder folder;
-    write_file("TUBNET_CONTROL.LST", "OLD\r\n");
-    if (c.blocking_folder != nullptr) {
-      std::filesystem::create_directory(c.blocking_folder);
+    const std::string blocked = c.blocking_folder != nullptr ? c.blocking_folder : "";
+    if (blocked != "TUBNET_CONTROL.LST") {
+      write_file("TUBNET_CONTROL.LST", "OLD\r\n");
+    }
+    if (!blocked.empty()) {
+      std::filesystem::create_directory(blocked);
     }
     MemorySource input(c.input);
     std::ostringstream console;
     EXPECT_EQ(run_tubnet(input, console), 1) << c.name;
     EXPECT_EQ(console.str(), std::string(c.message) + "\n") << c.name;
     EXPECT_TRUE(testing::guide_documents(c.message)) << "not in the user guide: " << c.message;
-    EXPECT_EQ(read_file("TUBNET_ERROR.LST"), "<missing>") << c.name;
-    EXPECT_EQ(read_file("TUBNET_CONTROL.LST"), "OLD\r\n") << c.name;
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) {
-      ++files;
+    // The folder holds what it held: the older listing and the folder in the way.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      files.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(files, c.blocking_folder != nullptr ? 2u : 1u) << c.name << ": files left behind";
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> held = {"TUBNET_CONTROL.LST"};
+    if (!blocked.empty() && blocked != "TUBNET_CONTROL.LST") {
+      held.push_back(blocked);
+    }
+    EXPECT_EQ(files, held) << c.name;
+    if (blocked != "TUBNET_CONTROL.LST") {
+      EXPECT_EQ(read_file("TUBNET_CONTROL.LST"), "OLD\r\n") << c.name;
+    }
   }
 }
 
