@@ -3,8 +3,7 @@
 # exactly INPUT.DAT and the files of after/, byte for byte, and the program
 # must have ended with the status in exit_status (0 when absent), printed the
 # text of console on its error output and of output on its standard output
-# (nothing when absent); under Wine, console-windows instead of console where
-# the case has one.
+# (nothing when absent).
 #
 # The program is tubnet unless the file `program` names another; the file
 # `arguments`, when present, holds its arguments one per line.
@@ -51,12 +50,8 @@ if(EMULATOR)
   string(REPLACE "\r\n" "\n" stderr "${stderr}")
   string(REPLACE "\r\n" "\n" stdout "${stdout}")
 endif()
-# A case whose console names a reason of the system's own (a folder in the
-# way of a file) gives Windows' words in console-windows.
 set(expected_console "")
-if(EMULATOR AND EXISTS ${CASE_DIR}/console-windows)
-  file(READ ${CASE_DIR}/console-windows expected_console)
-elseif(EXISTS ${CASE_DIR}/console)
+if(EXISTS ${CASE_DIR}/console)
   file(READ ${CASE_DIR}/console expected_console)
 endif()
 if(NOT "${stderr}" STREQUAL "${expected_console}")
