@@ -66,7 +66,8 @@ class InputReader {
 public:
   InputReader(ModelState& model, ByteSource& input, ReadProgress* progress,
               RowEndNotes* notes)
-      : m_model(model), m_progress(progress), m_notes(notes), m_lines(input), m_reader(m_lines) {}
+      : m_model(model), m_progress(progress), m_notes(notes), m_lines(input, INPUT_FILE_NAME),
+        m_reader(m_lines) {}
 
   void read(bool check_plane_count);
 
@@ -366,6 +367,7 @@ void InputReader::read(bool check_plane_count) {
   read_integer(m_model.row_count);
   m_place.item = ReadPlace::Item::column_count;
   read_integer(m_model.column_count);
+  m_lines.set_longest_line(line_for_values(m_model.column_count));
   read_layer_line();
   if (m_model.plane_count > m_model.layer_count && check_plane_count) {
     raise_input_inconsistency(" NUMBER OF LAYERS MUST BE GREATER / EQUAL TO NUMBER OF PLANES! "

@@ -71,7 +71,7 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
         if (j > 1) {
           file.put_text(" ");
         }
-        file.put_text(shortest_text(kept_value(grid, surface, i, j)));
+        file.put_shortest(kept_value(grid, surface, i, j));
       }
       file.end_line();
     }
@@ -86,7 +86,7 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
         }
         if (next != cells.end() && next->plane == p && next->row == i && next->column == j) {
           file.put_text(next->mark ? "C" : "");
-          file.put_text(shortest_text(next->elevation));
+          file.put_shortest(next->elevation);
           summary.node_count += next->elevation != NO_NODE ? 1 : 0;
           ++next;
         } else {

@@ -221,8 +221,8 @@ std::string FortranFormat::read(std::string_view first_line,
   int scale = 0;
   std::string problem;
   // Positions and skips read nothing: a format that repeats them many times
-  // over would run for ever.
-  const std::size_t most_steps = 100'000 + 100 * count;
+  // over between two values would run for ever, whatever the values wanted.
+  constexpr std::size_t MOST_STEPS_BETWEEN_VALUES = 100'000;
   std::size_t steps = 0;
   const auto new_line = [&]() {
     if (!next_line(line)) {
@@ -238,7 +238,7 @@ std::string FortranFormat::read(std::string_view first_line,
     for (std::size_t i = from; i < items.size(); ++i) {
       const Item& item = items[i];
       for (int r = 0; r < item.repeat; ++r) {
-        if (++steps > most_steps) {
+        if (++steps > MOST_STEPS_BETWEEN_VALUES) {
           problem = "the format takes too many steps for the values it reads";
           return false;
         }
@@ -257,6 +257,7 @@ std::string FortranFormat::read(std::string_view first_line,
             return false;
           }
           put(next_value++, value);
+          steps = 0;
           break;
         }
         case Item::Kind::skip:

@@ -1,91 +1,74 @@
 #include "modflow/list_directed.h"
 
-#include <cstdint>
-
-#include "modflow/fortran_number.h"
+#include "text/number_text.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {
 
 namespace {
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
-bool ends_value(char c) {
-  return is_blank(c) || c == ',' || c == '/';
+// The values of a read, one after the other: `quick(done)` takes what a
+// quick path can from value `done` on and returns how many; `take(index,
+// copies, value)` each other word, with the copies of a repeat. Null values
+// and a slash leave their targets.
+template <typename Quick, typename Take>
+std::string read_list(FreeFormReader& reader, std::size_t count, Quick quick, Take take) {
+  std::size_t done = 0;
+  while (done < count) {
+    done += quick(done);
+    if (done == count) {
+      break;
+    }
+    Value value;
+    if (!reader.next_value(value)) {
+      return "the file ends after " + std::to_string(done) + " of " + std::to_string(count) +
+             " values";
+    }
+    if (value.kind == Value::Kind::slash) {
+      break;
+    }
+    const std::size_t copies = 1 + reader.take_repeated_copies(count - done - 1);
+    if (value.kind == Value::Kind::word) {
+      if (std::string problem = take(done, copies, value); !problem.empty()) {
+        return problem;
+      }
+    }
+    done += copies;
+  }
+  return {};
 }
 
 } // namespace
 
-std::string read_list_directed(std::string_view first_line,
-                               const std::function<bool(std::string_view&)>& next_line,
-                               std::size_t count,
-                               const std::function<void(std::size_t, double)>& put,
-                               bool integers) {
-  std::string_view line = first_line;
-  std::size_t pos = 0;
-  std::size_t next_value = 0;
-  bool after_comma = true; // a comma now gives a null value
-  while (next_value < count) {
-    while (pos < line.size() && is_blank(line[pos])) {
-      ++pos;
-    }
-    if (pos == line.size()) {
-      if (!next_line(line)) {
-        return "the file ends after " + std::to_string(next_value) + " of " +
-               std::to_string(count) + " values";
-      }
-      pos = 0;
-      continue;
-    }
-    if (line[pos] == ',') {
-      if (after_comma) {
-        ++next_value; // null value
-      }
-      after_comma = true;
-      ++pos;
-      continue;
-    }
-    if (line[pos] == '/') {
-      return {};
-    }
-    std::size_t end = pos;
-    while (end < line.size() && !ends_value(line[end])) {
-      ++end;
-    }
-    const std::string_view word = line.substr(pos, end - pos);
-    pos = end;
-    after_comma = false;
-    std::size_t copies = 1;
-    std::string_view text = word;
-    if (const std::size_t star = word.find('*'); star != std::string_view::npos) {
-      std::int32_t repeat = 0;
-      if (!parse_fortran_integer(word.substr(0, star), repeat) || repeat < 1 ||
-          word.substr(0, star).front() == '+') {
-        return quote_text(word) + " is not a number";
-      }
-      copies = static_cast<std::size_t>(repeat);
-      text = word.substr(star + 1);
-      if (text.empty()) {
-        next_value += std::min(copies, count - next_value); // null values
-        continue;
-      }
-    }
-    double value = 0.0;
-    std::int32_t integer = 0;
-    if (integers ? !parse_fortran_integer(text, integer) : !parse_fortran_real(text, value)) {
-      return quote_text(word) + (integers ? " is not an integer" : " is not a number");
-    }
-    if (integers) {
-      value = integer;
-    }
-    for (; copies > 0 && next_value < count; --copies) {
-      put(next_value++, value);
-    }
-  }
-  return {};
+std::string read_real_list(FreeFormReader& reader, std::size_t count, ModelArray& array,
+                           std::size_t first) {
+  double* const cells = &array.cell(first);
+  return read_list(
+      reader, count,
+      [&](std::size_t done) { return reader.take_short_decimals(cells + done, count - done); },
+      [&](std::size_t index, std::size_t copies, const Value& value) {
+        double number = 0.0;
+        if (value.quoted || !parse_real(value.text, number, true)) {
+          return quote_text(value.text) + " is not a number";
+        }
+        array.fill(first + index, copies, number);
+        return std::string();
+      });
+}
+
+std::string read_integer_list(
+    FreeFormReader& reader, std::size_t count,
+    const std::function<void(std::size_t index, std::size_t copies, std::int32_t value)>& take) {
+  return read_list(
+      reader, count, [](std::size_t) { return std::size_t{0}; },
+      [&](std::size_t index, std::size_t copies, const Value& value) {
+        std::int32_t number = 0;
+        if (value.quoted || parse_integer(value.text, number) != NumberStatus::ok) {
+          return quote_text(value.text) + " is not an integer";
+        }
+        take(index, copies, number);
+        return std::string();
+      });
 }
 
 } // namespace tubnet

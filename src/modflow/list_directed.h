@@ -1,27 +1,31 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "modflow/model_grid.h"
+#include "text/free_form_reader.h"
 
 namespace tubnet {
 
-// Reads `count` reals as one list-directed read of the model: values
-// separated by blanks, tabs, a comma or the end of a line, over as many lines
-// as they need, from `first_line` on, further lines coming from
-// `next_line(line)` (false at the end of the file); the rest of the last line
-// is not read. `r*v` is r copies of v; a null value (two commas with only
-// blanks between them, a comma that starts the read, or `r*`) leaves its
-// target as it was, and a slash leaves every target after it so: each value
-// read goes to `put(index, value)`, index from 0, and a target left as it
-// was gets no call. Returns an empty text, or the problem, e.g. "\"12a\" is
-// not a number". With `integers` set, each value must be an integer, as for
-// LAYCBD.
-std::string read_list_directed(std::string_view first_line,
-                               const std::function<bool(std::string_view&)>& next_line,
-                               std::size_t count,
-                               const std::function<void(std::size_t, double)>& put,
-                               bool integers = false);
+// One list-directed read of the model, started on `reader` (see
+// FreeFormReader: values separated by blanks, tabs, a comma or the end of a
+// line, over as many lines as they need; `r*v` is r copies of v; a null
+// value, `r*` or a slash leaves its targets as they were; the rest of the
+// last line is not read). The model's reals are taken as parse_real takes
+// them with exponents of a sign alone. Returns an empty text, or the
+// problem, e.g. "\"12a\" is not a number".
+
+// Reads `count` reals into the cells from `first` of `array`.
+std::string read_real_list(FreeFormReader& reader, std::size_t count, ModelArray& array,
+                           std::size_t first);
+
+// Reads `count` integers, as for LAYCBD, handing each to `take(index, value)`
+// once, with the number of copies that follow it.
+std::string read_integer_list(
+    FreeFormReader& reader, std::size_t count,
+    const std::function<void(std::size_t index, std::size_t copies, std::int32_t value)>& take);
 
 } // namespace tubnet

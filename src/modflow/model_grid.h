@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,8 @@ namespace tubnet {
 // cells, or a value for each. The cells are taken from the system when the
 // array's reading starts, but as address space only: memory comes into use
 // as values are read, so a file that declares a huge grid and ends early
-// costs nothing.
+// costs nothing. A value that the file repeats for many cells (`n*v`) is
+// kept as one run, so that memory follows the bytes read there too.
 class ModelArray {
 public:
   void make_constant(double value) {
@@ -22,28 +24,63 @@ public:
     m_value = value;
     m_cells.reset();
   }
-  // `count` cells, all 0.0 before the shift, which is added to every cell
-  // as it is read out: a cell that no value reaches needs no memory.
-  void make_cells(std::size_t count, double shift) {
+  // `count` cells, all 0.0 as read, each multiplied by `factor` and then
+  // moved by `shift` as it is read out: a cell that no value reaches needs
+  // no memory.
+  void make_cells(std::size_t count, double shift, double factor = 1.0) {
     m_constant = false;
     m_cells = allocate_zero_cells<double>(count);
     m_count = count;
     m_value = shift;
+    m_factor = factor;
+    m_runs.clear();
   }
   bool constant() const { return m_constant; }
   std::size_t cell_count() const { return m_count; }
   // Cell `index`, from 0.
   double operator[](std::size_t index) const {
-    return m_constant ? m_value : m_cells[index] + m_value;
+    if (m_constant) {
+      return m_value;
+    }
+    const double read = m_runs.empty() ? m_cells[index] : read_value(index);
+    return read * m_factor + m_value;
   }
-  // Where cell `index` keeps its value before the shift.
+  // Where cell `index` keeps its value as read.
   double& cell(std::size_t index) { return m_cells[index]; }
+  // `count` cells from `first` of one value as read: a run of its own when
+  // long. Runs come in the order of their cells.
+  void fill(std::size_t first, std::size_t count, double value) {
+    if (count >= LONG_RUN) {
+      m_runs.push_back(Run{first, count, value});
+    } else {
+      std::fill_n(&m_cells[first], count, value);
+    }
+  }
 
 private:
+  // Copies of one value from this many on are a run.
+  static constexpr std::size_t LONG_RUN = 512;
+  struct Run {
+    std::size_t first;
+    std::size_t count;
+    double value;
+  };
+  // The value of cell `index` as read, from its run or its cell.
+  double read_value(std::size_t index) const {
+    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), index,
+                                        [](std::size_t i, const Run& run) { return i < run.first; });
+    if (after != m_runs.begin() && index < (after - 1)->first + (after - 1)->count) {
+      return (after - 1)->value;
+    }
+    return m_cells[index];
+  }
+
   bool m_constant = true;
   double m_value = 0.0; // the value of a constant array, or the shift of the others
+  double m_factor = 1.0;
   ZeroCells<double> m_cells;
   std::size_t m_count = 0;
+  std::vector<Run> m_runs;
 };
 
 // The edges of `count` cells of `widths` along one axis, each the sum of the

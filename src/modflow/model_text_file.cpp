@@ -3,7 +3,7 @@
 namespace tubnet {
 
 ModelTextFile::ModelTextFile(const std::string& path)
-    : m_name(path), m_source(path), m_lines(m_source) {}
+    : m_name(path), m_source(path), m_lines(m_source, path), m_values(m_lines, true) {}
 
 bool ModelTextFile::next_line(std::string_view& line) {
   return m_lines.next_line(line);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/byte_source.h"
+#include "text/free_form_reader.h"
 #include "text/line_source.h"
 
 namespace tubnet {
@@ -27,6 +28,10 @@ public:
   // The number of the line last handed out, from 1.
   std::int64_t line_number() const { return m_lines.line_number(); }
   const std::string& name() const { return m_name; }
+  // The list-directed reads of the file's values, as the model makes them.
+  FreeFormReader& values() { return m_values; }
+  // See LineSource::set_longest_line.
+  void set_longest_line(std::size_t bytes) { m_lines.set_longest_line(bytes); }
 
   // "m.dis, line 7: " for the line last handed out.
   std::string where() const;
@@ -35,6 +40,7 @@ private:
   std::string m_name;
   FileSource m_source;
   LineSource m_lines;
+  FreeFormReader m_values;
 };
 
 } // namespace tubnet

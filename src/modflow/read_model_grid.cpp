@@ -72,13 +72,10 @@ template <typename T> T little_endian(std::span<const std::byte> bytes, std::siz
   return std::bit_cast<T>(raw);
 }
 
-// A value read, scaled by the multiplier unless that is 0 or 1, as the model
-// keeps it before the shift.
-double scaled(double value, const ArrayControl& control) {
-  if (control.constant != 0.0 && control.constant != 1.0) {
-    value *= control.constant;
-  }
-  return value;
+// What the values read are multiplied by: the multiplier, unless that is 0
+// or 1, which the model leaves the values as read.
+double multiplier(const ArrayControl& control) {
+  return control.constant != 0.0 && control.constant != 1.0 ? control.constant : 1.0;
 }
 
 class GridReader {
@@ -98,6 +95,10 @@ private:
     return line;
   }
   std::string display_name(const std::string& path) const;
+  // The longest line a row or a vector of the grid needs.
+  std::size_t longest_line() const {
+    return line_for_values(std::max(m_grid.row_count, m_grid.column_count));
+  }
   void read_header();
   void read_laycbd();
   ModelArray read_vector(const std::string& what, std::int32_t count);
@@ -171,6 +172,7 @@ std::string GridReader::display_name(const std::string& path) const {
 
 ModelGrid GridReader::read() {
   read_header();
+  m_dis->set_longest_line(longest_line());
   read_laycbd();
   m_grid.column_widths = read_vector("DELR", m_grid.column_count);
   m_grid.row_heights = read_vector("DELC", m_grid.row_count);
@@ -273,15 +275,14 @@ void GridReader::read_laycbd() {
   // layer.
   const auto last = static_cast<std::size_t>(m_grid.layer_count) - 1;
   std::optional<std::size_t> bed;
-  const std::string problem = read_list_directed(
-      line, [&](std::string_view& next) { return dis.next_line(next); },
-      static_cast<std::size_t>(m_grid.layer_count),
-      [&](std::size_t k, double flag) {
-        if (flag != 0.0 && k < last && !bed) {
+  dis.values().start_read_on(line);
+  const std::string problem = read_integer_list(
+      dis.values(), static_cast<std::size_t>(m_grid.layer_count),
+      [&](std::size_t k, std::size_t, std::int32_t flag) {
+        if (flag != 0 && k < last && !bed) {
           bed = k;
         }
-      },
-      true);
+      });
   if (!problem.empty()) {
     fail(dis, problem + " (LAYCBD: one flag for each of the " +
                   std::to_string(m_grid.layer_count) + " layers)");
@@ -309,6 +310,7 @@ ModelTextFile& GridReader::text_file_of(const ArrayControl& control, const std::
   }
   if (control.source == ArrayControl::Source::open_close) {
     own = std::make_unique<ModelTextFile>(display_name(control.path));
+    own->set_longest_line(longest_line());
     return *own;
   }
   return *m_dis;
@@ -377,7 +379,8 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
   }
   const auto row_cells = static_cast<std::size_t>(columns);
   take_cells(file, what, static_cast<std::size_t>(rows) * row_cells);
-  values.make_cells(static_cast<std::size_t>(rows) * row_cells, control.shift);
+  values.make_cells(static_cast<std::size_t>(rows) * row_cells, control.shift,
+                    multiplier(control));
   const auto next_line = [&](std::string_view& line) { return file.next_line(line); };
   for (std::int32_t i = 1; i <= rows; ++i) {
     // The row as messages name it.
@@ -390,11 +393,14 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
     }
     const std::size_t start = static_cast<std::size_t>(i - 1) * row_cells;
     // A cell that the read leaves as it was keeps 0, which the shift moves.
-    const auto put = [&](std::size_t j, double value) {
-      values.cell(start + j) = scaled(value, control);
-    };
-    const std::string problem = format ? format->read(first, next_line, row_cells, put)
-                                       : read_list_directed(first, next_line, row_cells, put);
+    std::string problem;
+    if (format) {
+      problem = format->read(first, next_line, row_cells,
+                             [&](std::size_t j, double value) { values.cell(start + j) = value; });
+    } else {
+      file.values().start_read_on(first);
+      problem = read_real_list(file.values(), row_cells, values, start);
+    }
     if (!problem.empty()) {
       fail(file, problem + " (" + place() + ")");
     }
@@ -426,7 +432,7 @@ void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& contro
   const std::size_t cells =
       static_cast<std::size_t>(m_grid.row_count) * static_cast<std::size_t>(m_grid.column_count);
   take_cells(*m_dis, what, cells);
-  values.make_cells(cells, control.shift);
+  values.make_cells(cells, control.shift, multiplier(control));
   std::array<std::byte, 8 * 512> block{};
   const std::size_t per_block = block.size() / real_bytes;
   for (std::size_t done = 0; done < cells;) {
@@ -439,7 +445,7 @@ void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& contro
       const double value = real_bytes == 4
                                ? static_cast<double>(little_endian<float>(block, i * 4))
                                : little_endian<double>(block, i * 8);
-      values.cell(done + i) = scaled(value, control);
+      values.cell(done + i) = value;
     }
     done += count;
   }
@@ -496,6 +502,7 @@ ModelTextFile& GridReader::text_unit(std::int32_t unit, const std::string& what)
   std::unique_ptr<ModelTextFile>& open = m_text_units[unit];
   if (!open) {
     open = std::make_unique<ModelTextFile>(display_name(file.path));
+    open->set_longest_line(longest_line());
   }
   return *open;
 }

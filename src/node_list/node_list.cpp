@@ -106,7 +106,7 @@ bool parse_coordinate(std::string text, double& value) {
 
 class NodeListReader {
 public:
-  NodeListReader(const std::string& name, ByteSource& source) : m_lines(source) {
+  NodeListReader(const std::string& name, ByteSource& source) : m_lines(source, name) {
     m_list.name = name;
   }
 

@@ -101,7 +101,7 @@ std::string step_text(const ModelStep& step) {
 class ResultsReader {
 public:
   ResultsReader(const std::string& name, ByteSource& source, const std::optional<ModelStep>& step)
-      : m_name(name), m_lines(source), m_wanted(step) {}
+      : m_name(name), m_lines(source, name), m_wanted(step) {}
 
   CfpResults read();
 

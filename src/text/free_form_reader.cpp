@@ -11,6 +11,13 @@ void FreeFormReader::start_read() {
   m_repeats_left = 0;
 }
 
+void FreeFormReader::start_read_on(std::string_view line) {
+  start_read();
+  m_line = line;
+  m_pos = 0;
+  m_have_line = true;
+}
+
 bool FreeFormReader::values_left_on_line() const {
   if (m_ended_by_slash) {
     return false;
@@ -54,6 +61,18 @@ bool FreeFormReader::next_raw_line(std::string_view& line) {
 std::size_t FreeFormReader::take_short_decimals(float* targets, std::size_t count) {
   return take_simple_values(count, [&](const char* begin, const char* end, std::size_t index) {
     float value = 0.0f;
+    const char* const stop = read_short_decimal(begin, end, value);
+    if (stop == nullptr || (stop != end && !ends_word(*stop))) {
+      return static_cast<const char*>(nullptr);
+    }
+    targets[index] = value;
+    return stop;
+  });
+}
+
+std::size_t FreeFormReader::take_short_decimals(double* targets, std::size_t count) {
+  return take_simple_values(count, [&](const char* begin, const char* end, std::size_t index) {
+    double value = 0.0;
     const char* const stop = read_short_decimal(begin, end, value);
     if (stop == nullptr || (stop != end && !ends_word(*stop))) {
       return static_cast<const char*>(nullptr);
@@ -116,7 +135,7 @@ bool FreeFormReader::next_value(Value& value) {
     }
     m_comma_makes_empty = false;
     std::uint64_t repeat = 1;
-    scan_value(m_line, m_pos, value, repeat, m_scratch);
+    scan_value(m_line, m_pos, value, repeat, m_scratch, m_slash_ends_word);
     if (repeat > 1) {
       m_repeats_left = repeat - 1;
       m_repeated = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -22,10 +23,17 @@ namespace tubnet {
 // ends the read: it and every later value of that read come back as a slash.
 class FreeFormReader {
 public:
-  explicit FreeFormReader(LineSource& lines) : m_lines(lines) {}
+  // With `slash_ends_word`, a slash ends a word too ("12/" is 12 and then the
+  // slash), as in the list-directed reads of a Fortran program.
+  explicit FreeFormReader(LineSource& lines, bool slash_ends_word = false)
+      : m_lines(lines), m_slash_ends_word(slash_ends_word) {}
 
   // Starts a new read.
   void start_read();
+  // Starts a new read on `line`, a line already handed out by the line
+  // source (the rest of a line that a record began, or a line looked at to
+  // skip comments); it goes on with the lines after it.
+  void start_read_on(std::string_view line);
 
   // The next value of the current read; false when the text ends first.
   // The value's text stays valid until the next call.
@@ -37,6 +45,16 @@ public:
   // else, and the end of the line, is left to next_value. A quick path for
   // grid rows: the result is the same as next_value and parse_real give.
   std::size_t take_short_decimals(float* targets, std::size_t count);
+  // The same to double precision (see read_short_decimal for doubles).
+  std::size_t take_short_decimals(double* targets, std::size_t count);
+
+  // After next_value gave the first copy of a repeat `n*v` or `n*`: takes up
+  // to `most` of the copies still to come at once, and returns how many.
+  std::uint64_t take_repeated_copies(std::uint64_t most) {
+    const std::uint64_t taken = std::min(most, m_repeats_left);
+    m_repeats_left -= taken;
+    return taken;
+  }
 
   // The same for words: hands each plain word (neither quoted nor a repeat
   // nor a slash) that follows on the current line to `take(word, line)`, at
@@ -128,6 +146,7 @@ private:
   }
 
   LineSource& m_lines;
+  bool m_slash_ends_word;
   std::string_view m_line;
   std::size_t m_pos = 0;
   bool m_have_line = false;

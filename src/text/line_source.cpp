@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "text/failure.h"
+
 namespace tubnet {
 
 namespace {
@@ -35,9 +37,14 @@ const char* find_line_end(const char* begin, const char* end) {
 
 } // namespace
 
-LineSource::LineSource(ByteSource& source)
-    : m_source(source), m_buffer(std::make_unique_for_overwrite<char[]>(INITIAL_BUFFER_BYTES)),
+LineSource::LineSource(ByteSource& source, std::string name)
+    : m_source(source), m_name(std::move(name)), m_longest_line(SHORTEST_LONGEST_LINE),
+      m_buffer(std::make_unique_for_overwrite<char[]>(INITIAL_BUFFER_BYTES)),
       m_capacity(INITIAL_BUFFER_BYTES) {}
+
+void LineSource::set_longest_line(std::size_t bytes) {
+  m_longest_line = std::max(bytes, SHORTEST_LONGEST_LINE);
+}
 
 void LineSource::fill() {
   if (m_begin > 0) {
@@ -47,6 +54,11 @@ void LineSource::fill() {
     m_begin = 0;
   }
   if (m_end == m_capacity) {
+    if (m_end > m_longest_line) {
+      throw Failure(m_name + ", line " + std::to_string(m_line_number + 1) +
+                    ": the line runs on for more than " + std::to_string(m_longest_line) +
+                    " bytes, longer than any line of this file needs");
+    }
     // A line longer than the buffer: the buffer grows to hold it whole.
     auto larger = std::make_unique_for_overwrite<char[]>(m_capacity * 2);
     std::memcpy(larger.get(), m_buffer.get(), m_end);

@@ -1,21 +1,44 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "text/byte_source.h"
 
 namespace tubnet {
 
+// The longest line every text may hold, 16 MiB.
+inline constexpr std::size_t SHORTEST_LONGEST_LINE = std::size_t{16} << 20;
+
+// The longest line that a row of `values` values needs: 64 bytes a value.
+inline std::size_t line_for_values(std::int64_t values) {
+  constexpr std::int64_t BYTES_A_VALUE = 64;
+  constexpr auto MOST = static_cast<std::int64_t>(std::size_t{1} << 40);
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(values, 0, MOST / BYTES_A_VALUE) *
+                                  BYTES_A_VALUE);
+}
+
 // Splits a byte source into lines. A line ends at LF, CR LF or a CR alone
 // (as old Mac files end their lines); the last line may have no line end; a UTF-8 byte-order mark at
 // the start is skipped. Lines are handed out as views into one buffer, which
 // grows only for a line longer than it.
+//
+// A line longer than the longest a text of its kind needs is refused, so that
+// a file of endless bytes without a line end (a device, a binary file) costs
+// no more than that: every text starts with a few MiB, and a reader that
+// learns the width of its grid lets the lines grow with it.
 class LineSource {
 public:
-  explicit LineSource(ByteSource& source);
+  // `name` names the text in the failure of a line too long.
+  explicit LineSource(ByteSource& source, std::string name = {});
+
+  // Lines of up to `bytes` bytes are taken, but never fewer than
+  // SHORTEST_LONGEST_LINE.
+  void set_longest_line(std::size_t bytes);
 
   // The next line; false at the end of the text. The view stays valid until
   // the next call.
@@ -28,6 +51,8 @@ private:
   void fill();
 
   ByteSource& m_source;
+  std::string m_name;
+  std::size_t m_longest_line;
   std::unique_ptr<char[]> m_buffer; // bytes before m_end are read, the rest not yet
   std::size_t m_capacity = 0;
   std::size_t m_begin = 0;   // start of the unread bytes

@@ -205,4 +205,69 @@ NumberStatus parse_real(std::string_view text, float& value) {
   return NumberStatus::ok;
 }
 
+bool parse_real(std::string_view text, double& value, bool sign_exponent) {
+  const char* const end = text.data() + text.size();
+  double quick = 0.0;
+  if (read_short_decimal(text.data(), end, quick) == end) {
+    value = quick;
+    return true;
+  }
+  // The form checked, then spelled as std::from_chars reads it (no plus
+  // sign, the letter e) in a buffer of its own.
+  constexpr std::size_t MOST_CHARACTERS = 400;
+  char spelled[MOST_CHARACTERS + 8];
+  std::size_t length = 0;
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    if (text[pos] == '-') {
+      spelled[length++] = '-';
+    }
+    ++pos;
+  }
+  std::size_t digits = 0;
+  bool point = false;
+  for (; pos < text.size() && (is_digit(text[pos]) || (text[pos] == '.' && !point)); ++pos) {
+    point = point || text[pos] == '.';
+    digits += is_digit(text[pos]) ? 1 : 0;
+    if (length < MOST_CHARACTERS) {
+      spelled[length++] = text[pos];
+    }
+  }
+  if (digits == 0 || length == MOST_CHARACTERS) {
+    return false; // no number, or more digits than any double needs
+  }
+  if (pos < text.size()) {
+    const char marker = text[pos];
+    const bool letter = marker == 'e' || marker == 'E' || marker == 'd' || marker == 'D';
+    if (!letter && !(sign_exponent && (marker == '+' || marker == '-'))) {
+      return false;
+    }
+    pos += letter ? 1 : 0;
+    spelled[length++] = 'e';
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+      spelled[length++] = text[pos++];
+    }
+    // Leading zeros add nothing; more than six digits are beyond every double.
+    while (pos + 1 < text.size() && text[pos] == '0') {
+      ++pos;
+    }
+    if (pos == text.size() || text.size() - pos > 6) {
+      return false;
+    }
+    for (; pos < text.size(); ++pos) {
+      if (!is_digit(text[pos])) {
+        return false;
+      }
+      spelled[length++] = text[pos];
+    }
+  }
+  double result = 0.0;
+  const auto [stop, error] = std::from_chars(spelled, spelled + length, result);
+  if (error != std::errc() || stop != spelled + length || !std::isfinite(result)) {
+    return false;
+  }
+  value = result;
+  return true;
+}
+
 } // namespace tubnet

@@ -31,6 +31,44 @@ NumberStatus parse_real(std::string_view text, float& value);
 // letter E or e; the whole text, and finite.
 bool parse_double(std::string_view text, double& value);
 
+// A real to full double precision by the rules of parse_real: an optional
+// sign, digits with an optional point (at least one digit), and an optional
+// exponent of a letter E, e, D or d, an optional sign and digits; with
+// `sign_exponent`, also a sign alone and digits, as Fortran reads an
+// exponent (1.5+3). The whole text, and finite; the nearest double.
+bool parse_real(std::string_view text, double& value, bool sign_exponent = false);
+
+// The usual value of a model's array, quickly, to double precision: an
+// optional sign and at most 15 digits with an optional point. Returns the end
+// of the number at `p`, or nullptr for another shape, which parse_real then
+// decides; whatever follows is the caller's to judge. Digits and power of
+// ten are both exact doubles then, so one division rounds correctly.
+inline const char* read_short_decimal(const char* p, const char* end, double& value) {
+  constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = p != end && *p == '-';
+  p += p != end && (*p == '-' || *p == '+') ? 1 : 0;
+  std::uint64_t digits = 0;
+  std::ptrdiff_t count = 0;
+  std::ptrdiff_t decimals = 0;
+  for (; p != end && is_digit(*p) && count <= 15; ++p, ++count) {
+    digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  }
+  if (p != end && *p == '.') {
+    const char* const fraction_start = ++p;
+    for (; p != end && is_digit(*p) && count <= 15; ++p, ++count) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    decimals = p - fraction_start;
+  }
+  if (count == 0 || count > 15 || (p != end && is_digit(*p))) {
+    return nullptr;
+  }
+  const double result = static_cast<double>(digits) / POWERS_OF_TEN[decimals];
+  value = negative ? -result : result;
+  return p;
+}
+
 // The usual grid value, quickly: an optional minus and at most nine digits
 // with an optional point, nothing else, worth at most 2^24 as digits. False,
 // with `value` unchanged, for anything else, which parse_real then decides.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -78,6 +79,14 @@ void TextFileWriter::put_text(std::string_view text) {
   }
   std::memcpy(m_pos, text.data(), text.size());
   m_pos += text.size();
+}
+
+void TextFileWriter::put_shortest(float value) {
+  constexpr std::size_t LONGEST = 24; // a float's shortest text is at most 15 characters
+  if (m_limit - m_pos < static_cast<std::ptrdiff_t>(LONGEST)) {
+    flush();
+  }
+  m_pos = std::to_chars(m_pos, m_limit, value).ptr;
 }
 
 void TextFileWriter::put_field_run(const char* field, int width, std::size_t count) {

@@ -56,6 +56,8 @@ public:
     }
     put_fields(m_last_fixed_text, width, count);
   }
+  // The shortest text that reads back as `value` (see shortest_text).
+  void put_shortest(float value);
   void end_line() {
     reserve_field();
     *m_pos++ = '\r';

@@ -9,12 +9,18 @@ namespace {
 // Largest repeat count taken as one; longer digit runs make an ordinary word.
 constexpr std::size_t MAX_REPEAT_DIGITS = 18;
 
+// Whether `c` ends a word: a blank or a comma, and with `slash_ends_word` a
+// slash as well.
+bool ends_value_word(char c, bool slash_ends_word) {
+  return ends_word(c) || (slash_ends_word && c == '/');
+}
+
 void scan_word_or_quoted(std::string_view line, std::size_t& pos, Value& value,
-                         std::string& scratch) {
+                         std::string& scratch, bool slash_ends_word) {
   const char delimiter = line[pos];
   if (delimiter != '\'' && delimiter != '"') {
     const std::size_t start = pos;
-    while (pos < line.size() && !ends_word(line[pos])) {
+    while (pos < line.size() && !ends_value_word(line[pos], slash_ends_word)) {
       ++pos;
     }
     value.kind = Value::Kind::word;
@@ -60,18 +66,18 @@ void scan_word_or_quoted(std::string_view line, std::size_t& pos, Value& value,
 } // namespace
 
 void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint64_t& repeat,
-                std::string& scratch) {
+                std::string& scratch, bool slash_ends_word) {
   repeat = 1;
   const std::size_t start = pos;
   if (line[pos] == '\'' || line[pos] == '"') {
-    scan_word_or_quoted(line, pos, value, scratch);
+    scan_word_or_quoted(line, pos, value, scratch, slash_ends_word);
     return;
   }
   const char* const begin = line.data() + start;
   const char* const line_end = line.data() + line.size();
   const char* end = begin;
   bool has_star = false;
-  while (end != line_end && !ends_word(*end)) {
+  while (end != line_end && !ends_value_word(*end, slash_ends_word)) {
     has_star = has_star || *end == '*';
     ++end;
   }
@@ -86,13 +92,13 @@ void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint
     if (count > 0) {
       repeat = count;
       pos = static_cast<std::size_t>(star - line.data()) + 1;
-      if (pos >= line.size() || ends_word(line[pos])) {
+      if (pos >= line.size() || ends_value_word(line[pos], slash_ends_word)) {
         value.kind = Value::Kind::empty;
         value.text = line.substr(start, pos - start);
         value.quoted = false;
         return;
       }
-      scan_word_or_quoted(line, pos, value, scratch);
+      scan_word_or_quoted(line, pos, value, scratch, slash_ends_word);
       return;
     }
   }

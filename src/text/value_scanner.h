@@ -28,9 +28,11 @@ struct Value {
 // nor a comma nor a slash: a word, a quoted text, or a repeat `n*v` or `n*`.
 // Moves `pos` past it. For a repeat, `repeat` receives n and `value` the value
 // repeated; otherwise `repeat` is 1. A quoted text with doubled delimiters is
-// unfolded into `scratch`, which `value.text` then points into.
+// unfolded into `scratch`, which `value.text` then points into. With
+// `slash_ends_word`, a slash ends a word as a blank does, as it does in a
+// Fortran list-directed read.
 void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint64_t& repeat,
-                std::string& scratch);
+                std::string& scratch, bool slash_ends_word = false);
 
 // The first value of a piece of text, read by the rules of a line of its own:
 // false when the text holds no value at all.
