@@ -4,7 +4,6 @@
 #include <limits>
 #include <system_error>
 
-#include "report/fatal_error_report.h"
 #include "text/file_path.h"
 
 namespace tubnet {
@@ -17,7 +16,7 @@ bool should_wait_for_enter(int exit_status, bool error_file, const ConsoleFacts&
 void show_outcome(std::ostream& console, const std::filesystem::path& folder,
                   const std::string& error_message) {
   if (!error_message.empty()) {
-    console << ERROR_FILE_NAME << ": " << error_message << '\n';
+    console << error_message << '\n';
   }
   std::error_code error;
   std::filesystem::path full = std::filesystem::absolute(folder, error).lexically_normal();

@@ -27,8 +27,9 @@ ConsoleFacts read_console_facts();
 // redirection.
 bool should_wait_for_enter(int exit_status, bool error_file, const ConsoleFacts& facts);
 
-// What a window of the program's own shows before it waits: the error
-// file's message, if one was written, and the full name of `folder`.
+// What a window of the program's own shows before it waits: the line that
+// tells what the error file says, if one was written, and the full name of
+// `folder`.
 void show_outcome(std::ostream& console, const std::filesystem::path& folder,
                   const std::string& error_message);
 

@@ -33,7 +33,7 @@ int run_in_folder(ByteSource& input, const std::filesystem::path& folder,
     write_fatal_error(file, inconsistency);
     commit_files({&file});
     if (error_message != nullptr) {
-      *error_message = describe_inconsistency(inconsistency);
+      *error_message = std::string(ERROR_FILE_NAME) + ": " + describe_inconsistency(inconsistency);
     }
   }
   return 0;

@@ -18,7 +18,8 @@ void run_stages(ModelState& model, ByteSource& input, const std::string& listing
 // the error file there. Returns the exit status: 0 after a normal end and
 // after the error file; 1 after a failure of reading, writing or memory,
 // which is reported as one line on `console`. When the error file is
-// written, `error_message`, if given, gets its message in one line.
+// written, `error_message`, if given, gets its name and message in one line,
+// e.g. "TUBNET_ERROR.LST: NODE HEIGHT NOT WITHIN LAYERS, CHECK NODE 9".
 int run_tubnet(const std::filesystem::path& folder, std::ostream& console,
                std::string* error_message = nullptr);
 

@@ -41,7 +41,8 @@ TEST(ConsoleWindow, ShowsTheErrorFileAndTheFullFolder) {
   testing::ScopedWorkFolder folder;
   std::filesystem::create_directory("Höhle");
   std::ostringstream console;
-  show_outcome(console, path_of("Höhle"), "NODE HEIGHT NOT WITHIN LAYERS, CHECK NODE 9");
+  show_outcome(console, path_of("Höhle"),
+               "TUBNET_ERROR.LST: NODE HEIGHT NOT WITHIN LAYERS, CHECK NODE 9");
   EXPECT_EQ(console.str(), "TUBNET_ERROR.LST: NODE HEIGHT NOT WITHIN LAYERS, CHECK NODE 9\n"
                            "Folder: " +
                                name_of(std::filesystem::current_path() / path_of("Höhle")) + "\n");
