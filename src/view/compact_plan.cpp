@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "text/shortest_text.h"
-#include "view/network_picture.h"
+#include "view/layer_colours.h"
 
 namespace tubnet {
 

@@ -3,7 +3,7 @@
 #include "results/match_results.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"
-#include "view/network_picture.h"
+#include "view/layer_colours.h"
 
 namespace tubnet {
 
@@ -20,6 +20,12 @@ void put_scalars(TextFileWriter& file, const char* name, const char* type, std::
   for (std::int32_t i = 1; i <= count; ++i) {
     file.put_line(text(i));
   }
+}
+
+// The centre of the cell of index `index` (row or column, from 1) in cells
+// from the grid's edge: index - 0.5, as a text.
+std::string centre(std::int32_t index) {
+  return std::to_string(static_cast<std::int64_t>(index) - 1) + ".5";
 }
 
 // A value that the model did not print, in a file of numbers.

@@ -5,7 +5,7 @@
 #include "model/model_state.h"
 #include "results/cfp_results.h"
 #include "text/text_file_writer.h"
-#include "view/network_picture.h"
+#include "view/layer_colours.h"
 #include "view/plan_geometry.h"
 
 namespace tubnet {

@@ -3,7 +3,7 @@
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
 #include "text/text_file_writer.h"
-#include "view/network_picture.h"
+#include "view/layer_colours.h"
 
 namespace tubnet {
 

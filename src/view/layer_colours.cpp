@@ -1,12 +1,8 @@
-#include "view/network_picture.h"
+#include "view/layer_colours.h"
 
 #include <array>
 
 namespace tubnet {
-
-std::string centre(std::int32_t index) {
-  return std::to_string(static_cast<std::int64_t>(index) - 1) + ".5";
-}
 
 std::size_t layer_colour_slot(std::int32_t layer) {
   if (layer < 1 || layer == LAYER_OUTSIDE) {

@@ -9,10 +9,6 @@
 
 namespace tubnet {
 
-// The centre of the cell of index `index` (row or column, from 1) in cells
-// from the grid's edge: index - 0.5, as a text.
-std::string centre(std::int32_t index);
-
 // The colour of the nodes of `layer`: ten colours that stay apart for most
 // eyes, repeated beyond ten layers; black for a node outside the layers.
 const char* layer_colour(std::int32_t layer);

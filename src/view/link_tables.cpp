@@ -1,0 +1,52 @@
+#include "view/page_writer.h"
+
+#include "results/match_results.h"
+#include "view/page_text.h"
+
+namespace tubnet {
+
+void PageWriter::put_links_table(std::int32_t plane) {
+  if (plane >= m_model.plane_count) {
+    return;
+  }
+  std::int64_t links = 0;
+  const std::vector<std::int32_t>& links_down = m_links_down[static_cast<std::size_t>(plane)];
+  for (const std::int32_t t : links_down) {
+    if (links == MOST_LINKS_LISTED) {
+      break;
+    }
+    const TubeRow& link = tube(t);
+    if (links == 0) {
+      line("<table><caption>Links to node plane " + std::to_string(plane + 1) +
+           "</caption><tr><th>tube</th><th>node in plane " + std::to_string(plane) +
+           "</th><th>node in plane " + std::to_string(plane + 1) +
+           "</th><th>row</th><th>column</th>" +
+           (m_results != nullptr ? "<th>flow (down: +)</th><th>regime</th><th>Reynolds</th>"
+                                 : "") +
+           "</tr>");
+    }
+    ++links;
+    std::string values;
+    if (m_results != nullptr) {
+      const TubeResult& result = m_results->tubes[static_cast<std::size_t>(link[0] - 1)];
+      const std::optional<double> flow = flow_along_tube(m_model, *m_results, link[0]);
+      values = "<td>" + (flow ? shortest_text(*flow) : listed_text(result.flow)) + "</td><td>" +
+               (result.turbulent ? "turbulent" : "laminar") + "</td><td>" +
+               escaped(listed_text(result.reynolds)) + "</td>";
+    }
+    line("<tr><td>" + std::to_string(link[0]) + "</td><td>" + std::to_string(link[1]) +
+         "</td><td>" + std::to_string(link[2]) + "</td><td>" + std::to_string(node(link[1])[MR]) +
+         "</td><td>" + std::to_string(node(link[1])[MC]) + "</td>" + values + "</tr>");
+  }
+  if (links == 0) {
+    line("<p>No links to node plane " + std::to_string(plane + 1) + ".</p>");
+  } else {
+    line("</table>");
+  }
+  if (links_down.size() > static_cast<std::size_t>(links)) {
+    line("<p>The first " + std::to_string(links) + " of " + std::to_string(links_down.size()) +
+         " links are listed; the tube list of TUBNET_CONTROL.LST holds them all.</p>");
+  }
+}
+
+} // namespace tubnet

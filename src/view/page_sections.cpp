@@ -1,0 +1,203 @@
+#include "view/page_writer.h"
+
+#include <algorithm>
+
+#include "model/input_file.h"
+#include "view/offender_facts.h"
+#include "view/page_style.h"
+#include "view/page_text.h"
+
+namespace tubnet {
+
+void PageWriter::sort_tubes() {
+  const auto planes = static_cast<std::size_t>(std::max(m_model.plane_count, 0)) + 1;
+  m_plane_tubes.assign(planes, {});
+  m_links_down.assign(planes, {});
+  for (std::int32_t t = 1; t <= m_model.tube_count; ++t) {
+    const std::int32_t begin = m_plane_of(tube(t)[1]);
+    const std::int32_t end = m_plane_of(tube(t)[2]);
+    if (begin == end) {
+      m_plane_tubes[static_cast<std::size_t>(begin)].push_back(t);
+    } else if (end == begin + 1) {
+      m_links_down[static_cast<std::size_t>(begin)].push_back(t);
+    }
+  }
+}
+
+void PageWriter::put_head() {
+  line("<!DOCTYPE html>");
+  line("<html lang=\"en\">");
+  line("<head>");
+  line("<meta charset=\"utf-8\"/>");
+  line("<title>TUBNET network view</title>");
+  put("<style>\n");
+  put(PAGE_STYLE);
+  line("</style>");
+  // In CDATA, so that the page stays well-formed XML.
+  put("<script>//<![CDATA[\n");
+  put(PAGE_SCRIPT);
+  line("//]]></script>");
+  line("</head>");
+  line("<body>");
+}
+
+void PageWriter::put_summary() {
+  line(std::string("<h1>Conduit network of ") + INPUT_FILE_NAME + "</h1>");
+  line("<p>Rows " + std::to_string(m_model.row_count) + ", columns " +
+       std::to_string(m_model.column_count) + ", layers " + std::to_string(m_model.layer_count) +
+       ", node planes " + std::to_string(m_model.plane_count) + ": " +
+       counted(m_model.node_count, "node") + ", " + counted(m_model.tube_count, "tube") + ".</p>");
+  if (m_inconsistency) {
+    line("<div class=\"error\"><p><strong>The input is inconsistent; tubnet writes "
+         "TUBNET_ERROR.LST for it:</strong></p><p>" +
+         escaped(describe_inconsistency(*m_inconsistency)) + "</p>");
+    put_offender_facts(m_file, m_model, m_plane_of, *m_inconsistency);
+    line("<p>The plans below show the whole network as far as the input describes it, for the "
+         "drawing only; the node or cell concerned is drawn large in red.</p></div>");
+  }
+  if (!m_titles) {
+    line("<p>More than " + std::to_string(MOST_NODES_WITH_TITLES) +
+         " nodes: nodes and tubes carry no hover titles, so that the page stays quick to "
+         "open.</p>");
+  }
+  if (static_cast<std::int64_t>(m_model.row_count) * m_model.column_count > MOST_CELLS_DRAWN) {
+    line("<p>More than " + std::to_string(MOST_CELLS_DRAWN) +
+         " cells a plane: the grid is drawn by its outline only.</p>");
+  }
+}
+
+void PageWriter::put_results_summary() {
+  const CfpResults& results = *m_results;
+  std::int64_t turbulent = 0;
+  for (const TubeResult& tube : results.tubes) {
+    turbulent += tube.turbulent ? 1 : 0;
+  }
+  const auto laminar = static_cast<std::int64_t>(results.tubes.size()) - turbulent;
+  std::string budget = "budget discrepancy of the step: ";
+  budget += results.model_discrepancy ? escaped(*results.model_discrepancy) + " % of the model's flow"
+                                      : std::string("the listing holds no model budget for it");
+  if (results.conduit_discrepancy) {
+    budget += ", " + escaped(*results.conduit_discrepancy) + " % of the conduits' own";
+  }
+  std::int64_t without_flow = 0;
+  for (const TubeResult& tube : results.tubes) {
+    without_flow += tube.no_flow ? 1 : 0;
+  }
+  const std::string no_flow =
+      without_flow > 0 ? ", " + counted(without_flow, "tube") + " without flow (dashed)" : "";
+  line("<p><strong>Results of " + escaped(results.listing) + ", stress period " +
+       std::to_string(results.step.first) + ", time step " + std::to_string(results.step.second) +
+       ":</strong> " + counted(laminar, "laminar tube") + ", " +
+       counted(turbulent, "turbulent tube") + no_flow + "; " + budget + ".</p>");
+  // The flow through each fixed head: a spring's discharge.
+  std::string fixed;
+  for (std::size_t i = 0; i < results.nodes.size(); ++i) {
+    const NodeResult& node = results.nodes[i];
+    if (node.fixed && node.fixed_flow) {
+      fixed += std::string(fixed.empty() ? "" : "; ") + "node " + std::to_string(i + 1) +
+               " at head " + escaped(listed_text(node.head)) + ": " +
+               escaped(listed_text(*node.fixed_flow));
+    }
+  }
+  if (!fixed.empty()) {
+    line("<p><strong>Flow through the fixed heads</strong> (QFIX, negative where water leaves "
+         "the network): " + fixed + ".</p>");
+  }
+}
+
+void PageWriter::put_results_legend() {
+  const CfpResults& results = *m_results;
+  const std::string unit = results.length_unit.empty() ? "length units" : escaped(results.length_unit);
+  std::string stops;
+  for (int i = 0; i <= 8; ++i) {
+    stops += "<stop offset=\"" + shortest_text(i / 8.0) + "\" stop-color=\"" +
+             HeadScale::colour_at(i / 8.0) + "\"/>";
+  }
+  line("<p class=\"legend\">Conduit head (" + unit + "): " + shortest_text(m_heads->low()) +
+       " <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"14\" "
+       "style=\"display: inline; vertical-align: middle\"><defs><linearGradient id=\"heads\">" +
+       stops + "</linearGradient></defs><rect width=\"200\" height=\"14\" "
+       "fill=\"url(#heads)\"/></svg> " + shortest_text(m_heads->high()) + "</p>");
+  line(std::string("<p class=\"legend\"><span><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                   "width=\"30\" height=\"10\" style=\"display: inline\"><path d=\"M0 5H30\" "
+                   "stroke=\"") + LAMINAR_COLOUR + "\" stroke-width=\"3\"/></svg> laminar tube</span>"
+       "<span><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" "
+       "style=\"display: inline\"><path d=\"M0 5H30\" stroke=\"" + TURBULENT_COLOUR +
+       "\" stroke-width=\"3\"/></svg> turbulent tube</span><span>the wider a tube, the larger its "
+       "flow (largest " + shortest_text(m_flows->largest()) + "); the arrow points the way the water "
+       "flows</span></p>");
+  line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
+       "columns and rows. A ring marks a node joined to a node of another plane, a square a "
+       "node marked C. Turn the mouse wheel over a plan to enlarge it, drag to move it, "
+       "double-click to see it whole; point at a node or tube for its values.</p>");
+}
+
+void PageWriter::put_warnings() {
+  if (m_warnings.empty()) {
+    return;
+  }
+  line("<div class=\"warnings\"><p><strong>" +
+       counted(static_cast<std::int64_t>(m_warnings.size()), "warning") +
+       ":</strong> tubnet accepts the input, but this looks like a mistake. An orange mark on "
+       "the plans shows each place.</p><ul>");
+  for (const Warning& warning : m_warnings) {
+    line("<li>" + escaped(warning.text) + "</li>");
+  }
+  line("</ul></div>");
+}
+
+void PageWriter::put_legend() {
+  put("<p class=\"legend\">");
+  for (std::int32_t k = 1; k <= m_model.layer_count && k <= 100; ++k) {
+    put(std::string("<span><span class=\"swatch\" style=\"background: ") + layer_colour(k) +
+        "\"></span>layer " + std::to_string(k) + "</span>");
+  }
+  if (m_model.layer_count > 100) {
+    put("<span>... colours repeat every " + std::to_string(LAYER_COLOUR_COUNT) +
+        " layers</span>");
+  }
+  put(std::string("<span><span class=\"swatch\" style=\"background: ") +
+      layer_colour(LAYER_OUTSIDE) + "\"></span>outside the layers</span>");
+  line("</p>");
+  line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
+       "columns and rows. A ring marks a node joined to a node of another plane, a square a "
+       "node marked C for such a link, joined or not. Turn the mouse wheel over a plan to "
+       "enlarge it, drag to move it, double-click to see it whole.</p>");
+}
+
+void PageWriter::write() {
+  put_head();
+  put_summary();
+  if (m_results != nullptr) {
+    put_results_summary();
+  }
+  put_warnings();
+  if (m_results != nullptr) {
+    put_results_legend();
+  } else {
+    put_legend();
+  }
+  // Before the reader creates the grids (an inconsistency in the layer line)
+  // there is no plane to draw.
+  if (!m_model.node_table.empty()) {
+    if (m_geometry == nullptr) {
+      // Planes without cells take a label line each in the input: one line
+      // here says all there is to say of them.
+      line("<p>The grid has no cells, so no node plane holds a node.</p>");
+    } else {
+      sort_tubes();
+      for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
+        put_plane(p);
+        put_links_table(p);
+      }
+    }
+  }
+  line("</body>");
+  line("</html>");
+}
+
+void write_view_page(TextFileWriter& file, const PageContent& content) {
+  PageWriter(file, content).write();
+}
+
+} // namespace tubnet

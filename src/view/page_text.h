@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "results/cfp_results.h"
+
+namespace tubnet {
+
+// The texts and small shapes of the page, each written the one way the page
+// writes it.
+
+// "1 node", "2 nodes".
+std::string counted(std::int64_t count, const std::string& noun);
+
+// A number of the listing, or what stands for one the model did not print.
+std::string listed_text(const ListedNumber& number);
+
+// A text for the page, in XML: the five special characters escaped, and
+// control characters and bytes that are no UTF-8 (from a file name or a
+// listing) shown as '?', so that the page stays well-formed.
+std::string escaped(std::string_view text);
+
+// The step of the numbers along an edge: every cell, or every 2, 5, 10, 20,
+// 50, ... cells, the smallest that leaves `needed` pixels between two.
+std::int32_t label_step(double cell_pixels, double needed);
+
+// A circle as a part of a path: two half arcs.
+std::string circle_path(double cx, double cy, double r);
+
+// A length of 1, 2 or 5 times a power of ten, about `target`.
+double nice_length(double target);
+
+} // namespace tubnet

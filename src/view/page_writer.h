@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/shortest_text.h"
+#include "text/text_file_writer.h"
+#include "view/results_drawing.h"
+#include "view/view_page.h"
+
+namespace tubnet {
+
+inline constexpr const char* WARNING_COLOUR = "#ff8c00";
+inline constexpr double LARGEST_SIDE_PIXELS = 1000.0;
+inline constexpr double LARGEST_CELL_PIXELS = 60.0;
+// Text on the plans, in pixels, and the cell size from which a node's number
+// is written beside it.
+inline constexpr double LABEL_PIXELS = 10.0;
+inline constexpr double NODE_NUMBER_PIXELS = 9.0;
+inline constexpr double NUMBERED_CELL_PIXELS = 20.0;
+// A links table longer than this would make the page slow to open.
+inline constexpr std::int64_t MOST_LINKS_LISTED = 10'000;
+
+// Writes the page: write_view_page's work, in the parts of the page. Its
+// members are defined by what they draw: the page's sections
+// (page_sections.cpp), the plan's frame of cells, numbers and marks
+// (plan_frame.cpp), the network on a plan (plan_network.cpp) and the links
+// tables (link_tables.cpp).
+class PageWriter {
+public:
+  explicit PageWriter(TextFileWriter& file, const PageContent& content)
+      : m_file(file), m_model(content.model), m_plane_of(content.plane_of),
+        m_geometry(content.geometry), m_inconsistency(content.inconsistency),
+        m_warnings(content.warnings), m_results(content.results),
+        m_titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {
+    if (m_results != nullptr) {
+      m_heads.emplace(*m_results);
+      m_flows.emplace(*m_results);
+    }
+  }
+
+  void write();
+
+private:
+  void put(std::string_view text) { m_file.put_text(text); }
+  void line(std::string_view text) { m_file.put_line(text); }
+  void put_head();
+  void put_summary();
+  void put_warnings();
+  void put_legend();
+  void put_results_summary();
+  void put_results_legend();
+  // The hover texts' values of a node and a tube, from the results.
+  std::string node_values(std::int32_t n) const;
+  std::string tube_values(std::int32_t t) const;
+  void sort_tubes();
+  void put_plane(std::int32_t plane);
+  void put_grid(double scale);
+  void put_edge_numbers(double scale);
+  void put_scale_bar(double scale);
+  void put_links_table(std::int32_t plane);
+  void put_offender(std::int32_t plane, double dot_radius, double scale);
+  void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
+  // What every plan draws over its network, and the plan's end.
+  void end_plan(std::int32_t plane, double dot_radius, double scale) {
+    put_warning_marks(plane, dot_radius, scale);
+    if (m_inconsistency) {
+      put_offender(plane, dot_radius, scale);
+    }
+    line("</svg>");
+  }
+  // The tubes of a plane as wide as their flows, turbulent ones in their
+  // colour, each with an arrow the way the water flows.
+  void put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
+                        double dot_radius);
+  void put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
+                       const std::vector<std::int32_t>& plane_tubes, double dot_radius);
+  std::string x_of(std::int32_t column) const { return shortest_text(m_geometry->column_centre(column)); }
+  // A line from one node's cell centre to another's, as a part of a path.
+  std::string segment(const NodeRow& from, const NodeRow& to) const {
+    std::string path = "M";
+    path += x_of(from[MC]);
+    path += ' ';
+    path += y_of(from[MR]);
+    path += 'L';
+    path += x_of(to[MC]);
+    path += ' ';
+    path += y_of(to[MR]);
+    return path;
+  }
+  std::string y_of(std::int32_t row) const { return shortest_text(m_geometry->row_centre(row)); }
+  const TubeRow& tube(std::int32_t t) const {
+    return m_model.tube_table[static_cast<std::size_t>(t)];
+  }
+  const NodeRow& node(std::int32_t n) const {
+    return m_model.node_table[static_cast<std::size_t>(n)];
+  }
+
+  TextFileWriter& m_file;
+  const ModelState& m_model;
+  const PlaneOfNode& m_plane_of;
+  const PlanGeometry* m_geometry;
+  const std::optional<InputInconsistency>& m_inconsistency;
+  const std::vector<Warning>& m_warnings;
+  const CfpResults* m_results;
+  std::optional<HeadScale> m_heads;
+  std::optional<FlowScale> m_flows;
+  bool m_titles;
+  // Per plane: the tubes within it, and the links to the plane below it.
+  std::vector<std::vector<std::int32_t>> m_plane_tubes;
+  std::vector<std::vector<std::int32_t>> m_links_down;
+};
+
+} // namespace tubnet

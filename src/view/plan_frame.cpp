@@ -1,0 +1,127 @@
+#include "view/page_writer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "view/layer_colours.h"
+#include "view/offender_facts.h"
+#include "view/page_text.h"
+
+namespace tubnet {
+
+void PageWriter::put_grid(double scale) {
+  const PlanGeometry& g = *m_geometry;
+  const std::string width = shortest_text(g.width());
+  const std::string height = shortest_text(g.height());
+  // Every cell line, or the outline of a large grid.
+  if (static_cast<std::int64_t>(m_model.row_count) * m_model.column_count <= MOST_CELLS_DRAWN) {
+    put("<path fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"1\" "
+        "vector-effect=\"non-scaling-stroke\" d=\"");
+    const std::string row_line_end = "H" + width;
+    const std::string column_line_end = "V" + height;
+    for (const double y : g.row_edges) {
+      put("M0 ");
+      put(shortest_text(y));
+      put(row_line_end);
+    }
+    for (const double x : g.column_edges) {
+      put("M");
+      put(shortest_text(x));
+      put(" 0");
+      put(column_line_end);
+    }
+    line("\"/>");
+  }
+  line("<rect x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height +
+       "\" fill=\"none\" stroke=\"#606060\" stroke-width=\"1\" "
+       "vector-effect=\"non-scaling-stroke\"/>");
+  put_edge_numbers(scale);
+}
+
+void PageWriter::put_edge_numbers(double scale) {
+  const PlanGeometry& g = *m_geometry;
+  const double cell_pixels = g.smallest_cell() * scale;
+  const double font = LABEL_PIXELS / scale;
+  const std::string size = shortest_text(font);
+  const auto digits = static_cast<double>(digit_count(m_model.column_count));
+  const std::int32_t column_step = label_step(cell_pixels, digits * 6.5 + 6.0);
+  const std::int32_t row_step = label_step(cell_pixels, 13.0);
+  const auto shown = [](std::int32_t index, std::int32_t step) {
+    return index % step == 0 || (index == 1 && step >= 10);
+  };
+  put("<g class=\"axis\" font-size=\"" + size + "\" fill=\"#404040\">");
+  const std::string column_y = shortest_text(-font * 0.4);
+  for (std::int32_t j = 1; j <= m_model.column_count; ++j) {
+    if (shown(j, column_step)) {
+      put("<text x=\"" + x_of(j) + "\" y=\"" + column_y + "\" text-anchor=\"middle\">" +
+          std::to_string(j) + "</text>");
+    }
+  }
+  const std::string row_x = shortest_text(-font * 0.5);
+  for (std::int32_t i = 1; i <= m_model.row_count; ++i) {
+    if (shown(i, row_step)) {
+      put("<text x=\"" + row_x + "\" y=\"" + shortest_text(g.row_centre(i) + font * 0.35) +
+          "\" text-anchor=\"end\">" + std::to_string(i) + "</text>");
+    }
+  }
+  line("</g>");
+}
+
+void PageWriter::put_scale_bar(double scale) {
+  const PlanGeometry& g = *m_geometry;
+  const double length = nice_length(150.0 / scale);
+  const double y = g.height() + 18.0 / scale;
+  const double font = LABEL_PIXELS / scale;
+  line("<g class=\"scale-bar\"><path d=\"M0 " + shortest_text(y) + "H" + shortest_text(length) +
+       "\" stroke=\"#000000\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/><text x=\"" +
+       shortest_text(length + font * 0.5) + "\" y=\"" + shortest_text(y + font * 0.35) + "\" font-size=\"" +
+       shortest_text(font) + "\">" + shortest_text(length) + " " + escaped(g.unit) + "</text></g>");
+}
+
+void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scale) {
+  const InputInconsistency& error = *m_inconsistency;
+  const double radius = std::max(dot_radius * 3.0, 10.0 / scale);
+  const auto mark = [&](std::int32_t row, std::int32_t column, const std::string& title) {
+    put("<circle cx=\"" + x_of(column) + "\" cy=\"" + y_of(row) + "\" r=\"" + shortest_text(radius) +
+        "\" fill=\"none\" stroke=\"" + OFFENDER_COLOUR +
+        "\" stroke-width=\"4\" vector-effect=\"non-scaling-stroke\"><title>" + escaped(title) +
+        "</title></circle>");
+    line("");
+  };
+  const bool cell_inside = error.value1 >= 1 && error.value1 <= m_model.row_count &&
+                           error.value2 >= 1 && error.value2 <= m_model.column_count;
+  if (error.layout == LAYOUT_CELL && cell_inside &&
+      (plane == error.value3 || plane == error.value3 - 1)) {
+    mark(error.value1, error.value2, describe_inconsistency(error));
+  }
+  if (error.layout == LAYOUT_NODE && error.value1 >= 1 && error.value1 <= m_model.node_count) {
+    if (m_plane_of(error.value1) == plane) {
+      mark(node(error.value1)[MR], node(error.value1)[MC], describe_inconsistency(error));
+    }
+  }
+}
+
+void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double scale) {
+  const double radius = std::max(dot_radius * 2.2, 7.0 / scale);
+  for (const Warning& warning : m_warnings) {
+    if (warning.row < 1 || warning.row > m_model.row_count || warning.column > m_model.column_count ||
+        (warning.plane != 0 && warning.plane != plane)) {
+      continue;
+    }
+    if (warning.column < 1) { // a whole row
+      const double top = m_geometry->row_edges[static_cast<std::size_t>(warning.row - 1)];
+      const double bottom = m_geometry->row_edges[static_cast<std::size_t>(warning.row)];
+      put("<rect x=\"0\" y=\"" + shortest_text(top) + "\" width=\"" + shortest_text(m_geometry->width()) +
+          "\" height=\"" + shortest_text(bottom - top) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+          "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
+    } else {
+      put("<circle cx=\"" + x_of(warning.column) + "\" cy=\"" + y_of(warning.row) + "\" r=\"" +
+          shortest_text(radius) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+          "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
+    }
+    put("<title>" + escaped(warning.text) + "</title>");
+    line(warning.column < 1 ? "</rect>" : "</circle>");
+  }
+}
+
+} // namespace tubnet

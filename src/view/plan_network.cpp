@@ -1,0 +1,278 @@
+#include "view/page_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "results/match_results.h"
+#include "text/fields.h"
+#include "view/compact_plan.h"
+#include "view/layer_colours.h"
+#include "view/page_text.h"
+
+namespace tubnet {
+
+void PageWriter::put_plane(std::int32_t plane) {
+  const PlanGeometry& g = *m_geometry;
+  const std::int32_t first = m_plane_of.first_node(plane);
+  const std::int32_t end = m_plane_of.end_node(plane);
+  const std::vector<std::int32_t>& plane_tubes = m_plane_tubes[static_cast<std::size_t>(plane)];
+  line("<h2>Node plane " + std::to_string(plane) + ": " + counted(end - first, "node") + ", " +
+       counted(static_cast<std::int64_t>(plane_tubes.size()), "tube") + "</h2>");
+  const bool compact = end - first > MOST_NODES_DRAWN_ONE_BY_ONE ||
+                       plane_tubes.size() > MOST_TUBES_DRAWN_ONE_BY_ONE;
+  if (compact) {
+    line("<p>More than " + std::to_string(MOST_NODES_DRAWN_ONE_BY_ONE) + " nodes or " +
+         std::to_string(MOST_TUBES_DRAWN_ONE_BY_ONE) +
+         " tubes: the plan draws them compactly, so that the page stays quick to open: each "
+         "node a square of its layer's colour, joined into a bar where nodes of one colour lie "
+         "side by side in a row; no rings for the links to other planes.</p>");
+  }
+  // Pixels a unit of the plan: the longer side at most LARGEST_SIDE_PIXELS,
+  // the largest cell at most LARGEST_CELL_PIXELS.
+  const double scale = std::min(LARGEST_CELL_PIXELS / g.largest_cell(),
+                                LARGEST_SIDE_PIXELS / std::max(g.width(), g.height()));
+  const double dot_radius = std::max(0.25 * g.smallest_cell(), 2.5 / scale);
+  // Room for the numbers along the top and left edges, and the scale bar.
+  const double top = 16.0 / scale;
+  const double left = (static_cast<double>(digit_count(m_model.row_count)) * 6.5 + 10.0) / scale;
+  const double bottom = (g.in_model_units ? 30.0 : 4.0) / scale;
+  const double right = 4.0 / scale;
+  const double box_width = g.width() + left + right;
+  const double box_height = g.height() + top + bottom;
+  put("<svg class=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + shortest_text(-left) + " " +
+      shortest_text(-top) + " " + shortest_text(box_width) + " " + shortest_text(box_height) + "\" width=\"" +
+      shortest_text(std::round(box_width * scale)) + "\" height=\"" +
+      shortest_text(std::round(box_height * scale)) + "\" data-rows=\"" +
+      std::to_string(m_model.row_count) + "\" data-columns=\"" +
+      std::to_string(m_model.column_count) + "\" data-smallest-cell=\"" +
+      shortest_text(g.smallest_cell()) + "\"");
+  if (g.in_model_units) {
+    const auto list = [](const std::vector<double>& edges) {
+      std::string text;
+      for (const double edge : edges) {
+        if (!text.empty()) {
+          text += ' ';
+        }
+        text += shortest_text(edge);
+      }
+      return text;
+    };
+    put(" data-column-edges=\"" + list(g.column_edges) + "\" data-row-edges=\"" +
+        list(g.row_edges) + "\"");
+  }
+  line(">");
+  put_grid(scale);
+  if (g.in_model_units) {
+    put_scale_bar(scale);
+  }
+  if (compact) {
+    put_compact_plan(m_file, m_model, g, first, end, plane_tubes);
+    end_plan(plane, dot_radius, scale);
+    return;
+  }
+  // Nodes and tubes are drawn as a few paths, not as an element each, which
+  // a browser draws many times faster; their hover texts go into a list
+  // beside the plan that the page's script shows.
+  const double tube_width = std::min(0.15 * g.smallest_cell(), 2.0 / scale);
+  if (m_results == nullptr) {
+    std::string tubes_path;
+    for (const std::int32_t t : plane_tubes) {
+      const NodeRow& begin = node(tube(t)[1]);
+      const NodeRow& end_node = node(tube(t)[2]);
+      tubes_path += segment(begin, end_node);
+    }
+    if (!tubes_path.empty()) {
+      line("<path fill=\"none\" stroke=\"#303030\" stroke-width=\"" + shortest_text(tube_width) +
+           "\" d=\"" + tubes_path + "\"/>");
+    }
+  } else {
+    put_result_tubes(plane_tubes, tube_width, dot_radius);
+  }
+  // A ring round each node joined to another plane, a square round each node
+  // marked C.
+  std::vector<bool> linked(static_cast<std::size_t>(std::max(end - first, 0)), false);
+  for (const std::int32_t below : {plane - 1, plane}) {
+    for (const std::int32_t t : m_links_down[static_cast<std::size_t>(std::max(below, 0))]) {
+      for (const std::int32_t n : {tube(t)[1], tube(t)[2]}) {
+        if (n >= first && n < end) {
+          linked[static_cast<std::size_t>(n - first)] = true;
+        }
+      }
+    }
+  }
+  std::string rings;
+  std::string squares;
+  std::array<std::string, LAYER_COLOUR_COUNT + 1> dots;
+  std::array<const char*, LAYER_COLOUR_COUNT + 1> colours{};
+  std::array<std::string, HEAD_COLOUR_STEPS + 1> head_dots; // the last: heads not printed
+  std::string numbers;
+  const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
+  const std::string number_size = shortest_text(NODE_NUMBER_PIXELS / scale);
+  const std::string square_side = shortest_text(dot_radius * 3.4);
+  for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
+    const NodeRow& row = node(n);
+    const double cx = g.column_centre(row[MC]);
+    const double cy = g.row_centre(row[MR]);
+    if (m_model.connection_marks(row[MR], row[MC], plane)) {
+      squares += 'M';
+      squares += shortest_text(cx - dot_radius * 1.7);
+      squares += ' ';
+      squares += shortest_text(cy - dot_radius * 1.7);
+      squares += 'h' + square_side + 'v' + square_side + "h-" + square_side + 'z';
+    }
+    if (linked[static_cast<std::size_t>(n - first)]) {
+      rings += circle_path(cx, cy, dot_radius * 1.6);
+    }
+    if (m_results != nullptr) {
+      const std::optional<double>& head = m_results->nodes[static_cast<std::size_t>(n - 1)].head.value;
+      const std::size_t step = head ? static_cast<std::size_t>(m_heads->step_of(*head)) : HEAD_COLOUR_STEPS;
+      head_dots[step] += circle_path(cx, cy, dot_radius);
+    } else {
+      const std::size_t slot = layer_colour_slot(row[ML]);
+      colours[slot] = layer_colour(row[ML]);
+      dots[slot] += circle_path(cx, cy, dot_radius);
+    }
+    if (numbered) {
+      numbers += "<text class=\"n\" x=\"" + shortest_text(cx + dot_radius * 1.2) + "\" y=\"" +
+                 shortest_text(cy - dot_radius * 1.2) + "\">" + std::to_string(n) + "</text>";
+    }
+  }
+  if (!squares.empty()) {
+    line("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" "
+         "vector-effect=\"non-scaling-stroke\" d=\"" + squares + "\"/>");
+  }
+  if (!rings.empty()) {
+    line("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\" "
+         "vector-effect=\"non-scaling-stroke\" d=\"" + rings + "\"/>");
+  }
+  for (std::size_t slot = 0; slot < dots.size(); ++slot) {
+    if (!dots[slot].empty()) {
+      line(std::string("<path fill=\"") + colours[slot] + "\" d=\"" + dots[slot] + "\"/>");
+    }
+  }
+  for (std::size_t step = 0; step < head_dots.size(); ++step) {
+    if (!head_dots[step].empty()) {
+      line("<path fill=\"" +
+           (step == HEAD_COLOUR_STEPS ? std::string(UNPRINTED_COLOUR)
+                                      : HeadScale::colour_of_step(static_cast<int>(step))) +
+           "\" stroke=\"#000000\" stroke-width=\"0.5\" vector-effect=\"non-scaling-stroke\" d=\"" +
+           head_dots[step] + "\"/>");
+    }
+  }
+  if (!numbers.empty()) {
+    line("<g font-size=\"" + number_size + "\">" + numbers + "</g>");
+  }
+  end_plan(plane, dot_radius, scale);
+  if (m_titles) {
+    put_hover_texts(plane, first, end, plane_tubes, dot_radius);
+  }
+}
+
+std::string PageWriter::node_values(std::int32_t n) const {
+  const NodeResult& result = m_results->nodes[static_cast<std::size_t>(n - 1)];
+  std::string values = ", conduit head " + listed_text(result.head) +
+                       (result.fixed ? " (fixed)" : "") + ", matrix head " +
+                       listed_text(result.matrix_head);
+  if (result.fixed_flow) {
+    values += ", flow through the fixed head " + listed_text(*result.fixed_flow);
+  }
+  return values;
+}
+
+std::string PageWriter::tube_values(std::int32_t t) const {
+  const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
+  const std::string regime = std::string(result.turbulent ? "turbulent" : "laminar") +
+                             ", Reynolds " + listed_text(result.reynolds);
+  const std::optional<double> along = flow_along_tube(m_model, *m_results, t);
+  if (!along) {
+    return ", flow " + listed_text(result.flow) + ", " + regime;
+  }
+  const TubeRow& row = tube(t);
+  std::string flow = result.flow.text;
+  if (!flow.empty() && flow.front() == '-') {
+    flow.erase(0, 1);
+  }
+  const std::string direction = *along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
+                                : *along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
+                                               : std::string("no flow");
+  return ", flow " + flow + " (" + direction + "), " + regime;
+}
+
+void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
+                                  double dot_radius) {
+  // A path for each width class and regime, one of arrows for each regime,
+  // and one of the tubes without flow.
+  std::array<std::array<std::string, FLOW_WIDTH_CLASSES>, 2> lines;
+  std::array<std::string, 2> arrows;
+  std::string without_flow;
+  for (const std::int32_t t : plane_tubes) {
+    const NodeRow& begin = node(tube(t)[1]);
+    const NodeRow& end_node = node(tube(t)[2]);
+    const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
+    if (result.no_flow) {
+      without_flow += segment(begin, end_node);
+      continue;
+    }
+    const double along = flow_along_tube(m_model, *m_results, t).value_or(0.0);
+    const std::size_t regime = result.turbulent ? 1 : 0;
+    lines[regime][static_cast<std::size_t>(m_flows->class_of(along))] += segment(begin, end_node);
+    if (along != 0.0) {
+      double x1 = m_geometry->column_centre(begin[MC]);
+      double y1 = m_geometry->row_centre(begin[MR]);
+      double x2 = m_geometry->column_centre(end_node[MC]);
+      double y2 = m_geometry->row_centre(end_node[MR]);
+      if (along < 0.0) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+      }
+      arrows[regime] += arrow_path(x1, y1, x2, y2, dot_radius * 1.4);
+    }
+  }
+  for (std::size_t regime = 0; regime < 2; ++regime) {
+    const char* const colour = regime == 1 ? TURBULENT_COLOUR : LAMINAR_COLOUR;
+    for (int width_class = 0; width_class < FLOW_WIDTH_CLASSES; ++width_class) {
+      const std::string& path = lines[regime][static_cast<std::size_t>(width_class)];
+      if (!path.empty()) {
+        line(std::string("<path fill=\"none\" stroke=\"") + colour + "\" stroke-width=\"" +
+             shortest_text(FlowScale::width(width_class, thinnest)) + "\" d=\"" + path + "\"/>");
+      }
+    }
+    if (!arrows[regime].empty()) {
+      line(std::string("<path fill=\"") + colour + "\" d=\"" + arrows[regime] + "\"/>");
+    }
+  }
+  if (!without_flow.empty()) {
+    line(std::string("<path fill=\"none\" stroke=\"") + LAMINAR_COLOUR + "\" stroke-width=\"" +
+         shortest_text(thinnest) + "\" stroke-dasharray=\"" + shortest_text(thinnest * 3) +
+         "\" d=\"" + without_flow + "\"/>");
+  }
+}
+
+void PageWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
+                                 const std::vector<std::int32_t>& plane_tubes, double dot_radius) {
+  // A line a node ("x y r|text") or tube ("x1 y1 x2 y2|text").
+  line("<script type=\"text/plain\" class=\"hover\" data-plane=\"" + std::to_string(plane) +
+       "\">");
+  const std::string radius = shortest_text(dot_radius);
+  for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
+    const NodeRow& row = node(n);
+    const bool inside = row[ML] >= 1 && row[ML] <= m_model.layer_count;
+    line(x_of(row[MC]) + " " + y_of(row[MR]) + " " + radius + "|node " + std::to_string(n) +
+         ", row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) + ", " +
+         (inside ? "layer " + std::to_string(row[ML]) : std::string("outside the layers")) +
+         ", elevation " + fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
+         (m_results != nullptr ? node_values(n) : std::string()));
+  }
+  for (const std::int32_t t : plane_tubes) {
+    const NodeRow& begin = node(tube(t)[1]);
+    const NodeRow& end_node = node(tube(t)[2]);
+    line(x_of(begin[MC]) + " " + y_of(begin[MR]) + " " + x_of(end_node[MC]) + " " +
+         y_of(end_node[MR]) + "|tube " + std::to_string(tube(t)[0]) + ": node " +
+         std::to_string(tube(t)[1]) + " - node " + std::to_string(tube(t)[2]) +
+         (m_results != nullptr ? tube_values(t) : std::string()));
+  }
+  line("</script>");
+}
+
+} // namespace tubnet
