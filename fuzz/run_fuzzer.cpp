@@ -35,7 +35,7 @@ namespace {
 
 // The tube column that `node` keeps for `other`, or 0 when it lists no such neighbour.
 std::int32_t tube_to(const tubnet::NodeRow& node, std::int32_t other) {
-  for (int column = tubnet::NB1; column < tubnet::NB1 + tubnet::NEIGHBOUR_COLUMNS; ++column) {
+  for (std::size_t column = tubnet::NB1; column < tubnet::NB1 + tubnet::NEIGHBOUR_COLUMNS; ++column) {
     if (node[column] == other) {
       return node[column + (tubnet::TB1 - tubnet::NB1)];
     }

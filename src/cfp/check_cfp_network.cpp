@@ -51,7 +51,7 @@ std::optional<std::string> check_tubes_listed_twice(const ModelState& model) {
   std::vector<Listing> listings(static_cast<std::size_t>(model.tube_count) + 1);
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
     const NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
-    for (int column = TB1; column < TB1 + NEIGHBOUR_COLUMNS; ++column) {
+    for (std::size_t column = TB1; column < TB1 + NEIGHBOUR_COLUMNS; ++column) {
       const std::int32_t tube = node[column];
       if (tube < 1 || tube > model.tube_count) {
         continue;

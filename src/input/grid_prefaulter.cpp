@@ -23,7 +23,7 @@ GridPrefaulter::GridPrefaulter(ModelState& model) {
   m_blocks[LOWER_SURFACES] = std::as_writable_bytes(model.layer_surfaces.cells_from(2));
   m_blocks[PLANE_ELEVATIONS] = std::as_writable_bytes(model.plane_elevations.cells_from(1));
   std::size_t start = 0;
-  for (int block = 0; block < BLOCK_COUNT; ++block) {
+  for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
     m_block_starts[block] = start;
     start += m_blocks[block].size();
   }
@@ -90,7 +90,7 @@ bool GridPrefaulter::wait_for_room(std::size_t position, const std::stop_token& 
 }
 
 void GridPrefaulter::touch_blocks(const std::stop_token& stop) {
-  for (int block = 0; block < BLOCK_COUNT; ++block) {
+  for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
     const std::span<std::byte> bytes = m_blocks[block];
     const std::size_t start = m_block_starts[block];
     // A byte at the block's start, one a page further on each time, and its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,13 +23,13 @@ inline constexpr float NO_NODE = -999.0f;
 inline constexpr std::int32_t LAYER_OUTSIDE = 999;
 
 // Columns of a node_table row, as indices into it.
-inline constexpr int NO = 0;   // node number, equal to the row
-inline constexpr int MC = 1;   // model column
-inline constexpr int MR = 2;   // model row
-inline constexpr int ML = 3;   // model layer, or LAYER_OUTSIDE
-inline constexpr int NB1 = 4;  // NB1 to NB6: neighbour nodes, 0 = none
-inline constexpr int TB1 = 10; // TB1 to TB6: tube to the neighbour six columns left
-inline constexpr int NEIGHBOUR_COLUMNS = 6;
+inline constexpr std::size_t NO = 0;   // node number, equal to the row
+inline constexpr std::size_t MC = 1;   // model column
+inline constexpr std::size_t MR = 2;   // model row
+inline constexpr std::size_t ML = 3;   // model layer, or LAYER_OUTSIDE
+inline constexpr std::size_t NB1 = 4;  // NB1 to NB6: neighbour nodes, 0 = none
+inline constexpr std::size_t TB1 = 10; // TB1 to TB6: tube to the neighbour six columns left
+inline constexpr std::size_t NEIGHBOUR_COLUMNS = 6;
 
 using NodeRow = std::array<std::int32_t, 16>;
 using NodeElevationRow = std::array<float, 2>; // node number as a real; elevation

@@ -7,7 +7,7 @@ namespace {
 // Puts `tube` into the tube column of `other` in `node`'s row, unless an
 // earlier tube row joining the two has put its number there already.
 void record_tube(NodeRow& node, std::int32_t other, std::int32_t tube) {
-  for (int column = NB1; column < NB1 + NEIGHBOUR_COLUMNS && node[column] > 0; ++column) {
+  for (std::size_t column = NB1; column < NB1 + NEIGHBOUR_COLUMNS && node[column] > 0; ++column) {
     if (node[column] == other && node[column + (TB1 - NB1)] == 0) {
       node[column + (TB1 - NB1)] = tube;
     }

@@ -18,7 +18,7 @@ void link_in_plane_neighbours(ModelState& model, std::int32_t& tube_counter) {
         const std::pair<std::int32_t, std::int32_t> positions[] = {
             {i - 1, j}, {i, j + 1}, {i + 1, j}, {i, j - 1}};
         NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
-        int next_column = NB1;
+        std::size_t next_column = NB1;
         for (const auto& [r, c] : positions) {
           if (r < 1 || r > rows || c < 1 || c > columns) {
             continue;

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* MISSING_CONNECTION = "MISSING NODE PLANE CONNECTION, CHECK CELL";
 
 void add_neighbour(NodeRow& node, std::int32_t neighbour) {
-  for (int column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
+  for (std::size_t column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
     if (node[column] == 0) {
       node[column] = neighbour;
       return;

@@ -21,7 +21,7 @@ using NeighbourTubes = std::vector<std::pair<std::int32_t, std::int32_t>>; // ne
 // row of the node table or of the listing's echo of it.
 template <typename Row> NeighbourTubes tubes_of(const Row& row) {
   NeighbourTubes tubes;
-  for (int column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
+  for (std::size_t column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
     if (row[static_cast<std::size_t>(column)] > 0) {
       tubes.emplace_back(row[static_cast<std::size_t>(column)],
                          row[static_cast<std::size_t>(column + TB1 - NB1)]);
@@ -60,7 +60,7 @@ std::optional<std::string> echo_mismatch(const ModelState& model, const NetworkE
     if (!echo.nodes.empty()) {
       const auto& echoed = echo.nodes[static_cast<std::size_t>(n - 1)];
       bool same_cell = true;
-      for (const int column : {MC, MR, ML}) {
+      for (const std::size_t column : {MC, MR, ML}) {
         const std::int32_t value = echoed[static_cast<std::size_t>(column)];
         same_cell = same_cell && (value < 0 || value == row[static_cast<std::size_t>(column)]);
       }

@@ -84,7 +84,7 @@ bool LineSource::next_line(std::string_view& line) {
   }
   for (;;) {
     const char* data = m_buffer.get();
-    const std::size_t stop = find_line_end(data + m_scanned, data + m_end) - data;
+    const auto stop = static_cast<std::size_t>(find_line_end(data + m_scanned, data + m_end) - data);
     if (stop == m_end) {
       if (!m_at_end) {
         m_scanned = m_end;

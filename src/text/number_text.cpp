@@ -228,7 +228,7 @@ bool parse_real(std::string_view text, double& value, bool sign_exponent) {
   bool point = false;
   for (; pos < text.size() && (is_digit(text[pos]) || (text[pos] == '.' && !point)); ++pos) {
     point = point || text[pos] == '.';
-    digits += is_digit(text[pos]) ? 1 : 0;
+    digits += is_digit(text[pos]) ? 1U : 0U;
     if (length < MOST_CHARACTERS) {
       spelled[length++] = text[pos];
     }

@@ -64,7 +64,7 @@ private:
 std::array<std::int32_t, 2> plane_links(const ModelState& model, std::int32_t node) {
   std::array<std::int32_t, 2> links{};
   const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
-  for (int column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
+  for (std::size_t column = NB1; column < NB1 + NEIGHBOUR_COLUMNS; ++column) {
     const std::int32_t other = row[column];
     if (other < 1) {
       continue;

@@ -10,6 +10,11 @@
 namespace tubnet {
 namespace {
 
+// Element `index` of `items`, counted from 1 as rows, columns and planes are.
+template <typename Items> auto& at(Items& items, int index) {
+  return items[static_cast<std::size_t>(index - 1)];
+}
+
 // Grids of several shapes, the rows' ends on and off the 64-cell words, with
 // nodes at random: every way of reading a number must give what a grid of
 // numbers gives.
@@ -40,16 +45,16 @@ TEST(NodeGrid, ReadsAsAGridOfNumbers) {
         for (int j = 1; j <= shape.columns; ++j) {
           if (static_cast<int>(random() % 100) < shape.percent) {
             ASSERT_EQ(grid.add_node(i, j, p), ++n);
-            numbers[p - 1][i - 1][j - 1] = n;
+            at(at(at(numbers, p), i), j) = n;
           }
         }
       }
     }
     const std::string where = std::to_string(shape.rows) + "x" + std::to_string(shape.columns);
     for (int p = 1; p <= shape.planes; ++p) {
-      EXPECT_EQ(grid.nodes_before_plane(p), first_of_plane[p - 1]) << where;
+      EXPECT_EQ(grid.nodes_before_plane(p), at(first_of_plane, p)) << where;
       for (int i = 1; i <= shape.rows; ++i) {
-        const std::vector<std::int32_t>& row = numbers[p - 1][i - 1];
+        const std::vector<std::int32_t>& row = at(at(numbers, p), i);
         std::vector<std::int32_t> from_nodes(row.size());
         grid.for_each_node(i, p, [&](std::int32_t j, std::int32_t node) {
           from_nodes[static_cast<std::size_t>(j - 1)] = node;

@@ -85,7 +85,7 @@ void link_by_searching(ModelState& model, std::int32_t& counter) {
           if (m < 1) {
             continue;
           }
-          model.node_table[static_cast<std::size_t>(n)][next++] = m;
+          model.node_table[static_cast<std::size_t>(n)][static_cast<std::size_t>(next++)] = m;
           bool found = false;
           for (std::int32_t t = 1; t <= counter && !found; ++t) {
             const TubeRow& tube = model.tube_table[static_cast<std::size_t>(t)];
