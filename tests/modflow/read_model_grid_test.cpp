@@ -211,6 +211,12 @@ TEST(ReadModelGrid, ReadsEveryArrayForm) {
        {{"m.dis", crcrlf(dis("INTERNAL 1.0 (2F10.2) 2\n    100.00    101.50\n    102.00\n"
                              "     99.00     98.25\n     97.00\nCONSTANT 50\n"))}},
        top, flat},
+      // TL goes back over the first field and TR on past it and the x; the
+      // third value of a row is on a line of its own.
+      {"a format that moves left and right along the line",
+       {{"m.dis", dis("INTERNAL 1.0 '(F5.1,TL5,TR6,F5.1)' 2\n100.0x101.5\n102.0\n"
+                      "099.0x98.25\n 97.0\nCONSTANT 50\n")}},
+       top, flat},
       {"null values and a slash leave zeros",
        {{"m.dis", dis("INTERNAL\n100 , , 102\n99 /\nCONSTANT 50\n")}},
        {100, 0, 102, 99, 0, 0}, flat},
