@@ -114,7 +114,9 @@ void write_companion_files(const tubnet::ModelState& model,
   vtk.commit();
   std::filesystem::remove(tubnet::NETWORK_VTK_FILE_NAME);
   if (!tubnet::check_cfp_network(model)) {
-    tubnet::write_cfp_file(tubnet::CFP_FILE_NAME, model, tubnet::CfpParameters{});
+    tubnet::TextFileWriter cfp(tubnet::CFP_FILE_NAME);
+    tubnet::write_cfp_file(cfp, model, tubnet::CfpParameters{});
+    cfp.commit();
     std::filesystem::remove(tubnet::CFP_FILE_NAME);
   }
 }

@@ -1,5 +1,7 @@
 #include "modflow/list_directed.h"
 
+#include <algorithm>
+
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 
@@ -42,10 +44,23 @@ std::string read_list(FreeFormReader& reader, std::size_t count, Quick quick, Ta
 
 std::string read_real_list(FreeFormReader& reader, std::size_t count, ModelArray& array,
                            std::size_t first) {
-  double* const cells = &array.cell(first);
+  // The quick path takes values a few thousand at a time, so that cells are
+  // kept only as values come.
+  constexpr std::size_t VALUES_AT_ONCE = 4096;
   return read_list(
       reader, count,
-      [&](std::size_t done) { return reader.take_short_decimals(cells + done, count - done); },
+      [&](std::size_t done) {
+        const std::size_t before = done;
+        for (;;) {
+          const std::size_t most = std::min(count - done, VALUES_AT_ONCE);
+          const std::size_t taken =
+              reader.take_short_decimals(array.cells_for(first + done, most), most);
+          done += taken;
+          if (taken < most || done == count) {
+            return done - before;
+          }
+        }
+      },
       [&](std::size_t index, std::size_t copies, const Value& value) {
         double number = 0.0;
         if (value.quoted || !parse_real(value.text, number, true)) {

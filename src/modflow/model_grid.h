@@ -7,29 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "model/grid.h"
 
 namespace tubnet {
 
 // Values of a model array as the model read them: one value for all its
-// cells, or a value for each. The cells are taken from the system when the
-// array's reading starts, but as address space only: memory comes into use
-// as values are read, so a file that declares a huge grid and ends early
-// costs nothing. A value that the file repeats for many cells (`n*v`) is
-// kept as one run, so that memory follows the bytes read there too.
+// cells, or a value for each. Memory follows the values read, not the cells
+// declared: the cells are kept as far as values have reached them (a cell
+// beyond is 0.0 as read), and a value that the file repeats for many cells
+// (`n*v`) is kept as one run.
 class ModelArray {
 public:
   void make_constant(double value) {
     m_constant = true;
     m_value = value;
-    m_cells.reset();
+    m_cells = {};
+    m_runs.clear();
   }
   // `count` cells, all 0.0 as read, each multiplied by `factor` and then
-  // moved by `shift` as it is read out: a cell that no value reaches needs
-  // no memory.
+  // moved by `shift` as it is read out.
   void make_cells(std::size_t count, double shift, double factor = 1.0) {
     m_constant = false;
-    m_cells = allocate_zero_cells<double>(count);
+    m_cells = {};
     m_count = count;
     m_value = shift;
     m_factor = factor;
@@ -42,18 +40,27 @@ public:
     if (m_constant) {
       return m_value;
     }
-    const double read = m_runs.empty() ? m_cells[index] : read_value(index);
-    return read * m_factor + m_value;
+    return read_value(index) * m_factor + m_value;
   }
   // Where cell `index` keeps its value as read.
-  double& cell(std::size_t index) { return m_cells[index]; }
+  double& cell(std::size_t index) { return cells_for(index, 1)[0]; }
+  // Where the `count` cells from `first` keep their values as read, side by
+  // side; cells not kept yet are kept from now on, 0.0.
+  double* cells_for(std::size_t first, std::size_t count) {
+    if (m_cells.size() < first + count) {
+      // Doubling keeps the growth linear in the cells read.
+      m_cells.reserve(std::max(first + count, 2 * m_cells.size()));
+      m_cells.resize(first + count, 0.0);
+    }
+    return &m_cells[first];
+  }
   // `count` cells from `first` of one value as read: a run of its own when
   // long. Runs come in the order of their cells.
   void fill(std::size_t first, std::size_t count, double value) {
     if (count >= LONG_RUN) {
       m_runs.push_back(Run{first, count, value});
     } else {
-      std::fill_n(&m_cells[first], count, value);
+      std::fill_n(cells_for(first, count), count, value);
     }
   }
 
@@ -67,18 +74,21 @@ private:
   };
   // The value of cell `index` as read, from its run or its cell.
   double read_value(std::size_t index) const {
-    const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), index,
-                                        [](std::size_t i, const Run& run) { return i < run.first; });
-    if (after != m_runs.begin() && index < (after - 1)->first + (after - 1)->count) {
-      return (after - 1)->value;
+    if (!m_runs.empty()) {
+      const auto after =
+          std::upper_bound(m_runs.begin(), m_runs.end(), index,
+                           [](std::size_t i, const Run& run) { return i < run.first; });
+      if (after != m_runs.begin() && index < (after - 1)->first + (after - 1)->count) {
+        return (after - 1)->value;
+      }
     }
-    return m_cells[index];
+    return index < m_cells.size() ? m_cells[index] : 0.0;
   }
 
   bool m_constant = true;
   double m_value = 0.0; // the value of a constant array, or the shift of the others
   double m_factor = 1.0;
-  ZeroCells<double> m_cells;
+  std::vector<double> m_cells; // as far as values have reached
   std::size_t m_count = 0;
   std::vector<Run> m_runs;
 };
