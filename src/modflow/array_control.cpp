@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "modflow/fortran_number.h"
+#include "modflow/fortran_field.h"
 #include "modflow/record_words.h"
 #include "text/letter_case.h"
+#include "text/number_text.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {
@@ -30,7 +31,7 @@ std::string fixed_field(std::string_view line, std::size_t first, std::size_t wi
 std::string parse_fixed_record(std::string_view line, ArrayControl& control) {
   const std::string locat = fixed_field(line, 1, 10);
   std::int32_t unit = 0;
-  if (!locat.empty() && !parse_fortran_integer(locat, unit)) {
+  if (!locat.empty() && parse_integer(locat, unit) != NumberStatus::ok) {
     return "the record is neither a keyword record nor a fixed-column record: columns 1 to 10 "
            "hold " +
            quote_text(locat) + ", not a unit number";
@@ -89,7 +90,7 @@ std::string parse_array_control(std::string_view line, ArrayControl& control) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     if (upper_case(words[i]) == "SHIFT") {
       double shift = 0.0;
-      if (i + 1 == words.size() || !parse_fortran_real(words[i + 1], shift)) {
+      if (i + 1 == words.size() || !parse_real(words[i + 1], shift, true)) {
         return "SHIFT must be followed by a number";
       }
       control.shift += shift;
@@ -101,7 +102,7 @@ std::string parse_array_control(std::string_view line, ArrayControl& control) {
   std::size_t next = 0;
   if (keyword == "CONSTANT") {
     control.source = ArrayControl::Source::constant;
-    if (rest.empty() || !parse_fortran_real(rest[0], control.constant)) {
+    if (rest.empty() || !parse_real(rest[0], control.constant, true)) {
       return rest.empty() ? "CONSTANT needs its value"
                           : "CONSTANT needs its value, not " + quote_text(rest[0]);
     }
@@ -109,7 +110,7 @@ std::string parse_array_control(std::string_view line, ArrayControl& control) {
   }
   if (keyword == "EXTERNAL") {
     control.source = ArrayControl::Source::external;
-    if (rest.empty() || !parse_fortran_integer(rest[0], control.unit)) {
+    if (rest.empty() || parse_integer(rest[0], control.unit) != NumberStatus::ok) {
       return rest.empty() ? "EXTERNAL needs a unit number"
                           : "EXTERNAL needs a unit number, not " + quote_text(rest[0]);
     }
@@ -126,7 +127,7 @@ std::string parse_array_control(std::string_view line, ArrayControl& control) {
   }
   // [multiplier] [format] [print flag]: a word that is not a number is the
   // format, and the multiplier is then 1.
-  if (next < rest.size() && parse_fortran_real(rest[next], control.constant)) {
+  if (next < rest.size() && parse_real(rest[next], control.constant, true)) {
     ++next;
   }
   if (next < rest.size()) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "modflow/fortran_number.h"
+#include "modflow/fortran_field.h"
 #include "text/characters.h"
 #include "text/quoted_text.h"
 

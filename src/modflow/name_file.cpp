@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "modflow/fortran_number.h"
 #include "modflow/model_text_file.h"
 #include "modflow/record_words.h"
 #include "text/failure.h"
 #include "text/letter_case.h"
+#include "text/number_text.h"
 #include "text/quoted_text.h"
 
 namespace tubnet {
@@ -28,7 +28,7 @@ NameFile read_name_file(const std::string& path) {
       throw Failure(file.where() + "a line of the name file needs a file type, a unit number "
                                    "and a file name");
     }
-    if (!parse_fortran_integer(words[1], unit)) {
+    if (parse_integer(words[1], unit) != NumberStatus::ok) {
       throw Failure(file.where() + quote_text(words[1]) + " is not a unit number");
     }
     names.units.insert(unit);

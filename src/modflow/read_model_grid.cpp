@@ -18,7 +18,6 @@
 
 #include "modflow/array_control.h"
 #include "modflow/fortran_format.h"
-#include "modflow/fortran_number.h"
 #include "modflow/list_directed.h"
 #include "modflow/model_text_file.h"
 #include "modflow/name_file.h"
@@ -27,6 +26,7 @@
 #include "text/failure.h"
 #include "text/file_path.h"
 #include "text/letter_case.h"
+#include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/shortest_text.h"
 
@@ -148,7 +148,7 @@ bool looks_like_dis_file(const std::string& path) {
   }
   const std::vector<std::string> words = record_words(line);
   double number = 0.0;
-  return !words.empty() && parse_fortran_real(words[0], number);
+  return !words.empty() && parse_real(words[0], number, true);
 }
 
 GridReader::GridReader(const std::string& path) {
@@ -206,7 +206,7 @@ void GridReader::read_header() {
   }
   std::int32_t counts[4] = {};
   for (int i = 0; i < 4; ++i) {
-    if (!parse_fortran_integer(words[static_cast<std::size_t>(i)], counts[i])) {
+    if (parse_integer(words[static_cast<std::size_t>(i)], counts[i]) != NumberStatus::ok) {
       fail(dis, quote_text(words[static_cast<std::size_t>(i)]) + " is not an integer (" +
                     names[i] + ")");
     }
@@ -228,7 +228,7 @@ void GridReader::read_header() {
   }
   const std::string length_unit = upper_case(words[5]);
   std::int32_t unit_number = -1;
-  parse_fortran_integer(words[5], unit_number);
+  parse_integer(words[5], unit_number);
   if (unit_number == 1 || length_unit == "FOOT" || length_unit == "FEET") {
     m_grid.length_unit = "feet";
   } else if (unit_number == 2 || length_unit == "METER" || length_unit == "METERS") {
@@ -239,11 +239,11 @@ void GridReader::read_header() {
   // The origin: x, y and a rotation, then keywords in any order.
   std::size_t next = 6;
   double x = 0.0;
-  if (next < words.size() && parse_fortran_real(words[next], x)) {
+  if (next < words.size() && parse_real(words[next], x, true)) {
     GridOrigin origin;
     origin.x = x;
-    if (next + 2 >= words.size() || !parse_fortran_real(words[next + 1], origin.y) ||
-        !parse_fortran_real(words[next + 2], origin.rotation)) {
+    if (next + 2 >= words.size() || !parse_real(words[next + 1], origin.y, true) ||
+        !parse_real(words[next + 2], origin.rotation, true)) {
       fail(dis, "the grid's origin needs three numbers after LENUNI: x, y and the rotation");
     }
     next += 3;

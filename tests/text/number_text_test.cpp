@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -262,6 +263,67 @@ TEST(ReadShortDecimal, StopsAtTheWordEndWhateverBytesFollow) {
         << text;
     ASSERT_EQ(std::bit_cast<std::uint32_t>(followed), std::bit_cast<std::uint32_t>(reference))
         << text;
+  }
+}
+
+} // namespace
+} // namespace tubnet
+
+namespace tubnet {
+namespace {
+
+// The model's reals to full precision: the forms its files hold, each the
+// nearest double, and a sign alone as an exponent only where asked for.
+TEST(ParseRealDouble, ReadsTheFormsOfAModelsFiles) {
+  const struct {
+    const char* text;
+    bool sign_exponent;
+    std::optional<double> value;
+  } cases[] = {
+      {"120", false, 120.0},         {"122.", false, 122.0},     {"+124.5", false, 124.5},
+      {"-0.1", false, -0.1},         {".5", false, 0.5},         {"1.18e2", false, 118.0},
+      {"1.27D2", false, 127.0},      {"6.0d-1", false, 0.6},     {"1.5+3", true, 1500.0},
+      {"1.5-3", true, 0.0015},       {"1.5+3", false, std::nullopt},
+      {"12345678901234567", false, 12345678901234567.0},
+      {"0.1234567890123456789", false, 0.1234567890123456789},
+      {"1e", false, std::nullopt},   {"e5", false, std::nullopt}, {".", false, std::nullopt},
+      {"1e999", false, std::nullopt}, {"12a", false, std::nullopt}, {"", false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = -7.0;
+    const bool read = parse_real(c.text, value, c.sign_exponent);
+    EXPECT_EQ(read, c.value.has_value());
+    if (c.value) {
+      EXPECT_EQ(value, *c.value);
+    }
+  }
+}
+
+// The quick path rounds as the full reading does.
+TEST(ParseRealDouble, QuickDecimalsRoundAsTheFullReading) {
+  std::uint64_t state = 7;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const std::uint64_t digits = (state >> 11) % 1'000'000'000'000'000ULL;
+    const int decimals = static_cast<int>((state >> 3) % 16);
+    const std::string written = std::to_string(digits);
+    const std::size_t point =
+        written.size() > static_cast<std::size_t>(decimals)
+            ? written.size() - static_cast<std::size_t>(decimals)
+            : 0;
+    std::string text = written.substr(0, point);
+    if (decimals > 0) {
+      text += '.';
+    }
+    text += written.substr(point);
+    double quick = 0.0;
+    ASSERT_EQ(read_short_decimal(text.data(), text.data() + text.size(), quick),
+              text.data() + text.size())
+        << text;
+    double full = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), full);
+    ASSERT_EQ(quick, full) << text;
   }
 }
 
