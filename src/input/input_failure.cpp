@@ -7,8 +7,7 @@ namespace tubnet {
 
 void fail_on_input_text(std::int64_t line, std::string_view text, std::string_view problem,
                         std::string_view place, std::string_view hint) {
-  std::string message = INPUT_FILE_NAME;
-  message += ", line " + std::to_string(line) + ": " + quote_text(text) + " ";
+  std::string message = Failure::where(INPUT_FILE_NAME, line) + quote_text(text) + " ";
   message += problem;
   message += " (";
   message += place;

@@ -19,8 +19,7 @@ void read_integer_from_text(std::string_view text, std::int64_t line_number, std
   std::string scratch;
   Value value;
   if (!first_value_of_text(text, value, scratch)) {
-    throw Failure(std::string(INPUT_FILE_NAME) + ", line " + std::to_string(line_number) +
-                  ": the layer line holds no " + what);
+    throw Failure(INPUT_FILE_NAME, line_number, std::string("the layer line holds no ") + what);
   }
   if (value.kind != Value::Kind::word) {
     return;

@@ -10,6 +10,7 @@
 #include "input/input_failure.h"
 #include "input/parse_layer_line.h"
 #include "model/input_inconsistency.h"
+#include "text/failure.h"
 #include "text/free_form_reader.h"
 #include "text/line_source.h"
 #include "text/number_text.h"
@@ -87,9 +88,9 @@ private:
     if (!in_grid) {
       return {};
     }
-    const std::string file = std::string(INPUT_FILE_NAME) + ", ";
+    const auto where = [](std::int64_t at) { return Failure::where(INPUT_FILE_NAME, at); };
     if (m_row_went_on && line != m_row_first_line) {
-      return file + "line " + std::to_string(m_row_first_line) + ": " + m_place.read_unit() +
+      return where(m_row_first_line) + m_place.read_unit() +
              " starts here with " + std::to_string(m_row_values_on_first_line) + " of its " +
              std::to_string(m_model.column_count) +
              " values and goes on to the next line; is a value missing here?";
@@ -99,10 +100,10 @@ private:
     }
     const RowEndNote& note = *m_first_short_row;
     if (note.first_line != 0) {
-      return file + "line " + std::to_string(note.first_line) + ": " +
-             describe_row_gone_on(note, m_model.column_count) + "; is a value missing there?";
+      return where(note.first_line) + describe_row_gone_on(note, m_model.column_count) +
+             "; is a value missing there?";
     }
-    return file + "line " + std::to_string(note.line) + ": " + describe_row(note) +
+    return where(note.line) + describe_row(note) +
            " ends before this line does; a decimal comma or a missing value shifts every later "
            "row";
   }

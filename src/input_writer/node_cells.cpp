@@ -13,7 +13,7 @@ namespace tubnet {
 std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid& grid,
                                           const GridPlacement& placement) {
   const auto where = [&](const ListedNode& node) {
-    return list.name + ", line " + std::to_string(node.line) + ": ";
+    return Failure::where(list.name, node.line);
   };
   std::optional<CellLocator> locator;
   if (list.by_position) {

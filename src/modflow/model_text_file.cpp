@@ -1,5 +1,7 @@
 #include "modflow/model_text_file.h"
 
+#include "text/failure.h"
+
 namespace tubnet {
 
 ModelTextFile::ModelTextFile(const std::string& path)
@@ -19,7 +21,7 @@ bool ModelTextFile::next_data_line(std::string_view& line) {
 }
 
 std::string ModelTextFile::where() const {
-  return m_name + ", line " + std::to_string(line_number()) + ": ";
+  return Failure::where(m_name, line_number());
 }
 
 } // namespace tubnet

@@ -123,8 +123,7 @@ public:
 
 private:
   [[noreturn]] void fail(const std::string& problem) const {
-    throw Failure(m_list.name + ", line " + std::to_string(m_lines.line_number()) + ": " +
-                  problem);
+    throw Failure(m_list.name, m_lines.line_number(), problem);
   }
   void read_header();
   void read_row(std::string_view line);

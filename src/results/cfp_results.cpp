@@ -107,7 +107,7 @@ public:
 
 private:
   [[noreturn]] void fail(const std::string& problem) const {
-    throw Failure(m_name + ", line " + std::to_string(m_lines.line_number()) + ": " + problem);
+    throw Failure(m_name, m_lines.line_number(), problem);
   }
   // A row that is not the one expected next, with what the line holds.
   [[noreturn]] void fail_order(const char* rows, std::int32_t expected,

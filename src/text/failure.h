@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,14 @@ namespace tubnet {
 class Failure : public std::runtime_error {
 public:
   explicit Failure(const std::string& message) : std::runtime_error(message) {}
+  // "m.dis, line 7: <problem>", of line `line` of the file `file`.
+  Failure(const std::string& file, std::int64_t line, const std::string& problem)
+      : std::runtime_error(where(file, line) + problem) {}
+
+  // "m.dis, line 7: ", how a message names a line of a file.
+  static std::string where(const std::string& file, std::int64_t line) {
+    return file + ", line " + std::to_string(line) + ": ";
+  }
 };
 
 } // namespace tubnet

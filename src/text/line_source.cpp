@@ -55,9 +55,9 @@ void LineSource::fill() {
   }
   if (m_end == m_capacity) {
     if (m_end > m_longest_line) {
-      throw Failure(m_name + ", line " + std::to_string(m_line_number + 1) +
-                    ": the line runs on for more than " + std::to_string(m_longest_line) +
-                    " bytes, longer than any line of this file needs");
+      throw Failure(m_name, m_line_number + 1,
+                    "the line runs on for more than " + std::to_string(m_longest_line) +
+                        " bytes, longer than any line of this file needs");
     }
     // A line longer than the buffer: the buffer grows to hold it whole.
     auto larger = std::make_unique_for_overwrite<char[]>(m_capacity * 2);
