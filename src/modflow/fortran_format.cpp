@@ -9,17 +9,60 @@
 
 namespace tubnet {
 
-namespace {
-
-class FormatParser {
+// Reads a format's text, item by item: a recursive descent over its groups.
+class FortranFormat::Parser {
 public:
-  explicit FormatParser(std::string_view text) : m_text(text) {}
+  // `text` without its blanks, which mean nothing in a format.
+  explicit Parser(std::string_view text) : m_text(text) {}
+
+  // The format, or nullopt with problem() saying why not.
+  std::optional<FortranFormat> parse() {
+    FortranFormat format;
+    if (!take('(')) {
+      return fail("does not start with a parenthesis");
+    }
+    if (!parse_list(format.m_items)) {
+      return std::nullopt;
+    }
+    if (!at_end()) {
+      return fail("goes on after its closing parenthesis");
+    }
+    if (!m_has_number) {
+      return fail("has no number field");
+    }
+    for (std::size_t i = 0; i < format.m_items.size(); ++i) {
+      if (format.m_items[i].kind == Item::Kind::group) {
+        format.m_reversion = i;
+      }
+    }
+    return format;
+  }
+  const std::string& problem() const { return m_problem; }
+
+private:
+  std::nullopt_t fail(std::string problem) {
+    m_problem = std::move(problem);
+    return std::nullopt;
+  }
+  bool failed(std::string problem) {
+    fail(std::move(problem));
+    return false;
+  }
+  // The items up to the closing parenthesis of their group.
+  bool parse_list(std::vector<Item>& items);
+  // One item after its repeat count; false with the problem, true with
+  // `keep` false for an item that reads and moves nothing.
+  bool parse_item(Item& item, char letter, bool& keep);
+  // The width of a number field, its decimals and any exponent digits.
+  bool parse_width(Item& item, char letter, bool decimals_needed);
 
   bool at(char c) {
     skip_separators();
     return m_pos < m_text.size() && upper(m_text[m_pos]) == c;
   }
-  char upper(char c) const { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+  static char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
   void skip_separators() {
     while (m_pos < m_text.size() && m_text[m_pos] == ',') {
       ++m_pos;
@@ -51,162 +94,128 @@ public:
   char next_letter() { return m_pos < m_text.size() ? upper(m_text[m_pos++]) : '\0'; }
   char peek_letter() const { return m_pos < m_text.size() ? upper(m_text[m_pos]) : '\0'; }
 
-private:
   std::string_view m_text;
   std::size_t m_pos = 0;
+  bool m_has_number = false;
+  std::string m_problem;
 };
 
-} // namespace
+bool FortranFormat::Parser::parse_list(std::vector<Item>& items) {
+  while (!take(')')) {
+    if (at_end()) {
+      return failed("has no closing parenthesis");
+    }
+    Item item;
+    const bool negative = peek_letter() == '-';
+    if (negative || peek_letter() == '+') {
+      next_letter();
+    }
+    const int repeat = number();
+    if (peek_letter() == 'P') { // kP: a scale factor for the fields after it
+      next_letter();
+      item.kind = Item::Kind::scale;
+      item.width = (negative ? -1 : 1) * std::max(repeat, 0);
+      items.push_back(std::move(item));
+      continue;
+    }
+    if (repeat == 0 || negative) {
+      return failed(negative ? "has a sign before an item" : "repeats an item 0 times");
+    }
+    item.repeat = std::max(repeat, 1);
+    bool keep = true;
+    if (!parse_item(item, next_letter(), keep)) {
+      return false;
+    }
+    if (keep) {
+      items.push_back(std::move(item));
+    }
+  }
+  return true;
+}
+
+bool FortranFormat::Parser::parse_item(Item& item, char letter, bool& keep) {
+  switch (letter) {
+  case '(':
+    item.kind = Item::Kind::group;
+    return parse_list(item.group);
+  case 'F':
+  case 'D':
+    return parse_width(item, letter, true);
+  case 'E':
+    if (peek_letter() == 'S' || peek_letter() == 'N') {
+      next_letter();
+    }
+    return parse_width(item, letter, true);
+  case 'G':
+  case 'I':
+    if (!parse_width(item, letter, false)) {
+      return false;
+    }
+    if (letter == 'I') {
+      item.decimals = 0;
+    }
+    return true;
+  case 'X':
+    item.kind = Item::Kind::skip;
+    item.width = item.repeat;
+    item.repeat = 1;
+    return true;
+  case 'T':
+    item.kind = Item::Kind::position;
+    if (peek_letter() == 'L' || peek_letter() == 'R') {
+      item.kind = next_letter() == 'L' ? Item::Kind::back : Item::Kind::forward;
+    }
+    item.width = number();
+    return item.width >= 1 || failed("has a position T without its column");
+  case '/':
+    item.kind = Item::Kind::next_line;
+    return true;
+  case ':':
+    keep = false;
+    return true;
+  case 'B':
+    keep = false; // blanks are ignored anyway
+    return next_letter() == 'N' || failed("has a blank mode other than BN");
+  default:
+    return failed(letter == '\0' ? "has no closing parenthesis"
+                                 : std::string("has an item ") + letter +
+                                       " that is not a number field, a position or a group");
+  }
+}
+
+bool FortranFormat::Parser::parse_width(Item& item, char letter, bool decimals_needed) {
+  item.width = number();
+  if (item.width < 1) {
+    return failed(std::string("has a field ") + letter + " without a width");
+  }
+  if (peek_letter() == '.') {
+    next_letter();
+    item.decimals = number();
+    if (item.decimals < 0) {
+      return failed(std::string("has a field ") + letter + " without its decimals");
+    }
+  } else if (decimals_needed) {
+    return failed(std::string("has a field ") + letter + " without its decimals");
+  }
+  if (peek_letter() == 'E' && letter != 'I') { // exponent digits: no matter on input
+    next_letter();
+    number();
+  }
+  m_has_number = true;
+  return true;
+}
 
 std::optional<FortranFormat> FortranFormat::parse(std::string_view given, std::string& problem) {
-  // Blanks mean nothing in a format.
   std::string text;
   for (const char c : given) {
     if (c != ' ' && c != '\t') {
       text += c;
     }
   }
-  FormatParser parser(text);
-  FortranFormat format;
-  bool has_number = false;
-  // Items up to the closing parenthesis of their group.
-  std::function<bool(std::vector<Item>&)> parse_list = [&](std::vector<Item>& items) -> bool {
-    while (!parser.take(')')) {
-      if (parser.at_end()) {
-        problem = "has no closing parenthesis";
-        return false;
-      }
-      Item item;
-      const bool negative = parser.peek_letter() == '-';
-      if (negative || parser.peek_letter() == '+') {
-        parser.next_letter();
-      }
-      const int repeat = parser.number();
-      if (parser.peek_letter() == 'P') { // kP: a scale factor for the fields after it
-        parser.next_letter();
-        item.kind = Item::Kind::scale;
-        item.width = (negative ? -1 : 1) * std::max(repeat, 0);
-        items.push_back(std::move(item));
-        continue;
-      }
-      if (repeat == 0 || negative) {
-        problem = negative ? "has a sign before an item" : "repeats an item 0 times";
-        return false;
-      }
-      const char letter = parser.next_letter();
-      item.repeat = std::max(repeat, 1);
-      const auto width_and_decimals = [&](bool decimals_needed) {
-        item.width = parser.number();
-        if (item.width < 1) {
-          problem = std::string("has a field ") + letter + " without a width";
-          return false;
-        }
-        if (parser.peek_letter() == '.') {
-          parser.next_letter();
-          item.decimals = parser.number();
-          if (item.decimals < 0) {
-            problem = std::string("has a field ") + letter + " without its decimals";
-            return false;
-          }
-        } else if (decimals_needed) {
-          problem = std::string("has a field ") + letter + " without its decimals";
-          return false;
-        }
-        if (parser.peek_letter() == 'E' && letter != 'I') { // exponent digits: no matter on input
-          parser.next_letter();
-          parser.number();
-        }
-        has_number = true;
-        return true;
-      };
-      switch (letter) {
-      case '(':
-        item.kind = Item::Kind::group;
-        if (!parse_list(item.group)) {
-          return false;
-        }
-        break;
-      case 'F':
-      case 'D':
-        if (!width_and_decimals(true)) {
-          return false;
-        }
-        break;
-      case 'E':
-        if (parser.peek_letter() == 'S' || parser.peek_letter() == 'N') {
-          parser.next_letter();
-        }
-        if (!width_and_decimals(true)) {
-          return false;
-        }
-        break;
-      case 'G':
-      case 'I':
-        if (!width_and_decimals(false)) {
-          return false;
-        }
-        if (letter == 'I') {
-          item.decimals = 0;
-        }
-        break;
-      case 'X':
-        item.kind = Item::Kind::skip;
-        item.width = item.repeat;
-        item.repeat = 1;
-        break;
-      case 'T': {
-        item.kind = Item::Kind::position;
-        if (parser.peek_letter() == 'L' || parser.peek_letter() == 'R') {
-          item.kind =
-              parser.next_letter() == 'L' ? Item::Kind::back : Item::Kind::forward;
-        }
-        item.width = parser.number();
-        if (item.width < 1) {
-          problem = "has a position T without its column";
-          return false;
-        }
-        break;
-      }
-      case '/':
-        item.kind = Item::Kind::next_line;
-        break;
-      case ':':
-        continue;
-      case 'B':
-        if (parser.next_letter() != 'N') { // blanks are ignored anyway
-          problem = "has a blank mode other than BN";
-          return false;
-        }
-        continue;
-      default:
-        problem = letter == '\0' ? "has no closing parenthesis"
-                                 : std::string("has an item ") + letter +
-                                       " that is not a number field, a position or a group";
-        return false;
-      }
-      items.push_back(std::move(item));
-    }
-    return true;
-  };
-  if (!parser.take('(')) {
-    problem = "does not start with a parenthesis";
-    return std::nullopt;
-  }
-  if (!parse_list(format.m_items)) {
-    return std::nullopt;
-  }
-  if (!parser.at_end()) {
-    problem = "goes on after its closing parenthesis";
-    return std::nullopt;
-  }
-  if (!has_number) {
-    problem = "has no number field";
-    return std::nullopt;
-  }
-  for (std::size_t i = 0; i < format.m_items.size(); ++i) {
-    if (format.m_items[i].kind == Item::Kind::group) {
-      format.m_reversion = i;
-    }
+  Parser parser(text);
+  std::optional<FortranFormat> format = parser.parse();
+  if (!format) {
+    problem = parser.problem();
   }
   return format;
 }

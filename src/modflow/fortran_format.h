@@ -34,6 +34,7 @@ public:
                    const std::function<void(std::size_t, double)>& put) const;
 
 private:
+  class Parser;
   struct Item {
     enum class Kind { number, skip, position, back, forward, next_line, scale, group };
     Kind kind = Kind::number;
