@@ -45,48 +45,6 @@ bool is_comment(const std::string& line) {
   return first == std::string::npos || line[first] == '#';
 }
 
-struct Listing {
-  // The 16 values of each node row, read by the fields of the listing (which
-  // touch where a value fills its field), not by the words.
-  std::vector<std::vector<std::int64_t>> node_rows;
-  std::vector<std::pair<std::int64_t, std::int64_t>> tube_ends;
-  std::vector<double> elevations;
-  std::int64_t layers = 0;
-};
-
-Listing read_listing(const std::string& path) {
-  Listing listing;
-  enum class Part { none, nodes, elevations, tubes } part = Part::none;
-  for (const std::string& line : lines_of(path)) {
-    if (line.starts_with("NUMBER OF LAYERS:")) {
-      listing.layers = std::stoll(line.substr(23));
-    } else if (line.starts_with("# NO  MC")) {
-      part = Part::nodes;
-    } else if (line.find("END HERE") != std::string::npos) {
-      part = Part::none;
-    } else if (line.starts_with("  NODE# ELEVATION")) {
-      part = Part::elevations;
-    } else if (line.starts_with("  TUBE# BEGIN END")) {
-      part = Part::tubes;
-    } else if (line.empty()) {
-      part = part == Part::tubes ? part : Part::none;
-    } else if (part == Part::nodes) {
-      const std::size_t width = line.size() / 16;
-      std::vector<std::int64_t> values;
-      for (std::size_t i = 0; i < 16; ++i) {
-        values.push_back(std::stoll(line.substr(i * width, width)));
-      }
-      listing.node_rows.push_back(values);
-    } else if (part == Part::elevations) {
-      listing.elevations.push_back(std::stod(words_of(line).at(1)));
-    } else if (part == Part::tubes) {
-      const std::vector<std::string> words = words_of(line);
-      listing.tube_ends.emplace_back(std::stoll(words.at(1)), std::stoll(words.at(2)));
-    }
-  }
-  return listing;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -94,10 +52,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: check_cfp_file LISTING CFP_FILE\n";
     return 2;
   }
-  const Listing listing = read_listing(argv[1]);
+  const tubnet::testing::ControlListing listing = tubnet::testing::read_control_listing(argv[1]);
   const std::vector<std::string> lines = lines_of(argv[2]);
-  const auto nodes = static_cast<std::int64_t>(listing.node_rows.size());
-  const auto tubes = static_cast<std::int64_t>(listing.tube_ends.size());
+  const auto nodes = static_cast<std::int64_t>(listing.nodes.size());
+  const auto tubes = static_cast<std::int64_t>(listing.tubes.size());
 
   // The older readers: comment lines and data lines in a fixed order.
   struct Block {
@@ -159,7 +117,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> row = take();
     expect(row.size() == 16, "node row " + std::to_string(n) + ": not 16 values");
     expect(integers(row, 16, "node row " + std::to_string(n)) ==
-               listing.node_rows[static_cast<std::size_t>(n - 1)],
+               listing.nodes[static_cast<std::size_t>(n - 1)],
            "node row " + std::to_string(n) + " differs from the listing");
   }
   for (std::int64_t n = 1; n <= nodes; ++n) {
@@ -183,7 +141,9 @@ int main(int argc, char** argv) {
            what + ": not numbered in order");
     reals(row, 1, 5, what);
     // The two nodes after the values the reader takes.
-    const auto [begin, end] = listing.tube_ends[static_cast<std::size_t>(t - 1)];
+    const std::vector<std::int64_t>& tube = listing.tubes[static_cast<std::size_t>(t - 1)];
+    const std::int64_t begin = tube.at(1);
+    const std::int64_t end = tube.at(2);
     expect(row.size() == 8 && row[6] == std::to_string(begin) && row[7] == std::to_string(end),
            what + ": does not end with the nodes of tube " + std::to_string(t));
   }

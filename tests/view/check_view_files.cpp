@@ -38,56 +38,6 @@ template <typename Value> std::vector<Value> values_of(const std::string& line) 
   return values;
 }
 
-struct Listing {
-  std::vector<std::vector<std::int64_t>> nodes; // NO MC MR ML NB1..6 TB1..6
-  std::vector<double> elevations;
-  std::vector<std::vector<std::int64_t>> tubes; // number, begin, end
-  std::vector<std::int64_t> planes;             // of each node, from the node-number grids
-};
-
-Listing read_listing(const std::string& path) {
-  Listing listing;
-  const std::vector<std::string> lines = lines_of(path);
-  enum class Part { none, numbers, nodes, elevations, tubes } part = Part::none;
-  std::int64_t plane = 0;
-  for (const std::string& line : lines) {
-    if (line.starts_with("GENERATED CONDUIT NETWORK (NODE NUMBERS):")) {
-      part = Part::numbers;
-    } else if (part == Part::numbers && line.starts_with("NODE PLANE:")) {
-      plane = std::stoll(line.substr(12));
-    } else if (part == Part::numbers && line == " ") {
-      part = Part::none;
-    } else if (part == Part::numbers) {
-      for (const std::int64_t node : values_of<std::int64_t>(line)) {
-        if (node > 0) {
-          listing.planes.resize(
-              std::max<std::size_t>(listing.planes.size(), static_cast<std::size_t>(node)));
-          listing.planes[static_cast<std::size_t>(node - 1)] = plane;
-        }
-      }
-    } else if (line.starts_with("# NO  MC")) {
-      part = Part::nodes;
-    } else if (line.find("END HERE") != std::string::npos) {
-      part = Part::none;
-    } else if (line.starts_with("  NODE# ELEVATION")) {
-      part = Part::elevations;
-    } else if (line.starts_with("  TUBE# BEGIN END")) {
-      part = Part::tubes;
-    } else if (line.empty()) {
-      if (part == Part::elevations) {
-        part = Part::none;
-      }
-    } else if (part == Part::nodes) {
-      listing.nodes.push_back(values_of<std::int64_t>(line));
-    } else if (part == Part::elevations) {
-      listing.elevations.push_back(values_of<double>(line).at(1));
-    } else if (part == Part::tubes) {
-      listing.tubes.push_back(values_of<std::int64_t>(line));
-    }
-  }
-  return listing;
-}
-
 std::size_t count_of(const std::string& text, const std::string& piece) {
   std::size_t count = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
@@ -103,7 +53,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: check_view_files LISTING VTK PAGE\n";
     return 2;
   }
-  const Listing listing = read_listing(argv[1]);
+  const tubnet::testing::ControlListing listing = tubnet::testing::read_control_listing(argv[1]);
   const std::vector<std::string> vtk = lines_of(argv[2]);
   const std::size_t nodes = listing.nodes.size();
   const std::size_t tubes = listing.tubes.size();
