@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "modflow/fortran_field.h"
-#include "modflow/record_words.h"
 #include "text/letter_case.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
+#include "text/words.h"
 
 namespace tubnet {
 
@@ -79,7 +79,7 @@ std::string parse_fixed_record(std::string_view line, ArrayControl& control) {
 
 std::string parse_array_control(std::string_view line, ArrayControl& control) {
   control = ArrayControl{};
-  std::vector<std::string> words = record_words(line);
+  std::vector<std::string> words = split_record_words(line);
   const std::string keyword = words.empty() ? std::string() : upper_case(words[0]);
   if (keyword != "CONSTANT" && keyword != "INTERNAL" && keyword != "EXTERNAL" &&
       keyword != "OPEN/CLOSE") {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "modflow/model_text_file.h"
-#include "modflow/record_words.h"
 #include "text/failure.h"
 #include "text/letter_case.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
+#include "text/words.h"
 
 namespace tubnet {
 
@@ -18,7 +18,7 @@ NameFile read_name_file(const std::string& path) {
   bool has_dis = false;
   std::string_view line;
   while (file.next_data_line(line)) {
-    const std::vector<std::string> words = record_words(line);
+    const std::vector<std::string> words = split_record_words(line);
     if (words.empty()) {
       continue;
     }

@@ -21,7 +21,6 @@
 #include "modflow/list_directed.h"
 #include "modflow/model_text_file.h"
 #include "modflow/name_file.h"
-#include "modflow/record_words.h"
 #include "text/byte_source.h"
 #include "text/failure.h"
 #include "text/file_path.h"
@@ -29,6 +28,7 @@
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/shortest_text.h"
+#include "text/words.h"
 
 namespace tubnet {
 
@@ -146,7 +146,7 @@ bool looks_like_dis_file(const std::string& path) {
   if (!file.next_data_line(line)) {
     return false;
   }
-  const std::vector<std::string> words = record_words(line);
+  const std::vector<std::string> words = split_record_words(line);
   double number = 0.0;
   return !words.empty() && parse_real(words[0], number, true);
 }
@@ -179,7 +179,7 @@ ModelGrid GridReader::read() {
   check_widths(m_grid.column_widths, m_grid.column_count, "DELR", "column");
   check_widths(m_grid.row_heights, m_grid.row_count, "DELC", "row");
   std::string_view line = data_line(*m_dis, "the control record of TOP");
-  const std::vector<std::string> words = record_words(line);
+  const std::vector<std::string> words = split_record_words(line);
   if (!words.empty() &&
       (upper_case(words[0]) == "SURFACE" || upper_case(words[0]) == "SURFACE_ELEVATION")) {
     // A land surface for the model's own use, before TOP: read and left.
@@ -198,7 +198,7 @@ ModelGrid GridReader::read() {
 
 void GridReader::read_header() {
   ModelTextFile& dis = *m_dis;
-  const std::vector<std::string> words = record_words(data_line(dis, "its first line"));
+  const std::vector<std::string> words = split_record_words(data_line(dis, "its first line"));
   const char* const names[] = {"NLAY", "NROW", "NCOL", "NPER", "ITMUNI", "LENUNI"};
   if (words.size() < 6) {
     fail(dis, "the first line needs NLAY NROW NCOL NPER ITMUNI LENUNI; " +
@@ -264,7 +264,7 @@ void GridReader::read_header() {
 void GridReader::read_laycbd() {
   ModelTextFile& dis = *m_dis;
   const std::string_view line = data_line(dis, "LAYCBD");
-  const std::vector<std::string> words = record_words(line);
+  const std::vector<std::string> words = split_record_words(line);
   if (!words.empty()) {
     const std::string first = upper_case(words[0]);
     if (first == "NOLAYCBD" || first == "NO_LAYCBD" || first == "NO") {

@@ -10,6 +10,7 @@
 #include "text/line_source.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
+#include "text/words.h"
 
 namespace tubnet {
 
@@ -19,46 +20,6 @@ enum Column { PLANE, ROW, COLUMN, X, Y, ELEVATION, LINK, COLUMN_KINDS };
 constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"plane", "row",       "column",
                                                                 "x",     "y",         "elevation",
                                                                 "link"};
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  const std::size_t last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
-// The fields of a line split at `separator`; a field in double quotes keeps
-// separators inside, and "" stands for one quote.
-std::vector<std::string> split_fields(std::string_view line, char separator) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        fields.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        fields.back() += c;
-      }
-    } else if (c == '"' && trimmed(fields.back()).empty()) {
-      fields.back().clear();
-      quoted = true;
-    } else if (c == separator) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  for (std::string& field : fields) {
-    field = std::string(trimmed(field));
-  }
-  return fields;
-}
 
 // Whether `name` is one of the columns read, in any case.
 bool is_column_name(const std::string& name) {
@@ -72,12 +33,12 @@ bool is_column_name(const std::string& name) {
 // more names of columns read (a stray tab at the end of a line of commas).
 char separator_of(std::string_view header) {
   const auto names_read = [&](char separator) {
-    const std::vector<std::string> names = split_fields(header, separator);
+    const std::vector<std::string> names = split_delimited(header, separator);
     return std::count_if(names.begin(), names.end(), is_column_name);
   };
   char chosen = ',';
   for (const char separator : {'\t', ';'}) {
-    if (split_fields(header, separator).size() > 1) {
+    if (split_delimited(header, separator).size() > 1) {
       chosen = separator;
       break;
     }
@@ -175,7 +136,7 @@ void NodeListReader::read_header() {
                                 "row, column, elevation, link)");
   }
   m_separator = separator_of(line);
-  const std::vector<std::string> header = split_fields(line, m_separator);
+  const std::vector<std::string> header = split_delimited(line, m_separator);
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string name = lower_case(header[i]);
     bool used = false;
@@ -209,7 +170,7 @@ void NodeListReader::read_header() {
 }
 
 void NodeListReader::read_row(std::string_view line) {
-  m_fields = split_fields(line, m_separator);
+  m_fields = split_delimited(line, m_separator);
   ListedNode node;
   node.line = m_lines.line_number();
   node.plane = integer(PLANE);

@@ -1,11 +1,26 @@
 #include "text/words.h"
 
+#include <string>
+
 namespace tubnet {
 
 namespace {
 
 bool separates(char c) {
   return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool separates_split_record_words(char c) {
+  return separates(c) || c == ',';
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -31,5 +46,61 @@ std::vector<std::string_view> split_words(std::string_view line) {
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
+
+std::vector<std::string> split_record_words(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t pos = 0;
+  while (true) {
+    while (pos < line.size() && separates_split_record_words(line[pos])) {
+      ++pos;
+    }
+    if (pos == line.size() || line[pos] == '#') {
+      return words;
+    }
+    if (line[pos] == '\'' || line[pos] == '"') {
+      const char quote = line[pos];
+      const std::size_t end = line.find(quote, pos + 1);
+      const std::size_t stop = end == std::string_view::npos ? line.size() : end;
+      words.emplace_back(line.substr(pos + 1, stop - pos - 1));
+      pos = end == std::string_view::npos ? line.size() : end + 1;
+      continue;
+    }
+    const std::size_t start = pos;
+    while (pos < line.size() && !separates_split_record_words(line[pos])) {
+      ++pos;
+    }
+    words.emplace_back(line.substr(start, pos - start));
+  }
+}
+
+std::vector<std::string> split_delimited(std::string_view line, char separator) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        fields.back() += c;
+      }
+    } else if (c == '"' && trimmed(fields.back()).empty()) {
+      fields.back().clear();
+      quoted = true;
+    } else if (c == separator) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  for (std::string& field : fields) {
+    field = std::string(trimmed(field));
+  }
+  return fields;
+}
+
 
 } // namespace tubnet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,17 @@ namespace tubnet {
 
 // The words of a line: the runs of characters between blanks and tabs.
 std::vector<std::string_view> split_words(std::string_view line);
+
+// The words of a record line as the model splits them: separated by blanks,
+// tabs or commas; a word that starts with ' or " runs to the matching quote,
+// which is not part of it. A word that starts with # and everything after
+// it are a comment and left out.
+std::vector<std::string> split_record_words(std::string_view line);
+
+// The fields of a line of delimited text split at `separator`, each without
+// the blanks around it; a field in double quotes keeps separators inside,
+// and "" stands for one quote.
+std::vector<std::string> split_delimited(std::string_view line, char separator);
 
 // Whether `line` holds nothing but blanks and tabs.
 bool is_blank(std::string_view line);
