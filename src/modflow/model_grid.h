@@ -49,7 +49,9 @@ public:
   double* cells_for(std::size_t first, std::size_t count) {
     if (m_cells.size() < first + count) {
       // Doubling keeps the growth linear in the cells read.
-      m_cells.reserve(std::max(first + count, 2 * m_cells.size()));
+      if (m_cells.capacity() < first + count) {
+        m_cells.reserve(std::max(first + count, 2 * m_cells.capacity()));
+      }
       m_cells.resize(first + count, 0.0);
     }
     return &m_cells[first];
