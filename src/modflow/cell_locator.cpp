@@ -21,43 +21,17 @@ std::string coordinate_text(double value) {
 
 } // namespace
 
-CellLocator::Axis::Axis(const ModelArray& widths, std::int32_t count)
-    : m_constant(widths.constant()), m_width(m_constant ? widths[0] : 0.0), m_count(count) {
-  if (!m_constant) {
-    m_edges = cell_edges(widths, count);
-  }
-}
-
-std::int32_t CellLocator::Axis::cell_at(double distance, double tolerance) const {
-  // Nudged by the tolerance, a point on an edge lies beyond it, in the cell
-  // with the higher number.
-  const double nudged = distance + tolerance;
-  if (nudged < 0.0) {
-    return 0;
-  }
-  std::int32_t cell = m_count + 1;
-  if (m_constant) {
-    const double cells = std::floor(nudged / m_width);
-    if (cells < m_count) {
-      cell = static_cast<std::int32_t>(cells) + 1;
-    }
-  } else {
-    // The first far edge beyond the point ends the cell it lies in.
-    const auto above = std::upper_bound(m_edges.begin() + 1, m_edges.end(), nudged);
-    cell = static_cast<std::int32_t>(above - m_edges.begin());
-  }
-  if (cell <= m_count) {
-    return cell;
-  }
-  return distance <= length() + tolerance ? m_count : 0; // the far edge
+double edge_tolerance(const GridPlacement& placement, const GridAxis& columns,
+                      const GridAxis& rows) {
+  const double size = std::max({1.0, std::abs(placement.corner_x), std::abs(placement.corner_y),
+                                columns.length(), rows.length()});
+  return EDGE_TOLERANCE * size;
 }
 
 CellLocator::CellLocator(const ModelGrid& grid, const GridPlacement& placement)
     : m_placement(placement), m_columns(grid.column_widths, grid.column_count),
       m_rows(grid.row_heights, grid.row_count) {
-  const double size = std::max({1.0, std::abs(placement.corner_x), std::abs(placement.corner_y),
-                                m_columns.length(), m_rows.length()});
-  m_tolerance = EDGE_TOLERANCE * size;
+  m_tolerance = edge_tolerance(placement, m_columns, m_rows);
 }
 
 std::optional<CellIndex> CellLocator::cell_at(double x, double y) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modflow/grid_axis.h"
 #include "modflow/grid_placement.h"
 #include "modflow/model_grid.h"
 
@@ -16,6 +17,11 @@ struct CellIndex {
   std::int32_t column = 0;
   bool operator==(const CellIndex&) const = default;
 };
+
+// How far from an edge a point still counts as on it: a ten-billionth of
+// the coordinates' size (see CellLocator).
+double edge_tolerance(const GridPlacement& placement, const GridAxis& columns,
+                      const GridAxis& rows);
 
 // Finds the cell of the model's grid that holds a point of its coordinates.
 // A point on the edge between two cells belongs to the cell with the higher
@@ -35,24 +41,9 @@ public:
   std::string extent_text() const;
 
 private:
-  // The cells along one axis; a search over their edges summed once.
-  class Axis {
-  public:
-    Axis(const ModelArray& widths, std::int32_t count);
-    // The cell index, from 1, at `distance` from the first edge; 0 outside.
-    std::int32_t cell_at(double distance, double tolerance) const;
-    double length() const { return m_constant ? m_width * m_count : m_edges.back(); }
-
-  private:
-    bool m_constant;
-    double m_width; // of every cell, when they are all alike
-    std::int32_t m_count;
-    std::vector<double> m_edges; // when the widths differ
-  };
-
   GridPlacement m_placement;
-  Axis m_columns;
-  Axis m_rows;
+  GridAxis m_columns;
+  GridAxis m_rows;
   double m_tolerance;
 };
 
