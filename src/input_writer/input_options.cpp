@@ -31,6 +31,11 @@ InputCommand parse_input_options(std::span<const std::string> arguments) {
        }},
       {"--keep-planes", 1, "a file name", file(command.keep_planes)},
       {"--output", 1, "a file name", file(command.output)},
+      {"--traces", 1, "a file of lines: GeoJSON, a list of vertices or WKT",
+       [&](int, std::string_view value) -> std::optional<std::string> {
+         command.traces.emplace_back(value);
+         return std::nullopt;
+       }},
       {"--replace", 0, "", [&](int, std::string_view) -> std::optional<std::string> {
          command.replace = true;
          return std::nullopt;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -16,6 +17,7 @@ struct InputCommand {
   std::string model;       // the name file or the DIS file
   std::string node_list;   // empty: none
   std::string keep_planes; // an INPUT.DAT whose node planes are taken; empty: none
+  std::vector<std::string> traces; // files of conduits drawn as lines
   std::optional<std::pair<double, double>> origin;
   std::int32_t planes = 0; // at least this many node planes
   std::string output = "INPUT.DAT";
@@ -23,7 +25,7 @@ struct InputCommand {
 };
 
 // Reads the arguments after the program name:
-//   MODEL [NODES] [--origin X Y] [--planes N] [--keep-planes FILE]
+//   MODEL [NODES] [--traces FILE]... [--origin X Y] [--planes N] [--keep-planes FILE]
 //   [--output FILE] [--replace]
 InputCommand parse_input_options(std::span<const std::string> arguments);
 

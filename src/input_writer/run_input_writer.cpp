@@ -19,6 +19,8 @@
 #include "text/file_path.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"
+#include "traces/place_traces.h"
+#include "traces/read_traces.h"
 
 namespace tubnet {
 
@@ -162,6 +164,36 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     } else if (!command.keep_planes.empty()) {
       cells = kept_plane_cells(command.keep_planes, grid, plane_count);
       planes_source = "from " + command.keep_planes;
+    }
+    if (!command.traces.empty()) {
+      std::vector<TraceFile> files;
+      bool by_position = list.by_position;
+      for (const std::string& path : command.traces) {
+        files.push_back(read_traces(path, read_whole_file(path)));
+        for (const Trace& trace : files.back().traces) {
+          by_position = by_position || !trace.by_cell;
+        }
+      }
+      if (by_position && !list.by_position) {
+        out << "origin: " << placement.origin_text << '\n';
+      }
+      PlacedTraces placed = place_traces(files, std::move(cells), grid, placement);
+      for (const std::string& line : placed.lines) {
+        out << line << '\n';
+      }
+      for (const std::string& warning : placed.warnings) {
+        console << warning << '\n';
+      }
+      cells = std::move(placed.cells);
+      for (const PlaneCell& cell : cells) {
+        plane_count = std::max(plane_count, cell.plane);
+      }
+      std::string sources;
+      for (const std::string& path : command.traces) {
+        sources += (sources.empty() ? "" : ", ") + path;
+      }
+      planes_source = planes_source == "no nodes yet" ? "from " + sources
+                                                       : planes_source + " and " + sources;
     }
     plane_count = std::max(plane_count, command.planes);
     if (plane_count > grid.layer_count) {

@@ -21,38 +21,6 @@ constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"plane", "row", 
                                                                 "x",     "y",         "elevation",
                                                                 "link"};
 
-// Whether `name` is one of the columns read, in any case.
-bool is_column_name(const std::string& name) {
-  const std::string lower = lower_case(name);
-  return std::find(COLUMN_NAMES.begin(), COLUMN_NAMES.end(), lower) != COLUMN_NAMES.end();
-}
-
-// The separator of a list, from its header: a tab, a semicolon (with
-// decimal commas then, as spreadsheets save in many countries) or a comma;
-// the first of them that the header holds, unless another splits it into
-// more names of columns read (a stray tab at the end of a line of commas).
-char separator_of(std::string_view header) {
-  const auto names_read = [&](char separator) {
-    const std::vector<std::string> names = split_delimited(header, separator);
-    return std::count_if(names.begin(), names.end(), is_column_name);
-  };
-  char chosen = ',';
-  for (const char separator : {'\t', ';'}) {
-    if (split_delimited(header, separator).size() > 1) {
-      chosen = separator;
-      break;
-    }
-  }
-  auto most = names_read(chosen);
-  for (const char separator : {'\t', ';', ','}) {
-    if (const auto read = names_read(separator); read > most) {
-      chosen = separator;
-      most = read;
-    }
-  }
-  return chosen;
-}
-
 // A coordinate in ordinary decimal or exponent notation, kept as a double:
 // map coordinates need more digits than a float holds.
 bool parse_coordinate(std::string text, double& value) {
@@ -110,15 +78,7 @@ private:
     return number;
   }
   // A real, with a decimal comma in a file not separated by commas.
-  std::string decimal(Column kind) const {
-    std::string text = value(kind);
-    if (m_separator != ',') {
-      for (char& c : text) {
-        c = c == ',' ? '.' : c;
-      }
-    }
-    return text;
-  }
+  std::string decimal(Column kind) const { return with_decimal_point(value(kind), m_separator); }
 
   LineSource m_lines;
   NodeList m_list;
@@ -135,7 +95,7 @@ void NodeListReader::read_header() {
     throw Failure(m_list.name + ": the file holds no header line naming its columns (plane, "
                                 "row, column, elevation, link)");
   }
-  m_separator = separator_of(line);
+  m_separator = separator_of_header(line, COLUMN_NAMES);
   const std::vector<std::string> header = split_delimited(line, m_separator);
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string name = lower_case(header[i]);
@@ -210,6 +170,40 @@ void NodeListReader::read_row(std::string_view line) {
 }
 
 } // namespace
+
+char separator_of_header(std::string_view header, std::span<const char* const> names) {
+  const auto names_read = [&](char separator) {
+    const std::vector<std::string> fields = split_delimited(header, separator);
+    return std::count_if(fields.begin(), fields.end(), [&](const std::string& field) {
+      const std::string lower = lower_case(field);
+      return std::find(names.begin(), names.end(), lower) != names.end();
+    });
+  };
+  char chosen = ',';
+  for (const char separator : {'\t', ';'}) {
+    if (split_delimited(header, separator).size() > 1) {
+      chosen = separator;
+      break;
+    }
+  }
+  auto most = names_read(chosen);
+  for (const char separator : {'\t', ';', ','}) {
+    if (const auto read = names_read(separator); read > most) {
+      chosen = separator;
+      most = read;
+    }
+  }
+  return chosen;
+}
+
+std::string with_decimal_point(std::string text, char separator) {
+  if (separator != ',') {
+    for (char& c : text) {
+      c = c == ',' ? '.' : c;
+    }
+  }
+  return text;
+}
 
 NodeList read_node_list(const std::string& name, ByteSource& source) {
   return NodeListReader(name, source).read();

@@ -1,0 +1,280 @@
+#include "traces/place_traces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "model/model_state.h"
+#include "modflow/cell_locator.h"
+#include "modflow/grid_axis.h"
+#include "text/failure.h"
+#include "text/shortest_text.h"
+#include "traces/cells_passed.h"
+
+namespace tubnet {
+
+namespace {
+
+// A node of a plane's cell, and who gave it: the list, or a line.
+struct CellNode {
+  std::size_t index; // into the cells
+  std::string line;  // the line that gave it; empty for the list
+};
+
+std::uint64_t key_of(std::int32_t plane, std::int32_t row, std::int32_t column) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(plane)) << 42) ^
+         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 21) ^
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(column));
+}
+
+std::string cell_text(std::int32_t row, std::int32_t column) {
+  return "row " + std::to_string(row) + ", column " + std::to_string(column);
+}
+
+// The lengths along a line at its vertices, for the elevations between them.
+class LineProfile {
+public:
+  LineProfile(const std::vector<std::pair<double, double>>& points, const Trace& trace)
+      : m_trace(trace) {
+    double along = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (i > 0) {
+        along += std::hypot(points[i].first - points[i - 1].first,
+                            points[i].second - points[i - 1].second);
+      }
+      m_along.push_back(along);
+    }
+  }
+  // The elevation at `along`, between the vertices around it.
+  double elevation_at(double along) const {
+    const auto after = std::upper_bound(m_along.begin(), m_along.end(), along);
+    if (after == m_along.begin()) {
+      return *m_trace.vertices.front().z;
+    }
+    if (after == m_along.end()) {
+      return *m_trace.vertices.back().z;
+    }
+    const auto i = static_cast<std::size_t>(after - m_along.begin());
+    const double z0 = *m_trace.vertices[i - 1].z;
+    const double z1 = *m_trace.vertices[i].z;
+    const double span = m_along[i] - m_along[i - 1];
+    return span > 0.0 ? z0 + (z1 - z0) * (along - m_along[i - 1]) / span : z0;
+  }
+
+private:
+  const Trace& m_trace;
+  std::vector<double> m_along;
+};
+
+class TracePlacer {
+public:
+  TracePlacer(const ModelGrid& grid, const GridPlacement& placement,
+              std::vector<PlaneCell> listed)
+      : m_grid(grid), m_placement(placement), m_columns(grid.column_widths, grid.column_count),
+        m_rows(grid.row_heights, grid.row_count),
+        m_tolerance(edge_tolerance(placement, m_columns, m_rows)) {
+    m_placed.cells = std::move(listed);
+    for (std::size_t i = 0; i < m_placed.cells.size(); ++i) {
+      const PlaneCell& cell = m_placed.cells[i];
+      m_nodes.emplace(key_of(cell.plane, cell.row, cell.column), CellNode{i, {}});
+    }
+  }
+
+  void place(const TraceFile& file) {
+    check_for_degrees(file);
+    for (const Trace& trace : file.traces) {
+      place(file, trace);
+    }
+  }
+
+  PlacedTraces finish() {
+    std::sort(m_placed.cells.begin(), m_placed.cells.end(),
+              [](const PlaneCell& a, const PlaneCell& b) { return a.order() < b.order(); });
+    return std::move(m_placed);
+  }
+
+private:
+  void place(const TraceFile& file, const Trace& trace);
+  // The vertices in the grid's own frame: along the columns and the rows.
+  std::vector<std::pair<double, double>> grid_points(const TraceFile& file,
+                                                     const Trace& trace) const;
+  // The elevation of a line's node in a cell of its chain.
+  double elevation(const TraceFile& file, const Trace& trace, const LineProfile& profile,
+                   const PassedCell& cell) const;
+  void check_for_degrees(const TraceFile& file) const;
+  // The layer that `elevation` falls into at a cell, 0 for none.
+  std::int32_t layer_at(std::int32_t row, std::int32_t column, double elevation) const {
+    for (std::int32_t k = 1; k <= m_grid.layer_count; ++k) {
+      if (elevation <= m_grid.top(row, column, k) && elevation >= m_grid.bottom(row, column, k)) {
+        return k;
+      }
+    }
+    return 0;
+  }
+  std::string length_text(double length) const {
+    const std::string unit = m_grid.length_unit == "meters"        ? " m"
+                             : m_grid.length_unit == "feet"        ? " ft"
+                             : m_grid.length_unit == "centimeters" ? " cm"
+                                                                   : "";
+    return significant_text(length, 6) + unit;
+  }
+
+  const ModelGrid& m_grid;
+  const GridPlacement& m_placement;
+  GridAxis m_columns;
+  GridAxis m_rows;
+  double m_tolerance;
+  PlacedTraces m_placed;
+  std::unordered_map<std::uint64_t, CellNode> m_nodes;
+};
+
+std::vector<std::pair<double, double>> TracePlacer::grid_points(const TraceFile& file,
+                                                                const Trace& trace) const {
+  std::vector<std::pair<double, double>> points;
+  points.reserve(trace.vertices.size());
+  for (const TraceVertex& vertex : trace.vertices) {
+    if (!trace.by_cell) {
+      points.push_back(m_placement.grid_point(vertex.x, vertex.y));
+      continue;
+    }
+    // A line given by cells passes their centres.
+    const auto row = static_cast<std::int32_t>(vertex.y);
+    const auto column = static_cast<std::int32_t>(vertex.x);
+    if (row < 1 || row > m_grid.row_count || column < 1 || column > m_grid.column_count) {
+      throw Failure(file.name + ": " + trace.label() + ": " + cell_text(row, column) +
+                    " lies outside the grid of " + std::to_string(m_grid.row_count) +
+                    " rows and " + std::to_string(m_grid.column_count) + " columns");
+    }
+    points.emplace_back((m_columns.edge(column - 1) + m_columns.edge(column)) / 2.0,
+                        (m_rows.edge(row - 1) + m_rows.edge(row)) / 2.0);
+  }
+  return points;
+}
+
+double TracePlacer::elevation(const TraceFile& file, const Trace& trace,
+                              const LineProfile& profile, const PassedCell& cell) const {
+  switch (trace.height.kind) {
+  case TraceHeight::Kind::elevation:
+    return profile.elevation_at((cell.begin + cell.end) / 2.0);
+  case TraceHeight::Kind::layer:
+    if (trace.height.layer > m_grid.layer_count) {
+      throw Failure(file.name + ": " + trace.label() + ": layer " +
+                    std::to_string(trace.height.layer) + ", but the model has " +
+                    std::to_string(m_grid.layer_count) + " layers");
+    }
+    return (m_grid.top(cell.row, cell.column, trace.height.layer) +
+            m_grid.bottom(cell.row, cell.column, trace.height.layer)) /
+           2.0;
+  case TraceHeight::Kind::depth:
+    return m_grid.top(cell.row, cell.column, 1) - trace.height.depth;
+  }
+  return 0.0;
+}
+
+void TracePlacer::check_for_degrees(const TraceFile& file) const {
+  bool all_within = true;
+  for (const Trace& trace : file.traces) {
+    for (const TraceVertex& vertex : trace.vertices) {
+      all_within = all_within && !trace.by_cell && std::abs(vertex.x) <= 180.0 &&
+                   std::abs(vertex.y) <= 90.0;
+    }
+  }
+  if (!all_within) {
+    return;
+  }
+  // The grid's corners: in degrees too, if any of them lies within.
+  double low_x = 0.0;
+  double high_x = 0.0;
+  double low_y = 0.0;
+  double high_y = 0.0;
+  bool first = true;
+  for (const double east : {0.0, m_columns.length()}) {
+    for (const double south : {0.0, m_rows.length()}) {
+      const auto [x, y] = m_placement.model_point(east, south);
+      low_x = first ? x : std::min(low_x, x);
+      high_x = first ? x : std::max(high_x, x);
+      low_y = first ? y : std::min(low_y, y);
+      high_y = first ? y : std::max(high_y, y);
+      first = false;
+    }
+  }
+  if (high_x < -180.0 || low_x > 180.0 || high_y < -90.0 || low_y > 90.0) {
+    throw Failure(file.name + ": every x lies within 180 and every y within 90 of 0, as "
+                              "degrees of longitude and latitude do, but the grid lies at x " +
+                  significant_text(low_x, 12) + " to " + significant_text(high_x, 12) + ", y " +
+                  significant_text(low_y, 12) + " to " + significant_text(high_y, 12) +
+                  ": export the layer in the model's projected coordinates");
+  }
+}
+
+void TracePlacer::place(const TraceFile& file, const Trace& trace) {
+  const std::vector<std::pair<double, double>> points = grid_points(file, trace);
+  const CellChain chain = cells_passed(points, m_columns, m_rows, m_tolerance);
+  if (chain.cells.empty()) {
+    throw Failure(file.name + ": " + trace.label() + " lies wholly outside the grid (" +
+                  CellLocator(m_grid, m_placement).extent_text() +
+                  "; origin: " + m_placement.origin_text + ")");
+  }
+  if (chain.cut) {
+    m_placed.warnings.push_back(file.name + ": warning: " + trace.label() +
+                                " leaves the grid; its stretch outside is cut off");
+  }
+  const LineProfile profile(points, trace);
+  std::size_t added = 0;
+  for (const PassedCell& cell : chain.cells) {
+    const double wanted = elevation(file, trace, profile, cell);
+    const auto kept = static_cast<float>(wanted);
+    if (!std::isfinite(kept) || kept == NO_NODE) {
+      throw Failure(file.name + ": " + trace.label() + ": the elevation " +
+                    shortest_text(wanted) + " at " + cell_text(cell.row, cell.column) +
+                    " is no elevation of a node");
+    }
+    const auto [found, fresh] = m_nodes.emplace(key_of(trace.plane, cell.row, cell.column),
+                                                CellNode{m_placed.cells.size(), trace.label()});
+    if (fresh) {
+      m_placed.cells.push_back(PlaneCell{trace.plane, cell.row, cell.column, kept, false, 0});
+      ++added;
+      continue;
+    }
+    // A junction: the node that was there first stands.
+    const CellNode& there = found->second;
+    if (there.line.empty() || there.line == trace.label()) {
+      continue;
+    }
+    const float first = m_placed.cells[there.index].elevation;
+    const std::int32_t layer = layer_at(cell.row, cell.column, first);
+    const double thickness = layer > 0 ? m_grid.top(cell.row, cell.column, layer) -
+                                             m_grid.bottom(cell.row, cell.column, layer)
+                                       : 0.0;
+    if (std::abs(static_cast<double>(first) - static_cast<double>(kept)) > 0.005 * thickness) {
+      m_placed.warnings.push_back(
+          file.name + ": warning: " + there.line + " and " + trace.label() + " meet in " +
+          cell_text(cell.row, cell.column) + " of plane " + std::to_string(trace.plane) +
+          " at the elevations " + shortest_text(first) + " and " + shortest_text(kept) +
+          ", more than 0.5 % of the layer's thickness apart; the first stands");
+    }
+  }
+  const PassedCell& from = chain.cells.front();
+  const PassedCell& to = chain.cells.back();
+  m_placed.lines.push_back(file.name + ": " + trace.label() + ": plane " +
+                           std::to_string(trace.plane) + ", " +
+                           std::to_string(chain.cells.size()) + " cells, " +
+                           std::to_string(added) + " nodes added, " +
+                           length_text(chain.length) + " long, from " +
+                           cell_text(from.row, from.column) + " to " +
+                           cell_text(to.row, to.column));
+}
+
+} // namespace
+
+PlacedTraces place_traces(const std::vector<TraceFile>& files, std::vector<PlaneCell> listed,
+                          const ModelGrid& grid, const GridPlacement& placement) {
+  TracePlacer placer(grid, placement, std::move(listed));
+  for (const TraceFile& file : files) {
+    placer.place(file);
+  }
+  return placer.finish();
+}
+
+} // namespace tubnet

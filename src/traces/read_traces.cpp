@@ -1,0 +1,458 @@
+#include "traces/read_traces.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "node_list/node_list.h"
+#include "text/byte_source.h"
+#include "text/failure.h"
+#include "text/letter_case.h"
+#include "text/line_source.h"
+#include "text/number_text.h"
+#include "text/quoted_text.h"
+#include "text/shortest_text.h"
+#include "text/words.h"
+#include "traces/wkt.h"
+
+namespace tubnet {
+
+namespace {
+
+// The properties of a line that are not its geometry.
+struct TraceProperties {
+  std::optional<std::int32_t> plane;
+  std::string name;
+  std::optional<std::int32_t> layer;
+  std::optional<double> depth;
+};
+
+// Checks a line as the file gives it and puts its properties on it.
+void finish_trace(const std::string& file, Trace& trace, const TraceProperties& properties) {
+  trace.name = properties.name;
+  const auto fail = [&](const std::string& problem) {
+    throw Failure(file + ": " + trace.label() + ": " + problem);
+  };
+  trace.plane = properties.plane.value_or(1);
+  if (trace.plane < 1) {
+    fail("plane " + std::to_string(trace.plane) + "; node planes count from 1");
+  }
+  if (trace.vertices.size() < 2) {
+    fail("a line needs two vertices at least, it has " + std::to_string(trace.vertices.size()));
+  }
+  const auto with_z = std::count_if(trace.vertices.begin(), trace.vertices.end(),
+                                    [](const TraceVertex& vertex) { return vertex.z.has_value(); });
+  if (with_z > 0 && static_cast<std::size_t>(with_z) < trace.vertices.size()) {
+    fail("some vertices have an elevation and some do not");
+  }
+  if (with_z > 0) {
+    trace.height = TraceHeight{};
+  } else if (properties.layer) {
+    if (*properties.layer < 1) {
+      fail("layer " + std::to_string(*properties.layer) + "; layers count from 1");
+    }
+    trace.height = TraceHeight{TraceHeight::Kind::layer, *properties.layer, 0.0};
+  } else if (properties.depth) {
+    if (*properties.depth < 0.0) {
+      fail("depth " + shortest_text(*properties.depth) + "; a depth below the top is 0 or more");
+    }
+    trace.height = TraceHeight{TraceHeight::Kind::depth, 0, *properties.depth};
+  } else {
+    fail("the line has no elevations: give its vertices a third value, or the line a layer or "
+         "a depth");
+  }
+}
+
+// ---- GeoJSON ----
+
+using Json = nlohmann::json;
+
+class GeoJsonReader {
+public:
+  GeoJsonReader(const std::string& file, std::string_view text) : m_file(file), m_text(text) {}
+
+  TraceFile read() {
+    Json root;
+    try {
+      root = Json::parse(m_text);
+    } catch (const Json::parse_error& error) {
+      std::string what = error.what();
+      if (const std::size_t at = what.find("] "); at != std::string::npos) {
+        what.erase(0, at + 2);
+      }
+      throw Failure(m_file + ": not valid JSON: " + what);
+    }
+    const std::string type = type_of(root);
+    if (type == "FeatureCollection") {
+      const Json* features = member(root, "features");
+      if (features == nullptr || !features->is_array()) {
+        throw Failure(m_file + ": the FeatureCollection has no array of features");
+      }
+      for (std::size_t i = 0; i < features->size(); ++i) {
+        read_feature((*features)[i], i + 1);
+      }
+    } else if (type == "Feature") {
+      read_feature(root, 1);
+    } else if (type == "LineString" || type == "MultiLineString") {
+      read_geometry(root, "the geometry", TraceProperties{});
+    } else {
+      throw Failure(m_file + ": GeoJSON of type " + quote_text(type) +
+                    ", not a FeatureCollection, a Feature or a LineString");
+    }
+    return std::move(m_traces);
+  }
+
+private:
+  static const Json* member(const Json& object, const char* name) {
+    if (!object.is_object()) {
+      return nullptr;
+    }
+    const auto found = object.find(name);
+    return found == object.end() ? nullptr : &*found;
+  }
+  static std::string type_of(const Json& object) {
+    const Json* type = member(object, "type");
+    return type != nullptr && type->is_string() ? type->get<std::string>() : std::string();
+  }
+  // A whole number of a property: a JSON number or a text of one.
+  static std::optional<std::int32_t> integer_of(const Json& value) {
+    std::int32_t number = 0;
+    if (value.is_number_integer()) {
+      const auto wide = value.get<std::int64_t>();
+      if (wide >= INT32_MIN && wide <= INT32_MAX) {
+        return static_cast<std::int32_t>(wide);
+      }
+    } else if (value.is_string() &&
+               parse_integer(value.get<std::string>(), number) == NumberStatus::ok) {
+      return number;
+    }
+    return std::nullopt;
+  }
+  static std::optional<double> number_of(const Json& value) {
+    double number = 0.0;
+    if (value.is_number()) {
+      return value.get<double>();
+    }
+    if (value.is_string() && parse_real(value.get<std::string>(), number)) {
+      return number;
+    }
+    return std::nullopt;
+  }
+
+  void read_feature(const Json& feature, std::size_t index) {
+    std::string where = "feature " + std::to_string(index);
+    TraceProperties properties;
+    if (const Json* given = member(feature, "properties"); given != nullptr && given->is_object()) {
+      properties = read_properties(*given, where);
+    }
+    if (!properties.name.empty()) {
+      where += " (" + properties.name + ")";
+    }
+    const Json* geometry = member(feature, "geometry");
+    if (type_of(feature) != "Feature" || geometry == nullptr || !geometry->is_object()) {
+      throw Failure(m_file + ": " + where + ": a Feature with a geometry is needed");
+    }
+    read_geometry(*geometry, "feature " + std::to_string(index), properties);
+  }
+
+  TraceProperties read_properties(const Json& given, const std::string& where) {
+    TraceProperties properties;
+    const auto fail = [&](const char* name, const char* needed) {
+      throw Failure(m_file + ": " + where + ": the property " + name + " is " +
+                    quote_text(given[name].dump()) + ", not " + needed);
+    };
+    if (const Json* name = member(given, "name"); name != nullptr && !name->is_null()) {
+      properties.name = name->is_string() ? name->get<std::string>() : name->dump();
+    }
+    if (const Json* plane = member(given, "plane"); plane != nullptr && !plane->is_null()) {
+      properties.plane = integer_of(*plane);
+      if (!properties.plane) {
+        fail("plane", "a whole number");
+      }
+    }
+    if (const Json* layer = member(given, "layer"); layer != nullptr && !layer->is_null()) {
+      properties.layer = integer_of(*layer);
+      if (!properties.layer) {
+        fail("layer", "a whole number");
+      }
+    }
+    if (const Json* depth = member(given, "depth"); depth != nullptr && !depth->is_null()) {
+      properties.depth = number_of(*depth);
+      if (!properties.depth) {
+        fail("depth", "a number");
+      }
+    }
+    return properties;
+  }
+
+  void read_geometry(const Json& geometry, const std::string& where,
+                     const TraceProperties& properties) {
+    const std::string type = type_of(geometry);
+    const Json* coordinates = member(geometry, "coordinates");
+    const auto fail = [&](const std::string& problem) {
+      Trace trace;
+      trace.where = where;
+      trace.name = properties.name;
+      throw Failure(m_file + ": " + trace.label() + ": " + problem);
+    };
+    if (type != "LineString" && type != "MultiLineString") {
+      fail("a " + (type.empty() ? std::string("geometry without a type") : type) +
+           " is no line; give a LineString or a MultiLineString");
+    }
+    if (coordinates == nullptr || !coordinates->is_array()) {
+      fail("the " + type + " has no coordinates");
+    }
+    if (type == "LineString") {
+      add_line(*coordinates, where, properties);
+      return;
+    }
+    for (std::size_t part = 0; part < coordinates->size(); ++part) {
+      add_line((*coordinates)[part], where + ", part " + std::to_string(part + 1), properties);
+    }
+  }
+
+  void add_line(const Json& positions, const std::string& where,
+                const TraceProperties& properties) {
+    Trace trace;
+    trace.where = where;
+    trace.name = properties.name;
+    if (!positions.is_array()) {
+      throw Failure(m_file + ": " + trace.label() + ": the line's coordinates are no array");
+    }
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      const Json& position = positions[i];
+      TraceVertex vertex;
+      bool read = position.is_array() && position.size() >= 2;
+      for (std::size_t k = 0; read && k < std::min<std::size_t>(position.size(), 3); ++k) {
+        const std::optional<double> number =
+            position[k].is_number() ? std::optional(position[k].get<double>()) : std::nullopt;
+        read = number.has_value();
+        if (read) {
+          (k == 0 ? vertex.x : k == 1 ? vertex.y : vertex.z.emplace()) = *number;
+        }
+      }
+      if (!read) {
+        throw Failure(m_file + ": " + trace.label() + ": vertex " + std::to_string(i + 1) +
+                      " is " + quote_text(position.dump()) +
+                      ", not a position of two or three numbers");
+      }
+      trace.vertices.push_back(vertex);
+    }
+    finish_trace(m_file, trace, properties);
+    m_traces.traces.push_back(std::move(trace));
+  }
+
+  const std::string& m_file;
+  std::string_view m_text;
+  TraceFile m_traces;
+};
+
+// ---- Delimited text ----
+
+enum Column { TRACE, X, Y, Z, ELEVATION, LAYER, DEPTH, PLANE, ROW, COLUMN, NAME, WKT, GEOMETRY,
+              COLUMN_KINDS };
+constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {
+    "trace", "x", "y", "z", "elevation", "layer", "depth", "plane", "row", "column", "name", "wkt",
+    "geometry"};
+
+class DelimitedReader {
+public:
+  DelimitedReader(const std::string& file, std::string_view text)
+      : m_file(file), m_source(text), m_lines(m_source, file) {}
+
+  TraceFile read() {
+    std::string_view line;
+    while (m_lines.next_line(line) && is_comment_line(line)) {
+    }
+    if (is_comment_line(line)) {
+      throw Failure(m_file + ": the file holds no header line naming its columns, and is no "
+                             "GeoJSON");
+    }
+    m_separator = separator_of_header(line, COLUMN_NAMES);
+    const std::vector<std::string> header = split_delimited(line, m_separator);
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      const std::string name = lower_case(header[i]);
+      for (std::size_t kind = 0; kind < COLUMN_KINDS; ++kind) {
+        if (name == COLUMN_NAMES[kind]) {
+          if (m_positions[kind]) {
+            fail("the header names the column " + quote_text(header[i]) + " twice");
+          }
+          m_positions[kind] = i;
+        }
+      }
+    }
+    m_geometry = m_positions[WKT] ? WKT : m_positions[GEOMETRY] ? GEOMETRY : COLUMN_KINDS;
+    if (m_geometry == COLUMN_KINDS && !m_positions[TRACE]) {
+      fail("the header names neither the column trace of a list of vertices nor a geometry "
+           "column (wkt or geometry)");
+    }
+    if (m_geometry == COLUMN_KINDS) {
+      read_vertex_rows();
+    } else {
+      read_geometry_rows();
+    }
+    return std::move(m_traces);
+  }
+
+private:
+  [[noreturn]] void fail(const std::string& problem) const {
+    throw Failure(m_file, m_lines.line_number(), problem);
+  }
+  bool has(Column kind) const { return m_positions[kind].has_value(); }
+  const std::string& field(Column kind) const {
+    static const std::string empty;
+    const std::size_t at = *m_positions[kind];
+    return at < m_fields.size() ? m_fields[at] : empty;
+  }
+  double number(Column kind) const {
+    double value = 0.0;
+    if (field(kind).empty()) {
+      fail(std::string("no value for ") + COLUMN_NAMES[kind]);
+    }
+    if (!parse_real(with_decimal_point(field(kind), m_separator), value)) {
+      fail(quote_text(field(kind)) + " is not a number (" + COLUMN_NAMES[kind] + ")");
+    }
+    return value;
+  }
+  std::int32_t whole_number(Column kind) const {
+    std::int32_t value = 0;
+    if (field(kind).empty()) {
+      fail(std::string("no value for ") + COLUMN_NAMES[kind]);
+    }
+    if (parse_integer(field(kind), value) != NumberStatus::ok) {
+      fail(quote_text(field(kind)) + " is not a whole number (" + COLUMN_NAMES[kind] + ")");
+    }
+    return value;
+  }
+  // The properties of the row in the columns that give them.
+  TraceProperties properties() const {
+    TraceProperties found;
+    if (has(NAME)) {
+      found.name = field(NAME);
+    }
+    if (has(PLANE) && !field(PLANE).empty()) {
+      found.plane = whole_number(PLANE);
+    }
+    if (has(LAYER) && !field(LAYER).empty()) {
+      found.layer = whole_number(LAYER);
+    }
+    if (has(DEPTH) && !field(DEPTH).empty()) {
+      found.depth = number(DEPTH);
+    }
+    return found;
+  }
+  void read_vertex_rows();
+  void read_geometry_rows();
+
+  const std::string& m_file;
+  MemorySource m_source;
+  LineSource m_lines;
+  char m_separator = ',';
+  std::array<std::optional<std::size_t>, COLUMN_KINDS> m_positions;
+  Column m_geometry = COLUMN_KINDS;
+  std::vector<std::string> m_fields; // of the row being read
+  TraceFile m_traces;
+};
+
+void DelimitedReader::read_vertex_rows() {
+  const bool by_cell = has(ROW) || has(COLUMN);
+  if (by_cell == (has(X) || has(Y))) {
+    fail(by_cell ? "the header names both row and column and x and y; give the vertices one way"
+                 : "the header names neither x and y nor row and column");
+  }
+  for (const Column kind : {by_cell ? ROW : X, by_cell ? COLUMN : Y}) {
+    if (!has(kind)) {
+      fail(std::string("the header names no column ") + quote_text(COLUMN_NAMES[kind]));
+    }
+  }
+  const Column height = has(Z) ? Z : has(ELEVATION) ? ELEVATION : COLUMN_KINDS;
+  if (height == COLUMN_KINDS && !has(LAYER) && !has(DEPTH)) {
+    fail("the header names no column z, elevation, layer or depth: the vertices need an "
+         "elevation, or the lines a layer or a depth");
+  }
+  std::string current;
+  TraceProperties first;
+  Trace trace;
+  const auto finish = [&] {
+    if (!trace.vertices.empty()) {
+      finish_trace(m_file, trace, first);
+      m_traces.traces.push_back(std::move(trace));
+    }
+    trace = Trace{};
+  };
+  std::string_view line;
+  while (m_lines.next_line(line)) {
+    if (is_comment_line(line)) {
+      continue;
+    }
+    m_fields = split_delimited(line, m_separator);
+    const std::string& id = field(TRACE);
+    if (id.empty()) {
+      fail("no value for trace");
+    }
+    if (id != current || trace.vertices.empty()) {
+      finish();
+      current = id;
+      first = properties();
+      first.name = id;
+      trace.where = "line " + std::to_string(m_lines.line_number());
+      trace.by_cell = by_cell;
+    }
+    TraceVertex vertex;
+    if (by_cell) {
+      vertex.x = whole_number(COLUMN);
+      vertex.y = whole_number(ROW);
+    } else {
+      vertex.x = number(X);
+      vertex.y = number(Y);
+    }
+    if (height != COLUMN_KINDS) {
+      vertex.z = number(height);
+    }
+    trace.vertices.push_back(vertex);
+  }
+  finish();
+}
+
+void DelimitedReader::read_geometry_rows() {
+  std::string_view line;
+  while (m_lines.next_line(line)) {
+    if (is_comment_line(line)) {
+      continue;
+    }
+    m_fields = split_delimited(line, m_separator);
+    const TraceProperties given = properties();
+    std::string problem;
+    const std::vector<std::vector<TraceVertex>> lines = read_wkt_lines(field(m_geometry), problem);
+    if (!problem.empty()) {
+      fail("the geometry " + quote_text(field(m_geometry)) + " " + problem);
+    }
+    const std::string where = "line " + std::to_string(m_lines.line_number());
+    for (std::size_t part = 0; part < lines.size(); ++part) {
+      Trace trace;
+      trace.where = lines.size() == 1 ? where : where + ", part " + std::to_string(part + 1);
+      trace.vertices = lines[part];
+      finish_trace(m_file, trace, given);
+      m_traces.traces.push_back(std::move(trace));
+    }
+  }
+}
+
+} // namespace
+
+TraceFile read_traces(const std::string& name, std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  TraceFile file = first != std::string_view::npos && text[first] == '{'
+                       ? GeoJsonReader(name, text).read()
+                       : DelimitedReader(name, text).read();
+  file.name = name;
+  if (file.traces.empty()) {
+    throw Failure(name + ": the file holds no line");
+  }
+  return file;
+}
+
+} // namespace tubnet

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tubnet {
+
+// A vertex of a conduit drawn as a line: a point in the model's coordinates,
+// or, for a line given by cells, the row and column of a cell (y and x); with
+// its elevation when the file gives one.
+struct TraceVertex {
+  double x = 0.0;
+  double y = 0.0;
+  std::optional<double> z;
+};
+
+// How the nodes of a line without elevations get theirs: the middle of a
+// layer's thickness at each cell, or a depth below the top surface.
+struct TraceHeight {
+  enum class Kind { elevation, layer, depth };
+  Kind kind = Kind::elevation;
+  std::int32_t layer = 0; // for Kind::layer
+  double depth = 0.0;     // for Kind::depth
+};
+
+// A conduit drawn as a line, as a trace file gives it.
+struct Trace {
+  std::string name;  // as the file names it; may be empty
+  std::string where; // where the file gives it, for messages: "feature 3", "line 12"
+  std::int32_t plane = 1;
+  bool by_cell = false; // vertices are cells: x the column, y the row
+  std::vector<TraceVertex> vertices;
+  TraceHeight height;
+
+  // How messages name it: "feature 3 (Main passage)", or "line 12".
+  std::string label() const { return name.empty() ? where : where + " (" + name + ")"; }
+};
+
+// The lines of a trace file, in the order the file gives them.
+struct TraceFile {
+  std::string name; // the file as messages name it
+  std::vector<Trace> traces;
+};
+
+} // namespace tubnet
