@@ -18,9 +18,12 @@ namespace {
 
 // A node of a plane's cell, and who gave it: the list, or a line.
 struct CellNode {
-  std::size_t index; // into the cells
-  std::string line;  // the line that gave it; empty for the list
+  std::size_t index;    // into the cells
+  std::size_t line = 0; // the line that gave it, counted from 1 over every file; 0 for the list
 };
+
+// Junctions at differing elevations are told one by one up to this many.
+constexpr std::size_t MOST_JUNCTION_WARNINGS = 20;
 
 std::uint64_t key_of(std::int32_t plane, std::int32_t row, std::int32_t column) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(plane)) << 42) ^
@@ -77,7 +80,7 @@ public:
     m_placed.cells = std::move(listed);
     for (std::size_t i = 0; i < m_placed.cells.size(); ++i) {
       const PlaneCell& cell = m_placed.cells[i];
-      m_nodes.emplace(key_of(cell.plane, cell.row, cell.column), CellNode{i, {}});
+      m_nodes.emplace(key_of(cell.plane, cell.row, cell.column), CellNode{i});
     }
   }
 
@@ -89,6 +92,12 @@ public:
   }
 
   PlacedTraces finish() {
+    if (m_junctions > MOST_JUNCTION_WARNINGS) {
+      m_placed.warnings.push_back(
+          "warning: " + std::to_string(m_junctions - MOST_JUNCTION_WARNINGS) +
+          " more junctions of lines at elevations more than 0.5 % of the layer's thickness "
+          "apart are not shown; at each the first line's elevation stands");
+    }
     std::sort(m_placed.cells.begin(), m_placed.cells.end(),
               [](const PlaneCell& a, const PlaneCell& b) { return a.order() < b.order(); });
     return std::move(m_placed);
@@ -127,6 +136,9 @@ private:
   double m_tolerance;
   PlacedTraces m_placed;
   std::unordered_map<std::uint64_t, CellNode> m_nodes;
+  // Each line placed: its file and how messages name it; [0] stands for the list.
+  std::vector<std::pair<std::string, std::string>> m_line_names{{}};
+  std::size_t m_junctions = 0; // at elevations too far apart
 };
 
 std::vector<std::pair<double, double>> TracePlacer::grid_points(const TraceFile& file,
@@ -221,6 +233,8 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
                                 " leaves the grid; its stretch outside is cut off");
   }
   const LineProfile profile(points, trace);
+  const std::size_t line = m_line_names.size();
+  m_line_names.emplace_back(file.name, trace.label());
   std::size_t added = 0;
   for (const PassedCell& cell : chain.cells) {
     const double wanted = elevation(file, trace, profile, cell);
@@ -231,7 +245,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
                     " is no elevation of a node");
     }
     const auto [found, fresh] = m_nodes.emplace(key_of(trace.plane, cell.row, cell.column),
-                                                CellNode{m_placed.cells.size(), trace.label()});
+                                                CellNode{m_placed.cells.size(), line});
     if (fresh) {
       m_placed.cells.push_back(PlaneCell{trace.plane, cell.row, cell.column, kept, false, 0});
       ++added;
@@ -239,7 +253,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
     }
     // A junction: the node that was there first stands.
     const CellNode& there = found->second;
-    if (there.line.empty() || there.line == trace.label()) {
+    if (there.line == 0 || there.line == line) {
       continue;
     }
     const float first = m_placed.cells[there.index].elevation;
@@ -247,9 +261,13 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
     const double thickness = layer > 0 ? m_grid.top(cell.row, cell.column, layer) -
                                              m_grid.bottom(cell.row, cell.column, layer)
                                        : 0.0;
-    if (std::abs(static_cast<double>(first) - static_cast<double>(kept)) > 0.005 * thickness) {
+    if (std::abs(static_cast<double>(first) - static_cast<double>(kept)) > 0.005 * thickness &&
+        ++m_junctions <= MOST_JUNCTION_WARNINGS) {
+      const auto& [first_file, first_label] = m_line_names[there.line];
+      const std::string first_line =
+          first_file == file.name ? first_label : first_file + ": " + first_label;
       m_placed.warnings.push_back(
-          file.name + ": warning: " + there.line + " and " + trace.label() + " meet in " +
+          file.name + ": warning: " + first_line + " and " + trace.label() + " meet in " +
           cell_text(cell.row, cell.column) + " of plane " + std::to_string(trace.plane) +
           " at the elevations " + shortest_text(first) + " and " + shortest_text(kept) +
           ", more than 0.5 % of the layer's thickness apart; the first stands");
