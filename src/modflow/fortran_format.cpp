@@ -231,7 +231,10 @@ std::string FortranFormat::read(std::string_view first_line,
   std::string problem;
   // Positions and skips read nothing: a format that repeats them many times
   // over between two values would run for ever, whatever the values wanted.
-  constexpr std::size_t MOST_STEPS_BETWEEN_VALUES = 100'000;
+  // The steps are bounded by the values read so far, not by those wanted,
+  // which a file declares.
+  constexpr std::size_t FREE_STEPS = 100'000;
+  constexpr std::size_t STEPS_PER_VALUE = 100;
   std::size_t steps = 0;
   const auto new_line = [&]() {
     if (!next_line(line)) {
@@ -247,7 +250,7 @@ std::string FortranFormat::read(std::string_view first_line,
     for (std::size_t i = from; i < items.size(); ++i) {
       const Item& item = items[i];
       for (int r = 0; r < item.repeat; ++r) {
-        if (++steps > MOST_STEPS_BETWEEN_VALUES) {
+        if (++steps > FREE_STEPS + STEPS_PER_VALUE * next_value) {
           problem = "the format takes too many steps for the values it reads";
           return false;
         }
@@ -266,7 +269,6 @@ std::string FortranFormat::read(std::string_view first_line,
             return false;
           }
           put(next_value++, value);
-          steps = 0;
           break;
         }
         case Item::Kind::skip:

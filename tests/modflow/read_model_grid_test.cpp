@@ -368,6 +368,11 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
        {{"m.dis", dis("INTERNAL 1.0 (999999(999999T1)I1)\n1\n2\n")}},
        "m.dis, line 6: the format takes too many steps for the values it reads (TOP, row 1)",
        "m.dis"},
+      // Each value a few steps short of the bound alone: bounded over the row.
+      {"a format of many steps before each value",
+       {{"m.dis", dis("INTERNAL 1.0 (99(9999(TR1TL1)G1))\n5\n5\n")}},
+       "m.dis, line 6: the format takes too many steps for the values it reads (TOP, row 1)",
+       "m.dis"},
       {"a column without width",
        {{"m.dis", "1 2 3 1 4 2\n0\nINTERNAL\n10 0 10\nCONSTANT 20\n"}},
        "m.dis: DELR of column 2 is 0; every column must be wider than 0 for the model", "m.dis"},
