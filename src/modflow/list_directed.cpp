@@ -44,15 +44,15 @@ std::string read_list(FreeFormReader& reader, std::size_t count, Quick quick, Ta
 
 std::string read_real_list(FreeFormReader& reader, std::size_t count, ModelArray& array,
                            std::size_t first) {
-  // The quick path takes values a few thousand at a time, so that cells are
-  // kept only as values come.
+  // The quick path takes one value, then a few thousand at a time, so that
+  // cells are kept only as values come: not for a row of repeats.
   constexpr std::size_t VALUES_AT_ONCE = 4096;
   return read_list(
       reader, count,
       [&](std::size_t done) {
         const std::size_t before = done;
-        for (;;) {
-          const std::size_t most = std::min(count - done, VALUES_AT_ONCE);
+        for (std::size_t at_once = 1;; at_once = VALUES_AT_ONCE) {
+          const std::size_t most = std::min(count - done, at_once);
           const std::size_t taken =
               reader.take_short_decimals(array.cells_for(first + done, most), most);
           done += taken;

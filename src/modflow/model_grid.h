@@ -7,34 +7,34 @@
 #include <string>
 #include <vector>
 
-
 namespace tubnet {
 
 // Values of a model array as the model read them: one value for all its
 // cells, or a value for each. Memory follows the values read, not the cells
-// declared: the cells are kept as far as values have reached them (a cell
-// beyond is 0.0 as read), and a value that the file repeats for many cells
-// (`n*v`) is kept as one run.
+// declared: cells are kept only where values have reached them, in stretches
+// of cells side by side (a cell outside them is 0.0 as read), and a value
+// that the file repeats for many cells (`n*v`) is kept as one run. Values
+// come in the order of their cells.
 class ModelArray {
 public:
   void make_constant(double value) {
     m_constant = true;
     m_value = value;
-    m_cells = {};
-    m_runs.clear();
+    clear();
   }
   // `count` cells, all 0.0 as read, each multiplied by `factor` and then
   // moved by `shift` as it is read out.
   void make_cells(std::size_t count, double shift, double factor = 1.0) {
     m_constant = false;
-    m_cells = {};
     m_count = count;
     m_value = shift;
     m_factor = factor;
-    m_runs.clear();
+    clear();
   }
   bool constant() const { return m_constant; }
   std::size_t cell_count() const { return m_count; }
+  // How many cells are kept one by one: what the values cost.
+  std::size_t cells_kept() const { return m_cells.size(); }
   // Cell `index`, from 0.
   double operator[](std::size_t index) const {
     if (m_constant) {
@@ -45,19 +45,27 @@ public:
   // Where cell `index` keeps its value as read.
   double& cell(std::size_t index) { return cells_for(index, 1)[0]; }
   // Where the `count` cells from `first` keep their values as read, side by
-  // side; cells not kept yet are kept from now on, 0.0.
+  // side, valid until the next call; cells not kept yet are kept from now
+  // on, 0.0. `first` is not below that of the call before.
   double* cells_for(std::size_t first, std::size_t count) {
-    if (m_cells.size() < first + count) {
-      // Doubling keeps the growth linear in the cells read.
-      if (m_cells.capacity() < first + count) {
-        m_cells.reserve(std::max(first + count, 2 * m_cells.capacity()));
+    if (!m_stretches.empty()) {
+      Stretch& last = m_stretches.back();
+      if (first <= last.first + last.count) {
+        const std::size_t reach = first - last.first + count;
+        if (reach > last.count) {
+          grow(reach - last.count);
+          last.count = reach;
+        }
+        return &m_cells[last.offset + (first - last.first)];
       }
-      m_cells.resize(first + count, 0.0);
     }
-    return &m_cells[first];
+    const std::size_t offset = m_cells.size();
+    grow(count);
+    m_stretches.push_back(Stretch{first, offset, count});
+    return &m_cells[offset];
   }
   // `count` cells from `first` of one value as read: a run of its own when
-  // long. Runs come in the order of their cells.
+  // long.
   void fill(std::size_t first, std::size_t count, double value) {
     if (count >= LONG_RUN) {
       m_runs.push_back(Run{first, count, value});
@@ -74,7 +82,25 @@ private:
     std::size_t count;
     double value;
   };
-  // The value of cell `index` as read, from its run or its cell.
+  // Cells from `first` kept side by side from m_cells[offset].
+  struct Stretch {
+    std::size_t first;
+    std::size_t offset;
+    std::size_t count;
+  };
+  void clear() {
+    m_cells = {};
+    m_stretches.clear();
+    m_runs.clear();
+  }
+  void grow(std::size_t more) {
+    // Doubling keeps the growth linear in the cells read.
+    if (m_cells.capacity() < m_cells.size() + more) {
+      m_cells.reserve(std::max(m_cells.size() + more, 2 * m_cells.capacity()));
+    }
+    m_cells.resize(m_cells.size() + more, 0.0);
+  }
+  // The value of cell `index` as read: from its run, its stretch, or 0.0.
   double read_value(std::size_t index) const {
     if (!m_runs.empty()) {
       const auto after =
@@ -84,13 +110,20 @@ private:
         return (after - 1)->value;
       }
     }
-    return index < m_cells.size() ? m_cells[index] : 0.0;
+    const auto after =
+        std::upper_bound(m_stretches.begin(), m_stretches.end(), index,
+                         [](std::size_t i, const Stretch& stretch) { return i < stretch.first; });
+    if (after != m_stretches.begin() && index < (after - 1)->first + (after - 1)->count) {
+      return m_cells[(after - 1)->offset + (index - (after - 1)->first)];
+    }
+    return 0.0;
   }
 
   bool m_constant = true;
   double m_value = 0.0; // the value of a constant array, or the shift of the others
   double m_factor = 1.0;
-  std::vector<double> m_cells; // as far as values have reached
+  std::vector<double> m_cells; // the stretches' cells, one after the other
+  std::vector<Stretch> m_stretches;
   std::size_t m_count = 0;
   std::vector<Run> m_runs;
 };

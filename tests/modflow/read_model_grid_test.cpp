@@ -311,6 +311,20 @@ TEST(ReadModelGrid, KeepsTheOriginAndTheLengthUnit) {
   EXPECT_EQ(grid.length_unit, "meters");
 }
 
+// Values repeated for whole rows cost nothing, row after row.
+TEST(ReadModelGrid, KeepsNoCellsForRowsOfRepeats) {
+  testing::ScopedWorkFolder folder;
+  std::string rows;
+  for (int row = 0; row < 1000; ++row) {
+    rows += "1000*5.0\n";
+  }
+  write_file("m.dis", "1 1000 1000 1 4 2\n0\nCONSTANT 10\nCONSTANT 10\nINTERNAL\n" + rows +
+                          "CONSTANT 1\n");
+  const ModelGrid grid = read_model_grid("m.dis");
+  EXPECT_EQ(grid.top(1000, 1000, 1), 5.0);
+  EXPECT_LE(grid.surfaces[0].values.cells_kept(), 1000u);
+}
+
 struct ErrorCase {
   const char* name;
   std::vector<ModelFile> files;
