@@ -1,5 +1,6 @@
 #include "modflow/fortran_field.h"
 
+#include <algorithm>
 #include <string>
 
 #include "text/characters.h"
@@ -33,12 +34,13 @@ bool read_fortran_field(std::string_view field, int decimals, double& value, int
       if (digits < packed.size() && (packed[digits] == '+' || packed[digits] == '-')) {
         ++digits;
       }
-      const std::string_view written = std::string_view(packed).substr(digits);
-      if (written.empty() || written.size() > 6 ||
-          written.find_first_not_of("0123456789") != std::string_view::npos) {
+      std::string_view written = std::string_view(packed).substr(digits);
+      if (written.empty() || written.find_first_not_of("0123456789") != std::string_view::npos) {
         return false;
       }
-      exponent = std::stoll(std::string(written));
+      // Beyond nine digits the value is 0 or out of every range all the same.
+      written.remove_prefix(std::min(written.find_first_not_of('0'), written.size() - 1));
+      exponent = written.size() > 9 ? 999'999'999 : std::stoll(std::string(written));
       if (packed[digits - 1] == '-') {
         exponent = -exponent;
       }

@@ -1,6 +1,7 @@
 #include "modflow/list_directed.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "text/number_text.h"
 #include "text/quoted_text.h"
@@ -28,6 +29,11 @@ std::string read_list(FreeFormReader& reader, std::size_t count, Quick quick, Ta
     }
     if (value.kind == Value::Kind::slash) {
       break;
+    }
+    // The model counts a repeat in a default integer.
+    if (reader.copies_to_come() >= static_cast<std::uint64_t>(INT32_MAX)) {
+      return quote_text(value.written) + " is not a number: the model counts a repeat up to " +
+             std::to_string(INT32_MAX);
     }
     const std::size_t copies = 1 + reader.take_repeated_copies(count - done - 1);
     if (value.kind == Value::Kind::word) {
@@ -64,7 +70,7 @@ std::string read_real_list(FreeFormReader& reader, std::size_t count, ModelArray
       [&](std::size_t index, std::size_t copies, const Value& value) {
         double number = 0.0;
         if (value.quoted || !parse_real(value.text, number, true)) {
-          return quote_text(value.text) + " is not a number";
+          return quote_text(value.written) + " is not a number";
         }
         array.fill(first + index, copies, number);
         return std::string();
@@ -79,7 +85,7 @@ std::string read_integer_list(
       [&](std::size_t index, std::size_t copies, const Value& value) {
         std::int32_t number = 0;
         if (value.quoted || parse_integer(value.text, number) != NumberStatus::ok) {
-          return quote_text(value.text) + " is not an integer";
+          return quote_text(value.written) + " is not an integer";
         }
         take(index, copies, number);
         return std::string();

@@ -120,6 +120,7 @@ bool FreeFormReader::next_value(Value& value) {
       }
       value.kind = Value::Kind::empty;
       value.text = m_line.substr(m_pos, 1);
+      value.written = value.text;
       value.quoted = false;
       ++m_pos;
       return true;
@@ -127,6 +128,7 @@ bool FreeFormReader::next_value(Value& value) {
     if (c == '/') {
       value.kind = Value::Kind::slash;
       value.text = m_line.substr(m_pos, 1);
+      value.written = value.text;
       value.quoted = false;
       m_pos = m_line.size();
       m_ended_by_slash = true;

@@ -48,6 +48,9 @@ public:
   // The same to double precision (see read_short_decimal for doubles).
   std::size_t take_short_decimals(double* targets, std::size_t count);
 
+  // After next_value gave the first copy of a repeat `n*v` or `n*`: how
+  // many copies are still to come.
+  std::uint64_t copies_to_come() const { return m_repeats_left; }
   // After next_value gave the first copy of a repeat `n*v` or `n*`: takes up
   // to `most` of the copies still to come at once, and returns how many.
   std::uint64_t take_repeated_copies(std::uint64_t most) {

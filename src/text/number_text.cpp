@@ -213,9 +213,14 @@ bool parse_real(std::string_view text, double& value, bool sign_exponent) {
     return true;
   }
   // The form checked, then spelled as std::from_chars reads it (no plus
-  // sign, the letter e) in a buffer of its own.
-  constexpr std::size_t MOST_CHARACTERS = 400;
-  char spelled[MOST_CHARACTERS + 8];
+  // sign, the letter e): on the stack, or for a long text on the heap. The
+  // spelling is at most one character longer than the text.
+  char buffer[64];
+  std::string long_spelling;
+  if (text.size() + 1 > sizeof buffer) {
+    long_spelling.resize(text.size() + 1);
+  }
+  char* const spelled = long_spelling.empty() ? buffer : long_spelling.data();
   std::size_t length = 0;
   std::size_t pos = 0;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -229,12 +234,10 @@ bool parse_real(std::string_view text, double& value, bool sign_exponent) {
   for (; pos < text.size() && (is_digit(text[pos]) || (text[pos] == '.' && !point)); ++pos) {
     point = point || text[pos] == '.';
     digits += is_digit(text[pos]) ? 1U : 0U;
-    if (length < MOST_CHARACTERS) {
-      spelled[length++] = text[pos];
-    }
+    spelled[length++] = text[pos];
   }
-  if (digits == 0 || length == MOST_CHARACTERS) {
-    return false; // no number, or more digits than any double needs
+  if (digits == 0) {
+    return false;
   }
   if (pos < text.size()) {
     const char marker = text[pos];
@@ -247,11 +250,7 @@ bool parse_real(std::string_view text, double& value, bool sign_exponent) {
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
       spelled[length++] = text[pos++];
     }
-    // Leading zeros add nothing; more than six digits are beyond every double.
-    while (pos + 1 < text.size() && text[pos] == '0') {
-      ++pos;
-    }
-    if (pos == text.size() || text.size() - pos > 6) {
+    if (pos == text.size()) {
       return false;
     }
     for (; pos < text.size(); ++pos) {

@@ -63,10 +63,8 @@ void scan_word_or_quoted(std::string_view line, std::size_t& pos, Value& value,
   value.text = scratch;
 }
 
-} // namespace
-
-void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint64_t& repeat,
-                std::string& scratch, bool slash_ends_word) {
+void scan_value_of(std::string_view line, std::size_t& pos, Value& value, std::uint64_t& repeat,
+                   std::string& scratch, bool slash_ends_word) {
   repeat = 1;
   const std::size_t start = pos;
   if (line[pos] == '\'' || line[pos] == '"') {
@@ -106,6 +104,15 @@ void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint
   value.kind = Value::Kind::word;
   value.text = std::string_view(begin, static_cast<std::size_t>(end - begin));
   value.quoted = false;
+}
+
+} // namespace
+
+void scan_value(std::string_view line, std::size_t& pos, Value& value, std::uint64_t& repeat,
+                std::string& scratch, bool slash_ends_word) {
+  const std::size_t start = pos;
+  scan_value_of(line, pos, value, repeat, scratch, slash_ends_word);
+  value.written = line.substr(start, pos - start);
 }
 
 bool first_value_of_text(std::string_view text, Value& value, std::string& scratch) {

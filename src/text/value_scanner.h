@@ -20,6 +20,9 @@ struct Value {
   // The word, or the quoted text without its delimiters. For an empty value or
   // a slash, the characters that made it ("," or "3*" or "/").
   std::string_view text;
+  // The value as the line gives it, with its repeat count and delimiters:
+  // what a message quotes.
+  std::string_view written;
   bool quoted = false;
   std::int64_t line = 0; // line of the text the value came from, from 1
 };

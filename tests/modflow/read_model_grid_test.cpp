@@ -217,6 +217,12 @@ TEST(ReadModelGrid, ReadsEveryArrayForm) {
        {{"m.dis", dis("INTERNAL 1.0 '(F5.1,TL5,TR6,F5.1)' 2\n100.0x101.5\n102.0\n"
                       "099.0x98.25\n 97.0\nCONSTANT 50\n")}},
        top, flat},
+      {"long exponents and mantissas, in lists and in fields",
+       {{"m.dis", dis("INTERNAL\n100 101.5 1020000000000000000000000000000000e-31\n"
+                      "99 9825.e-000000000002 97\n"
+                      "INTERNAL 1.0 (3F10.2)\n5.E0000001500E000001   0.5E+02\n"
+                      "      5000      5000      5000\n")}},
+       {100, 101.5, 102, 99, 98.25, 97}, flat},
       {"null values and a slash leave zeros",
        {{"m.dis", dis("INTERNAL\n100 , , 102\n99 /\nCONSTANT 50\n")}},
        {100, 0, 102, 99, 0, 0}, flat},
@@ -365,6 +371,16 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
        "m.dis"},
       {"a value that is no number", {{"m.dis", dis("INTERNAL\n100 1O1.5 102\n")}},
        "m.dis, line 6: \"1O1.5\" is not a number (TOP, row 1)", "m.dis"},
+      {"a value repeated more often than the model counts",
+       {{"m.dis", dis("INTERNAL\n3000000000*100\n")}},
+       "m.dis, line 6: \"3000000000*100\" is not a number: the model counts a repeat up to "
+       "2147483647 (TOP, row 1)",
+       "m.dis"},
+      // Quoted whole: the repeat count and the apostrophes.
+      {"a repeat of no number", {{"m.dis", dis("INTERNAL\n3*abc\n")}},
+       "m.dis, line 6: \"3*abc\" is not a number (TOP, row 1)", "m.dis"},
+      {"a number in apostrophes", {{"m.dis", dis("INTERNAL\n'100' 101 102\n")}},
+       "m.dis, line 6: \"'100'\" is not a number (TOP, row 1)", "m.dis"},
       {"a comment line inside a row", {{"m.dis", dis("INTERNAL\n100 101.5\n# more\n102\n")}},
        "m.dis, line 7: \"#\" is not a number (TOP, row 1)", "m.dis"},
       {"the file ends in an array", {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT 20\n"

@@ -288,6 +288,9 @@ TEST(ParseRealDouble, ReadsTheFormsOfAModelsFiles) {
       {"0.1234567890123456789", false, 0.1234567890123456789},
       {"1e", false, std::nullopt},   {"e5", false, std::nullopt}, {".", false, std::nullopt},
       {"1e999", false, std::nullopt}, {"12a", false, std::nullopt}, {"", false, std::nullopt},
+      // Long digit runs and exponents are read whole, however long.
+      {"0e1234567", false, 0.0},     {"1e1234567", false, std::nullopt},
+      {"5.e0000000000002", false, 500.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -298,6 +301,14 @@ TEST(ParseRealDouble, ReadsTheFormsOfAModelsFiles) {
       EXPECT_EQ(value, *c.value);
     }
   }
+}
+
+TEST(ParseRealDouble, ReadsAMantissaOfHundredsOfDigits) {
+  double value = 0.0;
+  ASSERT_TRUE(parse_real("1." + std::string(450, '0'), value, false));
+  EXPECT_EQ(value, 1.0);
+  ASSERT_TRUE(parse_real("-" + std::string(450, '0') + "25e-2", value, false));
+  EXPECT_EQ(value, -0.25);
 }
 
 // The quick path rounds as the full reading does.
