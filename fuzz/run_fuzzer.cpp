@@ -104,19 +104,19 @@ void write_companion_files(const tubnet::ModelState& model,
   tubnet::write_view_page(page, tubnet::PageContent{model, plane_of,
                                                     geometry ? &*geometry : nullptr,
                                                     inconsistency, warnings});
-  page.commit();
+  (void)page.commit();
   std::filesystem::remove(tubnet::VIEW_PAGE_FILE_NAME);
   if (inconsistency) {
     return;
   }
   tubnet::TextFileWriter vtk(tubnet::NETWORK_VTK_FILE_NAME);
   tubnet::write_network_vtk(vtk, model, plane_of);
-  vtk.commit();
+  (void)vtk.commit();
   std::filesystem::remove(tubnet::NETWORK_VTK_FILE_NAME);
   if (!tubnet::check_cfp_network(model)) {
     tubnet::TextFileWriter cfp(tubnet::CFP_FILE_NAME);
     tubnet::write_cfp_file(cfp, model, tubnet::CfpParameters{});
-    cfp.commit();
+    (void)cfp.commit();
     std::filesystem::remove(tubnet::CFP_FILE_NAME);
   }
 }
@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tubnet::InputInconsistency& inconsistency) {
     tubnet::TextFileWriter file(tubnet::ERROR_FILE_NAME);
     tubnet::write_fatal_error(file, inconsistency);
-    file.commit();
+    (void)file.commit();
     std::filesystem::remove(tubnet::ERROR_FILE_NAME);
     write_companion_files(model, inconsistency);
   } catch (const tubnet::Failure& failure) {

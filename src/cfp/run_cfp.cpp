@@ -97,7 +97,9 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
     const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
     TextFileWriter file(cfp_file);
     write_cfp_file(file, model, with_heads);
-    file.commit();
+    for (const std::string& warning : file.commit()) {
+      console << warning << '\n';
+    }
     if (!name_file.empty()) {
       out << name_file_advice(name_file, path_of(cfp_file)) << '\n';
     }

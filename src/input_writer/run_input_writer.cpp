@@ -226,7 +226,9 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';
     }
-    file.commit();
+    for (const std::string& warning : file.commit()) {
+      console << warning << '\n';
+    }
     const std::string kept = file.backup_name().empty()
                                  ? std::string()
                                  : "; the older file is kept as " + file.backup_name();

@@ -39,16 +39,16 @@ void ListingPipeline::plane_read(std::int32_t plane) {
   tell([this, plane] { m_planes_read = plane; });
 }
 
-void ListingPipeline::finish() {
+std::vector<std::string> ListingPipeline::finish() {
   if (!m_thread.joinable()) {
-    write_control_listing(m_model, m_path);
-    return;
+    return write_control_listing(m_model, m_path);
   }
   tell([this] { m_network_built = true; });
   m_thread.join();
   if (m_failure) {
     std::rethrow_exception(m_failure);
   }
+  return std::move(m_warnings);
 }
 
 template <typename Ready> bool ListingPipeline::wait_until(Ready ready) {
@@ -63,7 +63,7 @@ void ListingPipeline::write() {
     if (!wait_until([this] { return m_surfaces_read >= 1; })) {
       return;
     }
-    ControlListing(m_model, m_path).write_in_order([this](ControlListing::Need need, std::int32_t k) {
+    m_warnings = ControlListing(m_model, m_path).write_in_order([this](ControlListing::Need need, std::int32_t k) {
       switch (need) {
       case ControlListing::Need::surface:
         return wait_until([this, k] { return m_surfaces_read >= k; });

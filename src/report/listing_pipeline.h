@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "model/model_state.h"
 #include "model/read_progress.h"
@@ -33,8 +34,9 @@ public:
   void plane_read(std::int32_t plane) override;
 
   // The network is complete: writes the rest, puts the listing in place, and
-  // throws what failed in the writing.
-  void finish();
+  // throws what failed in the writing; returns the warnings of putting it in
+  // place (see commit_files).
+  std::vector<std::string> finish();
 
 private:
   void write();
@@ -51,6 +53,7 @@ private:
   bool m_network_built = false;
   bool m_abandoned = false;
   std::exception_ptr m_failure;
+  std::vector<std::string> m_warnings; // of putting the listing in place
   std::thread m_thread; // last: started once the rest is in place
 };
 

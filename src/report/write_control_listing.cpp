@@ -213,33 +213,35 @@ void ControlListing::put_network_part() {
   }
 }
 
-void ControlListing::commit() {
-  m_file->commit();
+std::vector<std::string> ControlListing::commit() {
+  return m_file->commit();
 }
 
-void ControlListing::write_in_order(const std::function<bool(Need, std::int32_t)>& wait) {
+std::vector<std::string> ControlListing::write_in_order(
+    const std::function<bool(Need, std::int32_t)>& wait) {
   put_counts();
   for (std::int32_t k = 1; k <= m_model.layer_count + 1; ++k) {
     if (!wait(Need::surface, k)) {
-      return;
+      return {};
     }
     put_surface(k);
   }
   for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
     if (!wait(Need::plane, p)) {
-      return;
+      return {};
     }
     put_plane(p);
   }
   if (!wait(Need::network, 0)) {
-    return;
+    return {};
   }
   put_network_part();
-  commit();
+  return commit();
 }
 
-void write_control_listing(const ModelState& model, const std::string& path) {
-  ControlListing(model, path).write_in_order([](ControlListing::Need, std::int32_t) { return true; });
+std::vector<std::string> write_control_listing(const ModelState& model, const std::string& path) {
+  return ControlListing(model, path).write_in_order(
+      [](ControlListing::Need, std::int32_t) { return true; });
 }
 
 } // namespace tubnet

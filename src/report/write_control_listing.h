@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
 
@@ -14,7 +15,9 @@ inline constexpr const char* LISTING_FILE_NAME = "TUBNET_CONTROL.LST";
 // Writes the listing (TUBNET_CONTROL.LST) at `path` from the complete model:
 // banner, counts, layer geometry, the node planes as read, the node numbers
 // per cell, the node table, the GEOHEIGHT lines and the tube list.
-void write_control_listing(const ModelState& model, const std::string& path = LISTING_FILE_NAME);
+// Returns the warnings of putting it in place (see commit_files).
+std::vector<std::string> write_control_listing(const ModelState& model,
+                                               const std::string& path = LISTING_FILE_NAME);
 
 class TextFileWriter;
 
@@ -32,10 +35,11 @@ public:
   // What each part of the listing needs of the model: layer surface k read,
   // node plane k read, or the network built.
   enum class Need { surface, plane, network };
-  // Writes every part in the listing's order and puts the listing in place.
-  // Before each part it calls `wait(need, k)`, which returns once the model
-  // has it, or false to leave the listing unwritten.
-  void write_in_order(const std::function<bool(Need, std::int32_t)>& wait);
+  // Writes every part in the listing's order and puts the listing in place,
+  // returning the warnings of that (see commit_files). Before each part it
+  // calls `wait(need, k)`, which returns once the model has it, or false to
+  // leave the listing unwritten.
+  std::vector<std::string> write_in_order(const std::function<bool(Need, std::int32_t)>& wait);
 
   // Banner, counts and the heading of the layer geometry.
   void put_counts();
@@ -46,7 +50,7 @@ public:
   void put_plane(std::int32_t plane);
   // The node numbers of every plane, the counts and the three tables.
   void put_network_part();
-  void commit();
+  [[nodiscard]] std::vector<std::string> commit();
 
 private:
   const ModelState& m_model;

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cwchar>
 
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 namespace tubnet {
@@ -55,6 +58,26 @@ std::FILE* open_file(const std::string& name, const char* mode) {
     return nullptr;
   }
   return _wfopen(wide_name.c_str(), wide(mode).c_str());
+}
+
+std::FILE* create_new_file(const std::string& name) {
+  const std::wstring wide_name = wide(name.c_str());
+  if (wide_name.empty() && !name.empty()) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const int descriptor = _wopen(wide_name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY |
+                                                       _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  if (descriptor < 0) {
+    return nullptr;
+  }
+  std::FILE* file = _fdopen(descriptor, "wb");
+  if (file == nullptr) {
+    const int error = errno;
+    _close(descriptor);
+    errno = error;
+  }
+  return file;
 }
 
 } // namespace tubnet

@@ -19,6 +19,12 @@ std::string name_of(const std::filesystem::path& path);
 // wide-character names, which reach every folder.
 std::FILE* open_file(const std::string& name, const char* mode);
 
+// Creates the file `name` (UTF-8) and opens it for writing in binary, as
+// std::fopen(name, "wb") does, but only where nothing of the name exists:
+// else nullptr, with errno EEXIST. Two runs that happen on one name never
+// write into one file.
+std::FILE* create_new_file(const std::string& name);
+
 // Moves the file `from` to `to`, unless something of the name `to` exists:
 // then, and when the move fails, false with `error` set. Unlike a rename it
 // never overwrites an older file, even one that another run puts there at

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/fields.h"
 
@@ -79,11 +80,11 @@ public:
   // Where the older file was kept, once put in place; empty when there was none.
   const std::string& backup_name() const { return m_backup_name; }
   // commit_files() of this file alone.
-  void commit();
+  [[nodiscard]] std::vector<std::string> commit();
 
 private:
-  friend void commit_files(std::initializer_list<TextFileWriter*> files,
-                           std::initializer_list<std::string> removed);
+  friend std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> files,
+                                               std::initializer_list<std::string> removed);
   // Removes the temporary file, if there is one.
   void remove_temporary();
   // `count` copies of the field of `width` characters at `field`, which has
@@ -140,12 +141,16 @@ std::string unique_name(const std::string& name, const char* extension);
 
 // Puts `files` in place together, and takes the files named in `removed`
 // away with them (a file of an earlier run that would pass for one of this
-// run's): every file is finished, every older file set aside, and only then
-// is each put in place. When any step fails, every file put in place goes
-// and every older file is put back, so that the folder holds what it held;
-// a Failure says what failed. Older files set aside go at the end, but for
-// those kept as a backup.
-void commit_files(std::initializer_list<TextFileWriter*> files,
-                  std::initializer_list<std::string> removed = {});
+// run's): every file is finished, every older file kept aside (linked
+// under a second name, so that it stays where it is until a new file
+// replaces it in one step), and only then is each put in place. When any
+// step fails, every file put in place goes and every older file is put
+// back, so that the folder holds what it held; a Failure says what failed,
+// and where an older file is left if it cannot be put back. The older files
+// kept aside go at the end, but for those kept as a backup; one that cannot
+// be removed then is told in the warnings returned, one line each, and the
+// new files stand.
+[[nodiscard]] std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> files,
+                                                    std::initializer_list<std::string> removed = {});
 
 } // namespace tubnet

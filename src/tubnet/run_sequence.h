@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
 #include "text/byte_source.h"
@@ -11,8 +12,10 @@ namespace tubnet {
 
 // Every stage of a run in order, on `model`, reading INPUT.DAT from `input`
 // and writing the listing at `listing_path`. Ends early by
-// InputInconsistency or Failure.
-void run_stages(ModelState& model, ByteSource& input, const std::string& listing_path);
+// InputInconsistency or Failure. Returns the warnings of putting the
+// listing in place (see commit_files).
+std::vector<std::string> run_stages(ModelState& model, ByteSource& input,
+                                    const std::string& listing_path);
 
 // One whole run in `folder`: reads INPUT.DAT there and writes the listing or
 // the error file there. Returns the exit status: 0 after a normal end and

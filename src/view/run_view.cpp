@@ -79,7 +79,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     if (network.inconsistency) {
       // A VTK file of an earlier input would pass for this one's: it goes
       // with the page put in place.
-      commit_files({&page}, {vtk_path});
+      for (const std::string& warning : commit_files({&page}, {vtk_path})) {
+        console << warning << '\n';
+      }
       if (!options.results_path.empty()) {
         console << "tubnet-view: the results of " << options.results_path
                 << " are not drawn: the input is inconsistent\n";
@@ -90,7 +92,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     TextFileWriter vtk(vtk_path);
     write_network_vtk(vtk, network.model, plane_of, grid && geometry ? &*geometry : nullptr,
                       results ? &*results : nullptr);
-    commit_files({&page, &vtk});
+    for (const std::string& warning : commit_files({&page, &vtk})) {
+      console << warning << '\n';
+    }
     return 0;
   });
 }

@@ -14,7 +14,7 @@ std::string report(std::string_view message, ErrorLayout layout, std::int32_t v1
                    std::int32_t v3) {
   TextFileWriter file(ERROR_FILE_NAME);
   write_fatal_error(file, {std::string(message), layout, v1, v2, v3});
-  file.commit();
+  EXPECT_TRUE(file.commit().empty());
   return read_file(ERROR_FILE_NAME);
 }
 

@@ -38,7 +38,7 @@ TEST(TextFileWriter, WritesCrLfLinesAndReplacesALongerFile) {
   file.put_fixed(0.5f, 6, 2);
   file.end_line();
   file.end_line();
-  file.commit();
+  EXPECT_TRUE(file.commit().empty());
   EXPECT_EQ(read_file("OUT.LST"), crlf_lines({"AB", "  -7  0.50", ""}));
   EXPECT_EQ(folder_files(), Names{"OUT.LST"});
 }
@@ -52,7 +52,7 @@ TEST(TextFileWriter, LinesLongerThanTheBufferStayWhole) {
     file.put_int(i % 10, 1);
   }
   file.end_line();
-  file.commit();
+  EXPECT_TRUE(file.commit().empty());
   const std::string written = read_file("OUT.LST");
   ASSERT_EQ(written.size(), text.size() + 300'000 + 2);
   EXPECT_EQ(written.substr(text.size(), 12), "012345678901");
@@ -77,7 +77,7 @@ TEST(TextFileWriter, RunsOfFieldsAreTheFieldsOneByOne) {
       file.put_fixed(-999.0f, 8, 2, run.count);
       file.end_line();
     }
-    file.commit();
+    EXPECT_TRUE(file.commit().empty());
   }
   {
     TextFileWriter file("ONE_BY_ONE.LST");
@@ -90,7 +90,7 @@ TEST(TextFileWriter, RunsOfFieldsAreTheFieldsOneByOne) {
       }
       file.end_line();
     }
-    file.commit();
+    EXPECT_TRUE(file.commit().empty());
   }
   EXPECT_TRUE(read_file("RUNS.LST") == read_file("ONE_BY_ONE.LST"));
 }
@@ -127,8 +127,8 @@ TEST(TextFileWriter, TwoWritersOfOneNameWriteApart) {
   EXPECT_NE(first.temporary_name(), second.temporary_name());
   first.put_line("first");
   second.put_line("second");
-  first.commit();
-  second.commit();
+  EXPECT_TRUE(first.commit().empty());
+  EXPECT_TRUE(second.commit().empty());
   EXPECT_EQ(read_file("OUT.LST"), "second\r\n");
   EXPECT_EQ(folder_files(), Names{"OUT.LST"});
 }
@@ -159,9 +159,9 @@ TEST(TextFileWriter, CommitThatFailsPutsEveryOlderFileBack) {
     testing::expect_failure(
         [&] {
           if (c.take_away) {
-            commit_files({&a, &b}, {"GONE.VTK"});
+            EXPECT_TRUE(commit_files({&a, &b}, {"GONE.VTK"}).empty());
           } else {
-            commit_files({&a, &b});
+            EXPECT_TRUE(commit_files({&a, &b}).empty());
           }
         },
         "B.LST: cannot replace the file (Is a directory)");
@@ -179,12 +179,50 @@ TEST(TextFileWriter, BackupTakesTheNextFreeName) {
   write_file("IN.DAT.bak", "oldest\r\n");
   TextFileWriter file("IN.DAT", OlderFile::kept_as_backup);
   file.put_line("new");
-  commit_files({&file}, {"GONE.VTK"});
+  EXPECT_TRUE(commit_files({&file}, {"GONE.VTK"}).empty());
   EXPECT_EQ(file.backup_name(), "IN.DAT.2.bak");
   EXPECT_EQ(read_file("IN.DAT"), "new\r\n");
   EXPECT_EQ(read_file("IN.DAT.2.bak"), "older\r\n");
   EXPECT_EQ(read_file("IN.DAT.bak"), "oldest\r\n");
   EXPECT_EQ(folder_files(), (Names{"IN.DAT", "IN.DAT.2.bak", "IN.DAT.bak"}));
+}
+
+// A file marked read-only is kept as it is, on every system.
+TEST(TextFileWriter, LeavesAReadOnlyOlderFile) {
+  testing::ScopedWorkFolder folder;
+  write_file("A.LST", "older A\r\n");
+  write_file("B.LST", "older B\r\n");
+  std::filesystem::permissions("B.LST", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  TextFileWriter a("A.LST");
+  TextFileWriter b("B.LST");
+  a.put_line("new A");
+  b.put_line("new B");
+  testing::expect_failure([&] { EXPECT_TRUE(commit_files({&a, &b}).empty()); },
+                          "B.LST: cannot replace the file: it is marked read-only");
+  std::filesystem::permissions("B.LST", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(read_file("A.LST"), "older A\r\n");
+  EXPECT_EQ(read_file("B.LST"), "older B\r\n");
+  EXPECT_EQ(folder_files(), (Names{"A.LST", "B.LST"}));
+}
+
+// A file at the name this run would take for its temporary file, as a run
+// elsewhere with the same process number leaves it, is not written into.
+TEST(TextFileWriter, TakesAnotherTemporaryNameWhereOneIsTaken) {
+  testing::ScopedWorkFolder folder;
+  // The names count up: the next one follows the one taken here.
+  const std::string taken = unique_name("OUT.LST", ".TMP");
+  const std::size_t dash = taken.rfind('-');
+  const std::string next = taken.substr(0, dash + 1) +
+                           std::to_string(std::stoul(taken.substr(dash + 1)) + 1) + ".TMP";
+  write_file(next, "another run's\r\n");
+  TextFileWriter file("OUT.LST");
+  EXPECT_NE(file.temporary_name(), next);
+  file.put_line("new");
+  EXPECT_TRUE(file.commit().empty());
+  EXPECT_EQ(read_file("OUT.LST"), "new\r\n");
+  EXPECT_EQ(read_file(next), "another run's\r\n");
 }
 
 TEST(TextFileWriter, FailureNamesTheFile) {

@@ -20,7 +20,7 @@ std::string compact_plan_of(const ModelState& model, const PlanGeometry& geometr
   }
   TextFileWriter file("PLAN.SVG");
   put_compact_plan(file, model, geometry, 1, model.node_count + 1, tubes);
-  file.commit();
+  EXPECT_TRUE(file.commit().empty());
   return read_file("PLAN.SVG");
 }
 
