@@ -54,11 +54,6 @@ void LineSource::fill() {
     m_begin = 0;
   }
   if (m_end == m_capacity) {
-    if (m_end > m_longest_line) {
-      throw Failure(m_name, m_line_number + 1,
-                    "the line runs on for more than " + std::to_string(m_longest_line) +
-                        " bytes, longer than any line of this file needs");
-    }
     // A line longer than the buffer: the buffer grows to hold it whole.
     auto larger = std::make_unique_for_overwrite<char[]>(m_capacity * 2);
     std::memcpy(larger.get(), m_buffer.get(), m_end);
@@ -85,6 +80,11 @@ bool LineSource::next_line(std::string_view& line) {
   for (;;) {
     const char* data = m_buffer.get();
     const auto stop = static_cast<std::size_t>(find_line_end(data + m_scanned, data + m_end) - data);
+    if (stop - m_begin > m_longest_line) {
+      throw Failure(m_name, m_line_number + 1,
+                    "the line runs on for more than " + std::to_string(m_longest_line) +
+                        " bytes, longer than any line of this file needs");
+    }
     if (stop == m_end) {
       if (!m_at_end) {
         m_scanned = m_end;

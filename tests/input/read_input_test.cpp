@@ -6,6 +6,7 @@
 
 #include "input/parse_layer_line.h"
 #include "test_support.h"
+#include "text/line_source.h"
 #include "text/failure.h"
 
 namespace tubnet {
@@ -114,9 +115,10 @@ TEST(ReadInput, VeryLongLinesWithoutLineEnd) {
   const ModelState model = read_model(input);
   EXPECT_EQ(model.plane_elevations(1, 3'000'000, 1), 42.0f);
   EXPECT_TRUE(model.connection_marks(1, 3'000'000, 1));
-  // Thirty megabytes of values after the one a read needs, then nothing more.
+  // Sixteen megabytes of values after the one a read needs (as long as a
+  // line may be), then nothing more.
   try {
-    read_model("1 1\n1\nTOP\n100 " + std::string(30'000'000, '7'));
+    read_model("1 1\n1\nTOP\n100 " + std::string(SHORTEST_LONGEST_LINE - 4, '7'));
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_STREQ(failure.what(),

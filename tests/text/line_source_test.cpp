@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace tubnet {
 namespace {
 
@@ -87,6 +89,29 @@ TEST(LineSource, CountsLines) {
   EXPECT_EQ(line, "b");
   EXPECT_EQ(lines.line_number(), 3);
   EXPECT_FALSE(lines.next_line(line));
+}
+
+// The longest line is taken to the byte: one more is refused, with or
+// without a line end after it.
+TEST(LineSource, TakesTheLongestLineToTheByte) {
+  for (const char* end : {"\n", ""}) {
+    SCOPED_TRACE(*end == '\n' ? "with a line end" : "at the end of the file");
+    const auto text = [&](std::size_t length) {
+      std::string bytes = "first\n";
+      bytes.append(length, 'x');
+      bytes += end;
+      return bytes;
+    };
+    EXPECT_EQ(lines_of(text(SHORTEST_LONGEST_LINE)).size(), 2u);
+    const std::string bytes = text(SHORTEST_LONGEST_LINE + 1);
+    MemorySource source(bytes);
+    LineSource lines(source, "long.txt");
+    std::string_view line;
+    ASSERT_TRUE(lines.next_line(line));
+    testing::expect_failure([&] { lines.next_line(line); },
+                            "long.txt, line 2: the line runs on for more than 16777216 bytes, "
+                            "longer than any line of this file needs");
+  }
 }
 
 } // namespace
