@@ -70,6 +70,17 @@ void finish_trace(const std::string& file, Trace& trace, const TraceProperties& 
 
 using Json = nlohmann::json;
 
+// A JSON value as a message shows it: as JSON, cut short when long.
+std::string json_text(const Json& value) {
+  constexpr std::size_t LONGEST = 60;
+  std::string text = value.dump();
+  if (text.size() > LONGEST) {
+    text.resize(LONGEST);
+    text += "...";
+  }
+  return text;
+}
+
 class GeoJsonReader {
 public:
   GeoJsonReader(const std::string& file, std::string_view text) : m_file(file), m_text(text) {}
@@ -162,10 +173,10 @@ private:
     TraceProperties properties;
     const auto fail = [&](const char* name, const char* needed) {
       throw Failure(m_file + ": " + where + ": the property " + name + " is " +
-                    quote_text(given[name].dump()) + ", not " + needed);
+                    json_text(given[name]) + ", not " + needed);
     };
     if (const Json* name = member(given, "name"); name != nullptr && !name->is_null()) {
-      properties.name = name->is_string() ? name->get<std::string>() : name->dump();
+      properties.name = name->is_string() ? name->get<std::string>() : json_text(*name);
     }
     if (const Json* plane = member(given, "plane"); plane != nullptr && !plane->is_null()) {
       properties.plane = integer_of(*plane);
@@ -236,8 +247,7 @@ private:
       }
       if (!read) {
         throw Failure(m_file + ": " + trace.label() + ": vertex " + std::to_string(i + 1) +
-                      " is " + quote_text(position.dump()) +
-                      ", not a position of two or three numbers");
+                      " is " + json_text(position) + ", not a position of two or three numbers");
       }
       trace.vertices.push_back(vertex);
     }
@@ -409,7 +419,8 @@ void DelimitedReader::read_vertex_rows() {
       vertex.x = number(X);
       vertex.y = number(Y);
     }
-    if (height != COLUMN_KINDS) {
+    // A row without an elevation belongs to a line given a layer or a depth.
+    if (height != COLUMN_KINDS && !field(height).empty()) {
       vertex.z = number(height);
     }
     trace.vertices.push_back(vertex);

@@ -24,11 +24,11 @@ public:
     }
     std::vector<std::vector<TraceVertex>> lines;
     if (kind == "LINESTRING" || kind == "LINESTRINGZ") {
-      lines.push_back(read_points());
+      lines.push_back(read_points(dimensions));
     } else if (kind == "MULTILINESTRING" || kind == "MULTILINESTRINGZ") {
       expect('(');
       do {
-        lines.push_back(read_points());
+        lines.push_back(read_points(dimensions));
       } while (m_problem.empty() && take(','));
       expect(')');
     } else {
@@ -91,8 +91,10 @@ private:
       fail(std::string("has no '") + c + "' where one belongs");
     }
   }
-  // "(x y [z], x y [z], ...)"
-  std::vector<TraceVertex> read_points() {
+  // "(x y [z] [m], x y [z] [m], ...)", with as many numbers as `dimensions`
+  // allow a point.
+  std::vector<TraceVertex> read_points(const std::string& dimensions) {
+    const int most = dimensions == "ZM" ? 4 : 3;
     std::vector<TraceVertex> points;
     if (upper_case(peek_word()) == "EMPTY") {
       fail("is EMPTY");
@@ -100,9 +102,9 @@ private:
     }
     expect('(');
     do {
-      double values[3] = {};
+      double values[4] = {};
       int count = 0;
-      for (; count < 4 && m_problem.empty(); ++count) {
+      while (m_problem.empty()) {
         skip_blanks();
         std::size_t end = m_pos;
         while (end < m_text.size() && !std::isspace(static_cast<unsigned char>(m_text[end])) &&
@@ -113,18 +115,20 @@ private:
           break;
         }
         const std::string_view number = m_text.substr(m_pos, end - m_pos);
-        if (count == 3 || !parse_real(number, values[count])) {
-          fail(count == 3 ? "has a point of more than three numbers"
-                          : quote_text(number) + " is not a number");
-          break;
+        if (count == most) {
+          fail("has a point of more than " + std::string(most == 4 ? "four" : "three") +
+               " numbers");
+        } else if (!parse_real(number, values[count])) {
+          fail(quote_text(number) + " is not a number");
         }
+        ++count;
         m_pos = end;
       }
       if (m_problem.empty() && count < 2) {
         fail("has a point without its x and y");
       }
       TraceVertex vertex{values[0], values[1], std::nullopt};
-      if (count == 3) {
+      if (count >= 3) {
         vertex.z = values[2];
       }
       points.push_back(vertex);

@@ -12,7 +12,7 @@ constexpr std::string_view HELP_TEXT =
     "tubnet-view " TUBNET_VERSION ": pictures of the conduit network that tubnet builds\n"
     "\n"
     "Usage: tubnet-view [FOLDER | FOLDER/INPUT.DAT] [--model MODEL]\n"
-    "                   [--results LISTING [--step SP TS]]\n"
+    "                   [--results LISTING [--step SP TS]] [--traces FILE]\n"
     "Reads FOLDER/INPUT.DAT (FOLDER is the working folder when left out, so a\n"
     "double click works, and a drop of INPUT.DAT too) and writes into FOLDER:\n"
     "  TUBNET_VIEW.HTML    a page with a plan view of every node plane: the\n"
@@ -34,6 +34,9 @@ constexpr std::string_view HELP_TEXT =
     "                  their direction, turbulent tubes in a colour of their own;\n"
     "                  the page and the VTK file carry the values\n"
     "  --step SP TS    the stress period and time step to draw (default: the last)\n"
+    "  --traces FILE   draw the conduits of FILE, drawn as lines in GIS (GeoJSON, a\n"
+    "                  CSV list of vertices or a WKT column), over the plans of\n"
+    "                  their planes, named; with --model; may be given again\n"
     "  --help, -h, /?  print this text and exit\n"
     "  --version       print the version and exit\n";
 

@@ -158,6 +158,10 @@ void PageWriter::put_legend() {
   }
   put(std::string("<span><span class=\"swatch\" style=\"background: ") +
       layer_colour(LAYER_OUTSIDE) + "\"></span>outside the layers</span>");
+  if (m_traces != nullptr) {
+    put(std::string("<span><span class=\"swatch\" style=\"background: ") + TRACE_COLOUR +
+        "\"></span>a line of a trace file, named</span>");
+  }
   line("</p>");
   line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
        "columns and rows. A ring marks a node joined to a node of another plane, a square a "

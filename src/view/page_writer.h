@@ -14,6 +14,7 @@
 namespace tubnet {
 
 inline constexpr const char* WARNING_COLOUR = "#ff8c00";
+inline constexpr const char* TRACE_COLOUR = "#c0007a";
 inline constexpr double LARGEST_SIDE_PIXELS = 1000.0;
 inline constexpr double LARGEST_CELL_PIXELS = 60.0;
 // Text on the plans, in pixels, and the cell size from which a node's number
@@ -34,7 +35,7 @@ public:
   explicit PageWriter(TextFileWriter& file, const PageContent& content)
       : m_file(file), m_model(content.model), m_plane_of(content.plane_of),
         m_geometry(content.geometry), m_inconsistency(content.inconsistency),
-        m_warnings(content.warnings), m_results(content.results),
+        m_warnings(content.warnings), m_results(content.results), m_traces(content.traces),
         m_titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {
     if (m_results != nullptr) {
       m_heads.emplace(*m_results);
@@ -64,8 +65,13 @@ private:
   void put_links_table(std::int32_t plane);
   void put_offender(std::int32_t plane, double dot_radius, double scale);
   void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
+  // The lines of trace files of `plane`, each with its name.
+  void put_traces(std::int32_t plane, double scale);
   // What every plan draws over its network, and the plan's end.
   void end_plan(std::int32_t plane, double dot_radius, double scale) {
+    if (m_traces != nullptr) {
+      put_traces(plane, scale);
+    }
     put_warning_marks(plane, dot_radius, scale);
     if (m_inconsistency) {
       put_offender(plane, dot_radius, scale);
@@ -106,6 +112,7 @@ private:
   const std::optional<InputInconsistency>& m_inconsistency;
   const std::vector<Warning>& m_warnings;
   const CfpResults* m_results;
+  const std::vector<DrawnTrace>* m_traces;
   std::optional<HeadScale> m_heads;
   std::optional<FlowScale> m_flows;
   bool m_titles;

@@ -12,6 +12,8 @@
 #include "text/failure.h"
 #include "text/text_file_writer.h"
 #include "view/network_vtk.h"
+#include "traces/read_traces.h"
+#include "view/drawn_traces.h"
 #include "view/plan_geometry.h"
 #include "view/view_page.h"
 
@@ -68,6 +70,18 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     if (geometry && geometry->in_model_units) {
       out << "origin: " << geometry->placement.origin_text << '\n';
     }
+    std::vector<DrawnTrace> traces;
+    if (geometry && !options.trace_paths.empty()) {
+      std::vector<TraceFile> files;
+      for (const std::string& path : options.trace_paths) {
+        files.push_back(read_traces(path, read_whole_file(path)));
+      }
+      std::vector<std::string> warnings;
+      traces = drawn_traces(files, *geometry, shown.plane_count, warnings);
+      for (const std::string& warning : warnings) {
+        console << warning << '\n';
+      }
+    }
     const std::string vtk_path = file_in(folder, NETWORK_VTK_FILE_NAME);
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
@@ -75,7 +89,8 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     const PlaneOfNode plane_of(shown);
     write_view_page(page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr,
                                       network.inconsistency, network.warnings,
-                                      results ? &*results : nullptr});
+                                      results ? &*results : nullptr,
+                                      traces.empty() ? nullptr : &traces});
     if (network.inconsistency) {
       // A VTK file of an earlier input would pass for this one's: it goes
       // with the page put in place.

@@ -27,6 +27,7 @@ struct ViewOptions {
   std::string model_path;
   std::string results_path;
   std::optional<ModelStep> step;
+  std::vector<std::string> trace_paths; // files of conduits drawn as lines
 };
 int run_view(const std::filesystem::path& folder, const ViewOptions& options, std::ostream& out,
              std::ostream& console);

@@ -19,6 +19,11 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
   const Option accepted[] = {
       {"--model", 1, "the model's name file or DIS file", file(options.model_path)},
       {"--results", 1, "the model's listing file", file(options.results_path)},
+      {"--traces", 1, "a file of lines: GeoJSON, a list of vertices or WKT",
+       [&](int, std::string_view value) -> std::optional<std::string> {
+         options.trace_paths.emplace_back(value);
+         return std::nullopt;
+       }},
       {"--step", 2, "a stress period and a time step, two whole numbers of 1 or more",
        [&](int index, std::string_view value) -> std::optional<std::string> {
          std::int32_t& target = index == 0 ? step.first : step.second;
@@ -36,6 +41,11 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
   if (command.line.request == CommandLine::Request::run && options.step &&
       options.results_path.empty()) {
     command.line = {CommandLine::Request::bad_usage, "--step needs --results"};
+  }
+  if (command.line.request == CommandLine::Request::run && !options.trace_paths.empty() &&
+      options.model_path.empty()) {
+    command.line = {CommandLine::Request::bad_usage,
+                    "--traces needs --model: the lines lie in the model's coordinates"};
   }
   return command;
 }

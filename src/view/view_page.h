@@ -8,6 +8,7 @@
 #include "model/model_state.h"
 #include "results/cfp_results.h"
 #include "text/text_file_writer.h"
+#include "view/drawn_traces.h"
 #include "view/layer_colours.h"
 #include "view/plan_geometry.h"
 #include "warnings/find_warnings.h"
@@ -30,6 +31,8 @@ struct PageContent {
   const std::vector<Warning>& warnings;
   // A time step of the model's results, drawn on the network; null for none.
   const CfpResults* results = nullptr;
+  // Conduits drawn as lines, over the plans of their planes.
+  const std::vector<DrawnTrace>* traces = nullptr;
 };
 
 // Writes the page: one plan view per node plane as inline SVG, with the grid,
@@ -44,7 +47,8 @@ struct PageContent {
 // they name marked on the plans. With results, the nodes are coloured by
 // their conduit heads on one scale, each tube is as wide as its flow is large
 // with a mark of its direction, turbulent tubes in a colour of their own, and
-// the hover texts and links tables give the values. One self-contained file,
+// the hover texts and links tables give the values. Lines of trace files are
+// drawn over the plans of their planes, named. One self-contained file,
 // into `file`, which the caller commits.
 void write_view_page(TextFileWriter& file, const PageContent& content);
 

@@ -1,0 +1,181 @@
+#include "traces/place_traces.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "test_support.h"
+
+namespace tubnet {
+namespace {
+
+ModelArray constant(double value) {
+  ModelArray array;
+  array.make_constant(value);
+  return array;
+}
+
+// Three rows and four columns of cells 10 m wide, two layers: 100 to 50 and
+// 50 to 0. The outer corner of row 1, column 1 lies at 0, 30 unless the DIS
+// file's first line places it.
+ModelGrid small_grid(std::optional<GridOrigin> origin = std::nullopt) {
+  ModelGrid grid;
+  grid.dis_name = "m.dis";
+  grid.layer_count = 2;
+  grid.row_count = 3;
+  grid.column_count = 4;
+  grid.length_unit = "meters";
+  grid.column_widths = constant(10);
+  grid.row_heights = constant(10);
+  grid.origin = origin;
+  grid.surfaces = {{"TOP", "m.dis", constant(100)},
+                   {"BOTM 1", "m.dis", constant(50)},
+                   {"BOTM 2", "m.dis", constant(0)}};
+  return grid;
+}
+
+Trace line_of(std::string name, std::vector<TraceVertex> vertices, std::int32_t plane = 1) {
+  Trace trace;
+  trace.name = std::move(name);
+  trace.where = "feature " + std::to_string(plane);
+  trace.plane = plane;
+  trace.vertices = std::move(vertices);
+  return trace;
+}
+
+TraceFile file_of(std::vector<Trace> traces) {
+  return TraceFile{"lines.geojson", std::move(traces)};
+}
+
+PlacedTraces place(const std::vector<Trace>& traces, std::vector<PlaneCell> listed = {},
+                   const ModelGrid& grid = small_grid()) {
+  return place_traces({file_of(traces)}, std::move(listed), grid,
+                      place_grid(grid, grid.origin ? std::nullopt
+                                                   : std::optional(std::pair(0.0, 30.0))));
+}
+
+// A node as (plane, row, column, elevation, mark).
+using Node = std::tuple<std::int32_t, std::int32_t, std::int32_t, float, bool>;
+
+std::vector<Node> nodes_of(const PlacedTraces& placed) {
+  std::vector<Node> nodes;
+  for (const PlaneCell& cell : placed.cells) {
+    nodes.emplace_back(cell.plane, cell.row, cell.column, cell.elevation, cell.mark);
+  }
+  return nodes;
+}
+
+// Each node at the line's elevation in the middle of its stretch in the
+// cell, or at the middle of its layer, or at its depth below the top.
+TEST(PlaceTraces, TakesEachNodesElevationAlongTheLine) {
+  Trace in_layer = line_of("In layer 2", {{5, 5, {}}, {15, 5, {}}}, 2);
+  in_layer.height = TraceHeight{TraceHeight::Kind::layer, 2, 0.0};
+  Trace at_depth = line_of("At depth", {{35, 15, {}}, {35, 5, {}}}, 2);
+  at_depth.height = TraceHeight{TraceHeight::Kind::depth, 0, 12.5};
+  const PlacedTraces placed = place({line_of("Passage", {{5, 25, 80}, {25, 25, 60}}), in_layer,
+                                     at_depth});
+  EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 1, 1, 77.5f, false},
+                                                 {1, 1, 2, 70.0f, false},
+                                                 {1, 1, 3, 62.5f, false},
+                                                 {2, 2, 4, 87.5f, false},
+                                                 {2, 3, 1, 25.0f, false},
+                                                 {2, 3, 2, 25.0f, false},
+                                                 {2, 3, 4, 87.5f, false}}));
+  EXPECT_EQ(placed.lines,
+            (std::vector<std::string>{
+                "lines.geojson: feature 1 (Passage): plane 1, 3 cells, 3 nodes added, 20 m long, "
+                "from row 1, column 1 to row 1, column 3",
+                "lines.geojson: feature 2 (In layer 2): plane 2, 2 cells, 2 nodes added, 10 m "
+                "long, from row 3, column 1 to row 3, column 2",
+                "lines.geojson: feature 2 (At depth): plane 2, 2 cells, 2 nodes added, 10 m long, "
+                "from row 2, column 4 to row 3, column 4"}));
+  EXPECT_TRUE(placed.warnings.empty());
+}
+
+// Lines that meet share the cell's node, the first line's; a warning tells
+// where they meet further apart than 0.5 % of the layer's thickness (0.25 m).
+TEST(PlaceTraces, JoinsLinesThatMeetInACell) {
+  const PlacedTraces placed =
+      place({line_of("Main", {{5, 15, 70}, {35, 15, 70}}),
+             line_of("Snapped", {{15, 5, 70.2}, {15, 15, 70.2}}),
+             line_of("Crossing", {{25, 5, 80}, {25, 25, 80}})});
+  EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 1, 3, 80.0f, false},
+                                                 {1, 2, 1, 70.0f, false},
+                                                 {1, 2, 2, 70.0f, false},
+                                                 {1, 2, 3, 70.0f, false},
+                                                 {1, 2, 4, 70.0f, false},
+                                                 {1, 3, 2, 70.2f, false},
+                                                 {1, 3, 3, 80.0f, false}}));
+  EXPECT_EQ(placed.warnings,
+            std::vector<std::string>{
+                "lines.geojson: warning: feature 1 (Main) and feature 1 (Crossing) meet in row 2, "
+                "column 3 of plane 1 at the elevations 70 and 80, more than 0.5 % of the layer's "
+                "thickness apart; the first stands"});
+}
+
+// A node of the list in a cell of a line keeps the cell, with its mark: two
+// rows with marks, one in each plane, are a shaft where the planes' lines
+// meet.
+TEST(PlaceTraces, KeepsTheNodesOfTheListAsAShaft) {
+  std::vector<PlaneCell> listed = {{1, 2, 2, 60.0f, true, 2}, {2, 2, 2, 20.0f, true, 3}};
+  const PlacedTraces placed = place({line_of("Upper", {{5, 15, 70}, {15, 15, 70}}),
+                                     line_of("Lower", {{15, 15, 25}, {15, 5, 25}}, 2)},
+                                    listed);
+  EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 2, 1, 70.0f, false},
+                                                 {1, 2, 2, 60.0f, true},
+                                                 {2, 2, 2, 20.0f, true},
+                                                 {2, 3, 2, 25.0f, false}}));
+  EXPECT_TRUE(placed.warnings.empty());
+}
+
+// In a grid turned by 90 degrees about its corner at 1000, 500, the columns
+// run north and the rows east.
+TEST(PlaceTraces, PlacesLinesInATurnedGrid) {
+  const PlacedTraces placed = place({line_of("North", {{1005, 505, 70}, {1005, 535, 70}})}, {},
+                                    small_grid(GridOrigin{1000, 500, 90, false, true}));
+  EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 1, 1, 70.0f, false},
+                                                 {1, 1, 2, 70.0f, false},
+                                                 {1, 1, 3, 70.0f, false},
+                                                 {1, 1, 4, 70.0f, false}}));
+}
+
+TEST(PlaceTraces, CutsOffWhatLiesOutside) {
+  const PlacedTraces placed = place({line_of("Out and in", {{-20, 25, 70}, {15, 25, 70}})});
+  EXPECT_EQ(nodes_of(placed),
+            (std::vector<Node>{{1, 1, 1, 70.0f, false}, {1, 1, 2, 70.0f, false}}));
+  EXPECT_EQ(placed.warnings,
+            std::vector<std::string>{"lines.geojson: warning: feature 1 (Out and in) leaves the "
+                                     "grid; its stretch outside is cut off"});
+}
+
+TEST(PlaceTraces, RefusesLinesThatCannotBePlaced) {
+  Trace deep = line_of("Deep", {{5, 5, {}}, {15, 5, {}}});
+  deep.height = TraceHeight{TraceHeight::Kind::layer, 3, 0.0};
+  const ModelGrid far_away = small_grid(GridOrigin{512400, 5271750, 0, false, true});
+  const struct {
+    const char* name;
+    Trace trace;
+    ModelGrid grid;
+    const char* message;
+  } cases[] = {
+      {"wholly outside", line_of("Far", {{105, 5, 70}, {115, 5, 70}}), small_grid(),
+       "lines.geojson: feature 1 (Far) lies wholly outside the grid (x 0 to 40, y 0 to 30; "
+       "origin: outer corner of cell 1,1 at 0, 30, from --origin)"},
+      {"in degrees", line_of("Degrees", {{15.2, 47.1, 70}, {15.3, 47.1, 70}}), far_away,
+       "lines.geojson: every x lies within 180 and every y within 90 of 0, as degrees of "
+       "longitude and latitude do, but the grid lies at x 512400 to 512440, y 5271720 to "
+       "5271750: export the layer in the model's projected coordinates"},
+      {"a layer the model lacks", deep, small_grid(),
+       "lines.geojson: feature 1 (Deep): layer 3, but the model has 2 layers"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::expect_failure([&] { place({c.trace}, {}, c.grid); }, c.message);
+  }
+}
+
+} // namespace
+} // namespace tubnet

@@ -1,0 +1,193 @@
+#include "traces/read_traces.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace tubnet {
+namespace {
+
+// What a line read from a file is, told in one text for comparing: its
+// plane, its height and its vertices.
+std::string told(const Trace& trace) {
+  std::ostringstream text;
+  text << std::fixed << "plane " << trace.plane;
+  switch (trace.height.kind) {
+  case TraceHeight::Kind::elevation:
+    break;
+  case TraceHeight::Kind::layer:
+    text << ", layer " << trace.height.layer;
+    break;
+  case TraceHeight::Kind::depth:
+    text << ", depth " << trace.height.depth;
+    break;
+  }
+  text << (trace.by_cell ? ", cells:" : ":");
+  for (const TraceVertex& vertex : trace.vertices) {
+    text << " (" << vertex.x << " " << vertex.y;
+    if (vertex.z) {
+      text << " " << *vertex.z;
+    }
+    text << ")";
+  }
+  return text.str();
+}
+
+std::vector<std::string> told(const TraceFile& file) {
+  std::vector<std::string> lines;
+  for (const Trace& trace : file.traces) {
+    lines.push_back(trace.label() + ": " + told(trace));
+  }
+  return lines;
+}
+
+// The same two lines, a passage with elevations and a line in layer 2 of
+// plane 2, in each form a GIS program saves.
+TEST(ReadTraces, ReadsTheSameLinesFromEveryForm) {
+  const std::vector<std::string> expected = {
+      "feature 1 (Passage): plane 1: (100.000000 200.000000 50.000000) (300.500000 200.000000 "
+      "40.000000) (300.500000 400.000000 45.000000)",
+      "feature 2 (Lower): plane 2, layer 2: (100.000000 400.000000) (500.000000 400.000000)"};
+  const std::vector<std::string> from_list = {
+      "line 2 (Passage): plane 1: (100.000000 200.000000 50.000000) (300.500000 200.000000 "
+      "40.000000) (300.500000 400.000000 45.000000)",
+      "line 5 (Lower): plane 2, layer 2: (100.000000 400.000000) (500.000000 400.000000)"};
+  const std::vector<std::string> from_wkt = {
+      "line 2 (Passage): plane 1: (100.000000 200.000000 50.000000) (300.500000 200.000000 "
+      "40.000000) (300.500000 400.000000 45.000000)",
+      "line 3 (Lower): plane 2, layer 2: (100.000000 400.000000) (500.000000 400.000000)"};
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"GeoJSON",
+       R"({"type": "FeatureCollection", "features": [
+  {"type": "Feature", "properties": {"name": "Passage"},
+   "geometry": {"type": "LineString",
+                "coordinates": [[100, 200, 50], [300.5, 200, 40], [300.5, 400, 45]]}},
+  {"type": "Feature", "properties": {"name": "Lower", "plane": 2, "layer": "2"},
+   "geometry": {"type": "LineString", "coordinates": [[100, 400], [500, 400]]}}]})",
+       expected},
+      {"a list of vertices",
+       "trace,x,y,z,plane,layer\nPassage,100,200,50,,\nPassage,300.5,200,40,,\n"
+       "Passage,300.5,400,45,,\nLower,100,400,,2,2\nLower,500,400,,2,2\n",
+       from_list},
+      {"a list of vertices with semicolons and decimal commas, CR LF",
+       "Trace;X;Y;Elevation;Plane;Layer\r\nPassage;100;200;50;;\r\nPassage;300,5;200;40;;\r\n"
+       "Passage;300,5;400;45;;\r\nLower;100;400;;2;2\r\nLower;500;400;;2;2\r\n",
+       from_list},
+      {"a geometry column in well-known text",
+       "WKT,name,plane,layer\n\"LINESTRING Z (100 200 50, 300.5 200 40, 300.5 400 45)\","
+       "Passage,,\n\"LINESTRING (100 400, 500 400)\",Lower,2,2\n",
+       from_wkt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(told(read_traces("lines", c.text)), c.lines);
+  }
+}
+
+TEST(ReadTraces, ReadsPartsCellsAndDepths) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a MultiLineString, each part a line",
+       R"({"type": "MultiLineString", "coordinates": [[[0, 0, 1], [1, 0, 1]], [[5, 5, 2], [6, 6, 2]]]})",
+       {"the geometry, part 1: plane 1: (0.000000 0.000000 1.000000) (1.000000 0.000000 "
+        "1.000000)",
+        "the geometry, part 2: plane 1: (5.000000 5.000000 2.000000) (6.000000 6.000000 "
+        "2.000000)"}},
+      {"a MULTILINESTRING in well-known text, a depth",
+       "geometry;depth\nMULTILINESTRING ((0 0, 1 0), (5 5, 6 6));12,5\n",
+       {"line 2, part 1: plane 1, depth 12.500000: (0.000000 0.000000) (1.000000 0.000000)",
+        "line 2, part 2: plane 1, depth 12.500000: (5.000000 5.000000) (6.000000 6.000000)"}},
+      {"a list by cells, one trace after another of the same name apart",
+       "# cells\ntrace,row,column,z\nA,1,1,5\nA,1,4,5\nB,2,2,3\nB,3,2,3\nA,4,4,9\nA,4,5,9\n",
+       {"line 3 (A): plane 1, cells: (1.000000 1.000000 5.000000) (4.000000 1.000000 5.000000)",
+        "line 5 (B): plane 1, cells: (2.000000 2.000000 3.000000) (2.000000 3.000000 3.000000)",
+        "line 7 (A): plane 1, cells: (4.000000 4.000000 9.000000) (5.000000 4.000000 "
+        "9.000000)"}},
+      {"a single Feature with a byte-order mark",
+       "\xEF\xBB\xBF"
+       R"({"type": "Feature", "properties": null, "geometry":
+            {"type": "LineString", "coordinates": [[0, 0, 1], [2, 0, 1]]}})",
+       {"feature 1: plane 1: (0.000000 0.000000 1.000000) (2.000000 0.000000 1.000000)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(told(read_traces("lines", c.text)), c.lines);
+  }
+}
+
+TEST(ReadTraces, RefusesWhatIsNoLine) {
+  const std::string feature_start = R"({"type": "Feature", "properties": {"name": "Shaft"},)";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"broken JSON", R"({"type": "Feature", )",
+       "lines: not valid JSON: parse error at line 1, column 21: syntax error while parsing "
+       "object key - unexpected end of input; expected string literal"},
+      {"a JSON of another kind", R"({"type": "Topology"})",
+       "lines: GeoJSON of type \"Topology\", not a FeatureCollection, a Feature or a LineString"},
+      {"a point", feature_start + R"("geometry": {"type": "Point", "coordinates": [1, 2]}})",
+       "lines: feature 1 (Shaft): a Point is no line; give a LineString or a MultiLineString"},
+      {"a polygon in well-known text", "wkt\n\"POLYGON ((0 0, 1 0, 1 1, 0 0))\"\n",
+       "lines, line 2: the geometry \"POLYGON ((0 0, 1 0, 1 1, 0 0))\" is a POLYGON, not a "
+       "line (LINESTRING or MULTILINESTRING)"},
+      {"one vertex",
+       feature_start + R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3]]}})",
+       "lines: feature 1 (Shaft): a line needs two vertices at least, it has 1"},
+      {"a vertex of no number",
+       feature_start +
+           R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3], ["a", 2, 3]]}})",
+       "lines: feature 1 (Shaft): vertex 2 is [\"a\",2,3], not a position of two or three "
+       "numbers"},
+      {"plane 0",
+       R"({"type": "Feature", "properties": {"plane": 0}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}})",
+       "lines: feature 1: plane 0; node planes count from 1"},
+      {"a plane of no number",
+       R"({"type": "Feature", "properties": {"plane": "upper"}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}})",
+       "lines: feature 1: the property plane is \"upper\", not a whole number"},
+      {"no elevations, no layer, no depth",
+       feature_start + R"("geometry": {"type": "LineString", "coordinates": [[1, 2], [2, 2]]}})",
+       "lines: feature 1 (Shaft): the line has no elevations: give its vertices a third value, "
+       "or the line a layer or a depth"},
+      {"some elevations",
+       feature_start +
+           R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 4], [2, 2]]}})",
+       "lines: feature 1 (Shaft): some vertices have an elevation and some do not"},
+      {"a list of no number", "trace,x,y,z\nA,1,2,3\nA,one,2,3\n",
+       "lines, line 3: \"one\" is not a number (x)"},
+      {"a list without trace", "x,y,z\n1,2,3\n",
+       "lines, line 1: the header names neither the column trace of a list of vertices nor a "
+       "geometry column (wkt or geometry)"},
+      {"a list without elevations", "trace,x,y\nA,1,2\n",
+       "lines, line 1: the header names no column z, elevation, layer or depth: the vertices "
+       "need an elevation, or the lines a layer or a depth"},
+      {"a list by both cells and points", "trace,x,y,row,column,z\n",
+       "lines, line 1: the header names both row and column and x and y; give the vertices one "
+       "way"},
+      {"a list of a row of no whole number", "trace,row,column,z\nA,1.5,2,3\n",
+       "lines, line 2: \"1.5\" is not a whole number (row)"},
+      {"no header", "# nothing\n\n",
+       "lines: the file holds no header line naming its columns, and is no GeoJSON"},
+      {"no line", R"({"type": "FeatureCollection", "features": []})",
+       "lines: the file holds no line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::expect_failure([&] { read_traces("lines", c.text); }, c.message);
+  }
+}
+
+} // namespace
+} // namespace tubnet
