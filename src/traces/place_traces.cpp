@@ -145,9 +145,21 @@ std::vector<std::pair<double, double>> TracePlacer::grid_points(const TraceFile&
                                                                 const Trace& trace) const {
   std::vector<std::pair<double, double>> points;
   points.reserve(trace.vertices.size());
-  for (const TraceVertex& vertex : trace.vertices) {
+  // Farther out, a point's rounding would be larger than cells: no line
+  // drawn for a model reaches so far.
+  const double farthest = 1e6 * std::max(m_columns.length(), m_rows.length());
+  for (std::size_t i = 0; i < trace.vertices.size(); ++i) {
+    const TraceVertex& vertex = trace.vertices[i];
     if (!trace.by_cell) {
-      points.push_back(m_placement.grid_point(vertex.x, vertex.y));
+      const auto [east, south] = m_placement.grid_point(vertex.x, vertex.y);
+      if (!(std::abs(east) <= farthest && std::abs(south) <= farthest)) {
+        throw Failure(file.name + ": " + trace.label() + ": vertex " + std::to_string(i + 1) +
+                      " at x " + significant_text(vertex.x, 12) + ", y " +
+                      significant_text(vertex.y, 12) +
+                      " lies more than a million times the grid's size away from it; check "
+                      "the coordinates");
+      }
+      points.emplace_back(east, south);
       continue;
     }
     // A line given by cells passes their centres.

@@ -168,6 +168,10 @@ TEST(PlaceTraces, RefusesLinesThatCannotBePlaced) {
        "lines.geojson: every x lies within 180 and every y within 90 of 0, as degrees of "
        "longitude and latitude do, but the grid lies at x 512400 to 512440, y 5271720 to "
        "5271750: export the layer in the model's projected coordinates"},
+      // A line across the grid from far beyond: no cell could be told.
+      {"far beyond the grid", line_of("Far", {{-1.7e308, 5, 70}, {1.7e308, 5, 70}}), small_grid(),
+       "lines.geojson: feature 1 (Far): vertex 1 at x -1.7e+308, y 5 lies more than a million "
+       "times the grid's size away from it; check the coordinates"},
       {"a layer the model lacks", deep, small_grid(),
        "lines.geojson: feature 1 (Deep): layer 3, but the model has 2 layers"},
   };
