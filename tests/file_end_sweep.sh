@@ -6,7 +6,10 @@
 # never with a temporary file left behind.
 #
 #   tests/file_end_sweep.sh TUBNET TUBNET_VIEW TUBNET_CFP TUBNET_INPUT GENERATE_MODEL
+#
+# FILE_END_SWEEP_LEAST_KIB raises the smallest limit tried (0 by default).
 set -u
+least_kib=${FILE_END_SWEEP_LEAST_KIB:-0}
 tubnet=$(realpath "$1")
 tubnet_view=$(realpath "$2")
 tubnet_cfp=$(realpath "$3")
@@ -50,13 +53,13 @@ sweep() {
   local reference=$work/$name-reference
   cp -r "$source" "$reference"
   (cd "$reference" && "${command[@]}" >/dev/null 2>&1)
-  local file limits=(0) kib
+  local file limits=("$least_kib") kib
   for file in "${files[@]}"; do
     [ -f "$reference/$file" ] || { fail "$name: the run without a limit wrote no $file"; return; }
     kib=$((($(stat -c %s "$reference/$file") + 1023) / 1024))
     limits+=($((kib / 4)) $((kib / 2)) $((kib * 3 / 4)) $(seq $((kib > 8 ? kib - 8 : 0)) "$kib"))
   done
-  mapfile -t limits < <(printf '%s\n' "${limits[@]}" | sort -un)
+  mapfile -t limits < <(printf '%s\n' "${limits[@]}" | sort -un | awk -v least="$least_kib" '$1 >= least')
   local limit folder console status expected_files
   for limit in "${limits[@]}"; do
     folder=$work/$name-$limit
