@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include "model/model_state.h"
@@ -10,26 +9,15 @@
 #include "modflow/grid_axis.h"
 #include "text/failure.h"
 #include "text/shortest_text.h"
+#include "traces/cell_node_table.h"
 #include "traces/cells_passed.h"
 
 namespace tubnet {
 
 namespace {
 
-// A node of a plane's cell, and who gave it: the list, or a line.
-struct CellNode {
-  std::size_t index;    // into the cells
-  std::size_t line = 0; // the line that gave it, counted from 1 over every file; 0 for the list
-};
-
 // Junctions at differing elevations are told one by one up to this many.
 constexpr std::size_t MOST_JUNCTION_WARNINGS = 20;
-
-std::uint64_t key_of(std::int32_t plane, std::int32_t row, std::int32_t column) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(plane)) << 42) ^
-         (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 21) ^
-         static_cast<std::uint64_t>(static_cast<std::uint32_t>(column));
-}
 
 std::string cell_text(std::int32_t row, std::int32_t column) {
   return "row " + std::to_string(row) + ", column " + std::to_string(column);
@@ -76,11 +64,12 @@ public:
               std::vector<PlaneCell> listed)
       : m_grid(grid), m_placement(placement), m_columns(grid.column_widths, grid.column_count),
         m_rows(grid.row_heights, grid.row_count),
-        m_tolerance(edge_tolerance(placement, m_columns, m_rows)) {
+        m_tolerance(edge_tolerance(placement, m_columns, m_rows)), m_nodes(grid.column_count) {
     m_placed.cells = std::move(listed);
+    m_line_of.assign(m_placed.cells.size(), 0);
     for (std::size_t i = 0; i < m_placed.cells.size(); ++i) {
       const PlaneCell& cell = m_placed.cells[i];
-      m_nodes.emplace(key_of(cell.plane, cell.row, cell.column), CellNode{i});
+      m_nodes.node_of(cell.plane, cell.row, cell.column) = CellNodeTable::slot_value(i);
     }
   }
 
@@ -135,7 +124,9 @@ private:
   GridAxis m_rows;
   double m_tolerance;
   PlacedTraces m_placed;
-  std::unordered_map<std::uint64_t, CellNode> m_nodes;
+  CellNodeTable m_nodes;
+  // The line that gave each node, counted from 1 over every file; 0 for the list.
+  std::vector<std::size_t> m_line_of;
   // Each line placed: its file and how messages name it; [0] stands for the list.
   std::vector<std::pair<std::string, std::string>> m_line_names{{}};
   std::size_t m_junctions = 0; // at elevations too far apart
@@ -256,26 +247,28 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
                     shortest_text(wanted) + " at " + cell_text(cell.row, cell.column) +
                     " is no elevation of a node");
     }
-    const auto [found, fresh] = m_nodes.emplace(key_of(trace.plane, cell.row, cell.column),
-                                                CellNode{m_placed.cells.size(), line});
-    if (fresh) {
+    std::uint32_t& node = m_nodes.node_of(trace.plane, cell.row, cell.column);
+    if (node == 0) {
+      node = CellNodeTable::slot_value(m_placed.cells.size());
       m_placed.cells.push_back(PlaneCell{trace.plane, cell.row, cell.column, kept, false, 0});
+      m_line_of.push_back(line);
       ++added;
       continue;
     }
     // A junction: the node that was there first stands.
-    const CellNode& there = found->second;
-    if (there.line == 0 || there.line == line) {
+    const std::size_t there = node - 1;
+    const std::size_t first_line_index = m_line_of[there];
+    if (first_line_index == 0 || first_line_index == line) {
       continue;
     }
-    const float first = m_placed.cells[there.index].elevation;
+    const float first = m_placed.cells[there].elevation;
     const std::int32_t layer = layer_at(cell.row, cell.column, first);
     const double thickness = layer > 0 ? m_grid.top(cell.row, cell.column, layer) -
                                              m_grid.bottom(cell.row, cell.column, layer)
                                        : 0.0;
     if (std::abs(static_cast<double>(first) - static_cast<double>(kept)) > 0.005 * thickness &&
         ++m_junctions <= MOST_JUNCTION_WARNINGS) {
-      const auto& [first_file, first_label] = m_line_names[there.line];
+      const auto& [first_file, first_label] = m_line_names[first_line_index];
       const std::string first_line =
           first_file == file.name ? first_label : first_file + ": " + first_label;
       m_placed.warnings.push_back(
