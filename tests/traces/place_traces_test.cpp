@@ -116,6 +116,23 @@ TEST(PlaceTraces, JoinsLinesThatMeetInACell) {
                 "thickness apart; the first stands"});
 }
 
+// Cells are found across the tiles the table keeps them in, in a grid far
+// wider than a tile, and each plane keeps its own.
+TEST(PlaceTraces, JoinsLinesAcrossTheTilesOfAWideGrid) {
+  ModelGrid grid = small_grid();
+  grid.column_count = 3'000'000;
+  const PlacedTraces placed =
+      place({line_of("Long", {{5, 15, 70}, {395, 15, 70}}),
+             line_of("Crossing", {{165, 5, 80}, {165, 25, 80}}),
+             line_of("Far", {{29'999'895, 25, 70}, {29'999'995, 25, 70}}),
+             line_of("Below", {{5, 15, 20}, {395, 15, 20}}, 2)},
+            {}, grid);
+  EXPECT_EQ(placed.cells.size(), 40u + 2u + 11u + 40u);
+  EXPECT_EQ(placed.lines[1], "lines.geojson: feature 1 (Crossing): plane 1, 3 cells, 2 nodes "
+                             "added, 20 m long, from row 3, column 17 to row 1, column 17");
+  EXPECT_EQ(placed.warnings.size(), 1u);
+}
+
 // A node of the list in a cell of a line keeps the cell, with its mark: two
 // rows with marks, one in each plane, are a shaft where the planes' lines
 // meet.
