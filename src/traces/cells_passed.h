@@ -32,9 +32,9 @@ struct CellChain {
 // direction along the columns comes between, with a stretch of no length.
 // `points` are (east, south) distances from the outer corner of row 1,
 // column 1, along the columns and the rows, at least two. A point within
-// `tolerance` of
-// an edge counts as on it. A stretch outside the grid is left out; a line
-// that leaves the grid and comes back goes on where it comes back.
+// `tolerance` of an edge counts as on it. A stretch outside the grid is left
+// out; a line that leaves the grid and comes back goes on where it comes
+// back.
 CellChain cells_passed(const std::vector<std::pair<double, double>>& points,
                        const GridAxis& columns, const GridAxis& rows, double tolerance);
 
