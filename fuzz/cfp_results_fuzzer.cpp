@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tubnet::MemorySource source(text);
     try {
       const tubnet::CfpResults results = tubnet::read_cfp_results("m.lst", source, step);
-      if (results.steps.empty() || (step && results.step != *step)) {
+      if (results.series.steps.empty() || (step && results.step != *step)) {
         std::abort();
       }
     } catch (const tubnet::Failure& failure) {

@@ -1,5 +1,6 @@
 #include "results/cfp_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -100,8 +101,11 @@ std::string step_text(const ModelStep& step) {
 
 class ResultsReader {
 public:
-  ResultsReader(const std::string& name, ByteSource& source, const std::optional<ModelStep>& step)
-      : m_name(name), m_lines(source, name), m_wanted(step) {}
+  ResultsReader(const std::string& name, ByteSource& source, const std::optional<ModelStep>& step,
+                const std::vector<std::int32_t>& head_nodes)
+      : m_name(name), m_lines(source, name), m_wanted(step) {
+    m_series.head_nodes = head_nodes;
+  }
 
   CfpResults read();
 
@@ -123,6 +127,11 @@ private:
   void read_node_row(CfpResults& block, std::string_view line, bool last_column_fixed_flow);
   void read_tube_rows(CfpResults& block);
   void read_tube_row(CfpResults& block, std::string_view line);
+  // Takes the step just read into the series; checks it against the first.
+  void add_to_series(const CfpResults& block, std::int64_t line_number);
+  // Reads the time summary after its first line; its total time goes to the
+  // series step it names.
+  void read_time_summary(std::string_view first_line, const std::string& time_unit);
   void read_echo_neighbours();
   void read_echo_elevations();
   // The step of a line such as "... AT END OF TIME STEP 3 IN STRESS PERIOD 2".
@@ -132,6 +141,9 @@ private:
   std::string m_name;
   LineSource m_lines;
   std::optional<ModelStep> m_wanted;
+  ResultSeries m_series;
+  std::size_t m_node_count = 0; // of the first block
+  std::size_t m_tube_count = 0;
   NetworkEcho m_echo;
   bool m_neighbours_read = false;
   bool m_elevations_read = false;
@@ -289,6 +301,72 @@ void ResultsReader::read_block(CfpResults& block) {
   fail("the file ends within the result block of stress period/time step " + step_text(*step));
 }
 
+void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_number) {
+  if (m_series.steps.empty()) {
+    m_node_count = block.nodes.size();
+    m_tube_count = block.tubes.size();
+    for (const std::int32_t node : m_series.head_nodes) {
+      if (static_cast<std::size_t>(node) > m_node_count) {
+        throw Failure(m_name, line_number,
+                      "the result block holds " + std::to_string(m_node_count) +
+                          " nodes, no node " + std::to_string(node));
+      }
+    }
+  } else if (block.nodes.size() != m_node_count || block.tubes.size() != m_tube_count) {
+    throw Failure(m_name, line_number,
+                  "the result block of stress period/time step " + step_text(block.step) +
+                      " holds " + std::to_string(block.nodes.size()) + " nodes and " +
+                      std::to_string(block.tubes.size()) + " tubes, the first block " +
+                      std::to_string(m_node_count) + " and " + std::to_string(m_tube_count) +
+                      ": the listing holds runs of different networks");
+  }
+  SeriesStep step;
+  step.step = block.step;
+  for (std::size_t i = 0; i < block.nodes.size(); ++i) {
+    const NodeResult& node = block.nodes[i];
+    if (node.fixed && node.fixed_flow) {
+      step.fixed_flows.emplace_back(static_cast<std::int32_t>(i + 1), node.fixed_flow->text);
+    }
+  }
+  for (const std::int32_t node : m_series.head_nodes) {
+    step.heads.push_back(block.nodes[static_cast<std::size_t>(node - 1)].head.text);
+  }
+  m_series.steps.push_back(std::move(step));
+}
+
+void ResultsReader::read_time_summary(std::string_view first_line,
+                                      const std::string& time_unit) {
+  const std::optional<ModelStep> step = step_of_budget(first_line, "STEP", "PERIOD");
+  // A heading of the time units (SECONDS MINUTES HOURS DAYS YEARS), a rule,
+  // then rows of a name and a value in each unit.
+  std::string_view line;
+  if (!next(line)) {
+    return;
+  }
+  const std::vector<std::string_view> units = split_words(line);
+  const auto column = std::find(units.begin(), units.end(), time_unit);
+  m_series.time_unit_found = column != units.end();
+  while (next(line) && !is_blank(line)) {
+    const std::vector<std::string_view> words = split_words(line);
+    if (words.size() < 2 || words[0] != "TOTAL" || words[1] != "TIME") {
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(column - units.begin()) + 2;
+    if (!step || column == units.end() || index >= words.size()) {
+      return;
+    }
+    // The summary follows its step's block; a step without a block of CFP
+    // is not in the series.
+    for (auto it = m_series.steps.rbegin(); it != m_series.steps.rend(); ++it) {
+      if (it->step == *step) {
+        it->total_time = words[index];
+        break;
+      }
+    }
+    return;
+  }
+}
+
 void ResultsReader::read_echo_neighbours() {
   m_neighbours_read = true;
   std::string_view line;
@@ -325,16 +403,16 @@ CfpResults ResultsReader::read() {
   bool found = false;
   std::string length_unit;
   std::string time_unit;
-  std::vector<ModelStep> steps;
   // The budgets of the block kept come after it: first the heading that
   // names its step, then the line with the percentages.
   enum class Budget { none, conduits, model } awaited = Budget::none;
   std::string_view line;
   while (next(line)) {
     if (line.find("CFPM1 RESULTS") != std::string_view::npos) {
+      const std::int64_t block_line = m_lines.line_number();
       CfpResults block;
       read_block(block);
-      steps.push_back(block.step);
+      add_to_series(block, block_line);
       if (!m_wanted || block.step == *m_wanted) {
         kept = std::move(block);
         found = true;
@@ -350,6 +428,8 @@ CfpResults ResultsReader::read() {
       length_unit = split_words(line).back();
     } else if (line.find("MODEL TIME UNIT IS") != std::string_view::npos) {
       time_unit = split_words(line).back();
+    } else if (line.find("TIME SUMMARY AT END OF TIME STEP") != std::string_view::npos) {
+      read_time_summary(line, time_unit);
     } else if (found && line.find("BUDGET OF THE PIPE SYSTEM OF TIMESTEP") != std::string_view::npos) {
       awaited = step_of_budget(line, "TIMESTEP", "PERIOD") == kept.step ? Budget::conduits
                                                                          : Budget::none;
@@ -374,17 +454,18 @@ CfpResults ResultsReader::read() {
       awaited = Budget::none;
     }
   }
-  if (steps.empty()) {
+  if (m_series.steps.empty()) {
     throw Failure(m_name + ": no result block of the conduit-flow process (CFPM1 RESULTS): the "
                            "model stopped before its first time step, or CFP was not active");
   }
   if (!found) {
     std::string held;
+    const std::vector<SeriesStep>& steps = m_series.steps;
     for (std::size_t i = 0; i < steps.size() && i < 20; ++i) {
       if (i > 0) {
         held += ", ";
       }
-      held += step_text(steps[i]);
+      held += step_text(steps[i].step);
     }
     if (steps.size() > 20) {
       held += " and " + std::to_string(steps.size() - 20) + " more";
@@ -397,7 +478,7 @@ CfpResults ResultsReader::read() {
   kept.listing = m_name;
   kept.length_unit = length_unit;
   kept.time_unit = time_unit;
-  kept.steps = std::move(steps);
+  kept.series = std::move(m_series);
   kept.echo = std::move(m_echo);
   return kept;
 }
@@ -405,8 +486,9 @@ CfpResults ResultsReader::read() {
 } // namespace
 
 CfpResults read_cfp_results(const std::string& name, ByteSource& source,
-                            const std::optional<ModelStep>& step) {
-  return ResultsReader(name, source, step).read();
+                            const std::optional<ModelStep>& step,
+                            const std::vector<std::int32_t>& head_nodes) {
+  return ResultsReader(name, source, step, head_nodes).read();
 }
 
 } // namespace tubnet

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "results/result_series.h"
 #include "text/byte_source.h"
 
 namespace tubnet {
@@ -51,9 +52,6 @@ struct NetworkEcho {
   std::vector<double> elevations;                   // node n at n - 1
 };
 
-// A stress period and time step.
-using ModelStep = std::pair<std::int32_t, std::int32_t>;
-
 // What the conduit-flow process of a model reported for one time step.
 struct CfpResults {
   std::string listing;     // the listing file as messages name it
@@ -67,20 +65,26 @@ struct CfpResults {
   // this step) and of the conduits' own budget.
   std::optional<std::string> model_discrepancy;
   std::optional<std::string> conduit_discrepancy;
-  std::vector<ModelStep> steps; // every step the listing holds, in order
-  NetworkEcho echo;             // empty when the listing holds none
+  ResultSeries series; // every step the listing holds, in order
+  NetworkEcho echo;     // empty when the listing holds none
 };
 
 // Reads the result blocks of the CFP of a model's listing file in one pass,
 // keeping only the block of `step` (the last when nullopt) with its budget
-// discrepancies, and the listing's echo of the network. Lines between blocks,
+// discrepancies, and the listing's echo of the network; and of every block
+// the series: its step, the total time of the time summary after it, the
+// flow through each fixed head and the heads of `head_nodes` (numbers of
+// the network's nodes, from 1). Lines between blocks,
 // such as the solver's regime switches, are passed over, and so are the
 // model's warnings of tubes without flow within a block. Throws Failure
 // naming the file and line for a block whose rows are out of order (with
-// what the line holds) or hold no number where one belongs, for a listing
+// what the line holds) or hold no number where one belongs, for a block
+// whose numbers of nodes or tubes differ from the first's, for a node of
+// `head_nodes` beyond the block's, for a listing
 // without any block, for a step it does not hold (naming the steps it
 // does), and naming the file for a binary file.
 CfpResults read_cfp_results(const std::string& name, ByteSource& source,
-                            const std::optional<ModelStep>& step);
+                            const std::optional<ModelStep>& step,
+                            const std::vector<std::int32_t>& head_nodes = {});
 
 } // namespace tubnet

@@ -21,8 +21,9 @@ void PageWriter::put_links_table(std::int32_t plane) {
            "</caption><tr><th>tube</th><th>node in plane " + std::to_string(plane) +
            "</th><th>node in plane " + std::to_string(plane + 1) +
            "</th><th>row</th><th>column</th>" +
-           (m_results != nullptr ? "<th>flow (down: +)</th><th>regime</th><th>Reynolds</th>"
-                                 : "") +
+           (m_results != nullptr ? "<th>flow (" + escaped(m_flow_unit) +
+                                       ", down: +)</th><th>regime</th><th>Reynolds</th>"
+                                 : std::string()) +
            "</tr>");
     }
     ++links;
@@ -30,7 +31,7 @@ void PageWriter::put_links_table(std::int32_t plane) {
     if (m_results != nullptr) {
       const TubeResult& result = m_results->tubes[static_cast<std::size_t>(link[0] - 1)];
       const std::optional<double> flow = flow_along_tube(m_model, *m_results, link[0]);
-      values = "<td>" + (flow ? shortest_text(*flow) : listed_text(result.flow)) + "</td><td>" +
+      values = "<td>" + (flow ? readable_number(*flow) : listed_text(result.flow)) + "</td><td>" +
                (result.turbulent ? "turbulent" : "laminar") + "</td><td>" +
                escaped(listed_text(result.reynolds)) + "</td>";
     }

@@ -93,27 +93,36 @@ void PageWriter::put_results_summary() {
   std::string fixed;
   for (std::size_t i = 0; i < results.nodes.size(); ++i) {
     const NodeResult& node = results.nodes[i];
-    if (node.fixed && node.fixed_flow) {
-      fixed += std::string(fixed.empty() ? "" : "; ") + "node " + std::to_string(i + 1) +
-               " at head " + escaped(listed_text(node.head)) + ": " +
-               escaped(listed_text(*node.fixed_flow));
+    if (!node.fixed || !node.fixed_flow) {
+      continue;
     }
+    const NodeRow& row = this->node(static_cast<std::int32_t>(i + 1));
+    std::string discharge = listed_text(*node.fixed_flow);
+    if (node.fixed_flow->value) {
+      const double outflow = -*node.fixed_flow->value;
+      discharge = readable_number(std::abs(outflow)) + " " + m_flow_unit +
+                  (outflow < 0.0 ? " into the network" : " out of the network");
+    }
+    fixed += std::string(fixed.empty() ? "" : "; ") + "node " + std::to_string(i + 1) +
+             " (row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) +
+             ") at head " + escaped(listed_text(node.head)) + " " + m_head_unit + ": " +
+             escaped(discharge);
   }
   if (!fixed.empty()) {
-    line("<p><strong>Flow through the fixed heads</strong> (QFIX, negative where water leaves "
-         "the network): " + fixed + ".</p>");
+    line("<p><strong>Discharge through the fixed heads</strong> (a spring's discharge; the "
+         "listing's QFIX): " + fixed + ".</p>");
   }
+  put_series_charts();
 }
 
 void PageWriter::put_results_legend() {
-  const CfpResults& results = *m_results;
-  const std::string unit = results.length_unit.empty() ? "length units" : escaped(results.length_unit);
   std::string stops;
   for (int i = 0; i <= 8; ++i) {
     stops += "<stop offset=\"" + shortest_text(i / 8.0) + "\" stop-color=\"" +
              HeadScale::colour_at(i / 8.0) + "\"/>";
   }
-  line("<p class=\"legend\">Conduit head (" + unit + "): " + shortest_text(m_heads->low()) +
+  line("<p class=\"legend\">Conduit head (" + escaped(m_head_unit) + "): " +
+       shortest_text(m_heads->low()) +
        " <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"14\" "
        "style=\"display: inline; vertical-align: middle\"><defs><linearGradient id=\"heads\">" +
        stops + "</linearGradient></defs><rect width=\"200\" height=\"14\" "
@@ -124,7 +133,7 @@ void PageWriter::put_results_legend() {
        "<span><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" "
        "style=\"display: inline\"><path d=\"M0 5H30\" stroke=\"" + TURBULENT_COLOUR +
        "\" stroke-width=\"3\"/></svg> turbulent tube</span><span>the wider a tube, the larger its "
-       "flow (largest " + shortest_text(m_flows->largest()) + "); the arrow points the way the water "
+       "flow (largest " + readable_number(m_flows->largest()) + " " + escaped(m_flow_unit) + "); the arrow points the way the water "
        "flows</span></p>");
   line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
        "columns and rows. A ring marks a node joined to a node of another plane, a square a "

@@ -1,5 +1,7 @@
 #include "view/page_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "text/shortest_text.h"
@@ -12,6 +14,25 @@ std::string counted(std::int64_t count, const std::string& noun) {
 
 std::string listed_text(const ListedNumber& number) {
   return number.value ? number.text : "not printed by the model";
+}
+
+std::string readable_number(double value) {
+  const double magnitude = std::abs(value);
+  if (magnitude == 0.0) {
+    return "0";
+  }
+  if (magnitude < 1e-3 || magnitude >= 1e7) {
+    return significant_text(value, 3);
+  }
+  const int decimals = std::max(0, 3 - static_cast<int>(std::floor(std::log10(magnitude))));
+  char text[48];
+  const auto result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  return std::string(text, result.ptr);
+}
+
+std::string readable_listed(const ListedNumber& number) {
+  return number.value ? readable_number(*number.value) : listed_text(number);
 }
 
 std::string escaped(std::string_view text) {

@@ -17,6 +17,14 @@ std::string counted(std::int64_t count, const std::string& noun);
 // A number of the listing, or what stands for one the model did not print.
 std::string listed_text(const ListedNumber& number);
 
+// A number to read at a glance: four significant digits, or all the digits
+// before the point of a larger number ("42946", "12.79", "0.01235"), and
+// three in powers of ten for the very small or large ("1.23e-05").
+std::string readable_number(double value);
+
+// A flow of the listing so, or what stands for one the model did not print.
+std::string readable_listed(const ListedNumber& number);
+
 // A text for the page, in XML: the five special characters escaped, and
 // control characters and bytes that are no UTF-8 (from a file name or a
 // listing) shown as '?', so that the page stays well-formed.

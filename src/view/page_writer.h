@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "results/model_units.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"
 #include "view/results_drawing.h"
@@ -40,6 +41,8 @@ public:
     if (m_results != nullptr) {
       m_heads.emplace(*m_results);
       m_flows.emplace(*m_results);
+      m_head_unit = length_symbol(m_results->length_unit);
+      m_flow_unit = flow_symbol(m_results->length_unit, m_results->time_unit);
     }
   }
 
@@ -54,6 +57,11 @@ private:
   void put_legend();
   void put_results_summary();
   void put_results_legend();
+  // The series of every time step as charts over time.
+  void put_series_charts();
+  // Where a node lies, for its hover text: its row and column, and with the
+  // model its x and y.
+  std::string node_place(std::int32_t n) const;
   // The hover texts' values of a node and a tube, from the results.
   std::string node_values(std::int32_t n) const;
   std::string tube_values(std::int32_t t) const;
@@ -115,6 +123,8 @@ private:
   const std::vector<DrawnTrace>* m_traces;
   std::optional<HeadScale> m_heads;
   std::optional<FlowScale> m_flows;
+  std::string m_head_unit; // of the results: "m"
+  std::string m_flow_unit; // "m³/d"
   bool m_titles;
   // Per plane: the tubes within it, and the links to the plane below it.
   std::vector<std::vector<std::int32_t>> m_plane_tubes;

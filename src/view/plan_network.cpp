@@ -171,13 +171,29 @@ void PageWriter::put_plane(std::int32_t plane) {
 
 std::string PageWriter::node_values(std::int32_t n) const {
   const NodeResult& result = m_results->nodes[static_cast<std::size_t>(n - 1)];
+  const std::string unit = " " + m_head_unit;
   std::string values = ", conduit head " + listed_text(result.head) +
-                       (result.fixed ? " (fixed)" : "") + ", matrix head " +
-                       listed_text(result.matrix_head);
+                       (result.head.value ? unit : "") + (result.fixed ? " (fixed)" : "") +
+                       ", matrix head " + listed_text(result.matrix_head) +
+                       (result.matrix_head.value ? unit : "");
   if (result.fixed_flow) {
-    values += ", flow through the fixed head " + listed_text(*result.fixed_flow);
+    values += ", outflow through the fixed head " +
+              (result.fixed_flow->value ? readable_number(-*result.fixed_flow->value) + " " +
+                                              m_flow_unit
+                                        : listed_text(*result.fixed_flow));
   }
   return values;
+}
+
+std::string PageWriter::node_place(std::int32_t n) const {
+  const NodeRow& row = node(n);
+  std::string place = ", row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]);
+  if (m_geometry->in_model_units) {
+    const auto [x, y] = m_geometry->model_point(m_geometry->column_centre(row[MC]),
+                                                m_geometry->row_centre(row[MR]));
+    place += ", x " + significant_text(x, 10) + ", y " + significant_text(y, 10);
+  }
+  return place;
 }
 
 std::string PageWriter::tube_values(std::int32_t t) const {
@@ -189,10 +205,7 @@ std::string PageWriter::tube_values(std::int32_t t) const {
     return ", flow " + listed_text(result.flow) + ", " + regime;
   }
   const TubeRow& row = tube(t);
-  std::string flow = result.flow.text;
-  if (!flow.empty() && flow.front() == '-') {
-    flow.erase(0, 1);
-  }
+  const std::string flow = readable_number(std::abs(*along)) + " " + m_flow_unit;
   const std::string direction = *along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
                                 : *along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
                                                : std::string("no flow");
@@ -204,7 +217,7 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
   // A path for each width class and regime, one of arrows for each regime,
   // and one of the tubes without flow.
   std::array<std::array<std::string, FLOW_WIDTH_CLASSES>, 2> lines;
-  std::array<std::string, 2> arrows;
+  std::array<std::array<std::string, FLOW_WIDTH_CLASSES>, 2> arrows;
   std::string without_flow;
   for (const std::int32_t t : plane_tubes) {
     const NodeRow& begin = node(tube(t)[1]);
@@ -216,7 +229,8 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
     }
     const double along = flow_along_tube(m_model, *m_results, t).value_or(0.0);
     const std::size_t regime = result.turbulent ? 1 : 0;
-    lines[regime][static_cast<std::size_t>(m_flows->class_of(along))] += segment(begin, end_node);
+    const auto width_class = static_cast<std::size_t>(m_flows->class_of(along));
+    lines[regime][width_class] += segment(begin, end_node);
     if (along != 0.0) {
       double x1 = m_geometry->column_centre(begin[MC]);
       double y1 = m_geometry->row_centre(begin[MR]);
@@ -226,7 +240,10 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
         std::swap(x1, x2);
         std::swap(y1, y2);
       }
-      arrows[regime] += arrow_path(x1, y1, x2, y2, dot_radius * 1.4);
+      // An arrow wider than its tube, so that a wide tube shows it too.
+      const double width = FlowScale::width(static_cast<int>(width_class), thinnest);
+      arrows[regime][width_class] +=
+          arrow_path(x1, y1, x2, y2, std::max(dot_radius * 1.4, width * 2.5));
     }
   }
   for (std::size_t regime = 0; regime < 2; ++regime) {
@@ -238,8 +255,11 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
              shortest_text(FlowScale::width(width_class, thinnest)) + "\" d=\"" + path + "\"/>");
       }
     }
-    if (!arrows[regime].empty()) {
-      line(std::string("<path fill=\"") + colour + "\" d=\"" + arrows[regime] + "\"/>");
+    for (const std::string& path : arrows[regime]) {
+      if (!path.empty()) {
+        line(std::string("<path fill=\"") + colour + "\" stroke=\"#ffffff\" stroke-width=\"" +
+             shortest_text(thinnest / 2.0) + "\" d=\"" + path + "\"/>");
+      }
     }
   }
   if (!without_flow.empty()) {
@@ -259,7 +279,7 @@ void PageWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::in
     const NodeRow& row = node(n);
     const bool inside = row[ML] >= 1 && row[ML] <= m_model.layer_count;
     line(x_of(row[MC]) + " " + y_of(row[MR]) + " " + radius + "|node " + std::to_string(n) +
-         ", row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) + ", " +
+         node_place(n) + ", " +
          (inside ? "layer " + std::to_string(row[ML]) : std::string("outside the layers")) +
          ", elevation " + fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
          (m_results != nullptr ? node_values(n) : std::string()));

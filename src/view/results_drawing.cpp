@@ -83,6 +83,8 @@ std::string arrow_path(double x1, double y1, double x2, double y2, double size) 
   if (length <= 0.0) {
     return {};
   }
+  // No longer than most of the line, so that it stays on its tube.
+  size = std::min(size, 0.8 * length);
   const double ux = dx / length;
   const double uy = dy / length;
   const double mx = (x1 + x2) / 2.0;

@@ -48,7 +48,8 @@ private:
 };
 
 // A triangle at the middle of the line from (x1, y1) to (x2, y2) pointing to
-// its second end, `size` long, as a part of a path.
+// its second end, `size` long (at most 0.8 of the line) and as wide, as a
+// part of a path.
 std::string arrow_path(double x1, double y1, double x2, double y2, double size);
 
 } // namespace tubnet

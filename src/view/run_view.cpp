@@ -1,5 +1,6 @@
 #include "view/run_view.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "modflow/read_model_grid.h"
@@ -15,9 +16,67 @@
 #include "traces/read_traces.h"
 #include "view/drawn_traces.h"
 #include "view/plan_geometry.h"
+#include "view/series_csv.h"
 #include "view/view_page.h"
 
 namespace tubnet {
+
+namespace {
+
+// The nodes of `asked`, numbers or cells, as node numbers in the order given,
+// each once; false after a line on `console` for one the network lacks.
+bool series_nodes(const ModelState& model, const std::vector<SeriesNode>& asked,
+                  std::vector<std::int32_t>& nodes, std::ostream& console) {
+  for (const SeriesNode& node : asked) {
+    std::int32_t number = node.node;
+    if (number == 0) {
+      const bool inside = node.row <= model.row_count && node.column <= model.column_count &&
+                          node.plane <= model.plane_count;
+      number = inside ? model.node_grid(node.row, node.column, node.plane) : 0;
+      if (number == 0) {
+        console << "tubnet-view: --series " << node.given << ": plane " << node.plane
+                << " has no node in row " << node.row << ", column " << node.column << '\n';
+        return false;
+      }
+    } else if (number > model.node_count) {
+      console << "tubnet-view: --series names node " << number << ", but the network has "
+              << model.node_count << " nodes\n";
+      return false;
+    }
+    if (std::find(nodes.begin(), nodes.end(), number) == nodes.end()) {
+      nodes.push_back(number);
+    }
+  }
+  return true;
+}
+
+// One line on `out` where the series has steps without a time.
+void note_missing_times(const CfpResults& results, std::ostream& out) {
+  const std::vector<SeriesStep>& steps = results.series.steps;
+  if (!results.series.time_unit_found) {
+    out << "tubnet-view: " << results.listing
+        << " names no time unit that its time summaries give (MODEL TIME UNIT IS ...): "
+        << SERIES_CSV_FILE_NAME << " and the charts have no times\n";
+    return;
+  }
+  std::size_t missing = 0;
+  const SeriesStep* first = nullptr;
+  for (const SeriesStep& step : steps) {
+    if (step.total_time.empty()) {
+      first = first != nullptr ? first : &step;
+      ++missing;
+    }
+  }
+  if (first != nullptr) {
+    out << "tubnet-view: " << results.listing << " has no time summary after " << missing
+        << " of its " << steps.size() << " time steps (the first: stress period "
+        << first->step.first << ", time step " << first->step.second
+        << "); their time is left empty in " << SERIES_CSV_FILE_NAME
+        << " and they are not drawn in the charts\n";
+  }
+}
+
+} // namespace
 
 int run_view(const std::filesystem::path& folder, const ViewOptions& options, std::ostream& out,
              std::ostream& console) {
@@ -46,8 +105,13 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     // The results of a consistent network, read in one pass.
     std::optional<CfpResults> results;
     if (!options.results_path.empty() && !network.inconsistency) {
+      std::vector<std::int32_t> head_nodes;
+      if (!series_nodes(network.model, options.series, head_nodes, console)) {
+        return 2;
+      }
       FileSource listing(options.results_path);
-      results = read_cfp_results(options.results_path, listing, options.step);
+      results = read_cfp_results(options.results_path, listing, options.step, head_nodes);
+      note_missing_times(*results, out);
       std::int64_t ordered_by_number = 0;
       if (const std::optional<std::string> problem =
               match_results(network.model, *results, ordered_by_number)) {
@@ -107,7 +171,13 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     TextFileWriter vtk(vtk_path);
     write_network_vtk(vtk, network.model, plane_of, grid && geometry ? &*geometry : nullptr,
                       results ? &*results : nullptr);
-    for (const std::string& warning : commit_files({&page, &vtk})) {
+    std::optional<TextFileWriter> series;
+    if (results) {
+      series.emplace(file_in(folder, SERIES_CSV_FILE_NAME));
+      write_series_csv(*series, *results);
+    }
+    for (const std::string& warning :
+         series ? commit_files({&page, &vtk, &*series}) : commit_files({&page, &vtk})) {
       console << warning << '\n';
     }
     return 0;

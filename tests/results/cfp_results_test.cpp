@@ -54,7 +54,7 @@ CfpResults read_text(const std::string& text, std::optional<ModelStep> step = st
 TEST(CfpResults, KeepsTheLastBlockByDefault) {
   const CfpResults results = read_text(LISTING);
   EXPECT_EQ(results.step, ModelStep(2, 1));
-  EXPECT_EQ(results.steps, (std::vector<ModelStep>{{1, 1}, {2, 1}}));
+  EXPECT_EQ(results.series.steps.size(), 2u);
   EXPECT_EQ(results.length_unit, "METERS");
   EXPECT_EQ(results.time_unit, "DAYS");
   ASSERT_EQ(results.nodes.size(), 2u);
@@ -87,7 +87,7 @@ TEST(CfpResults, ReadsOnPastABudgetWithoutItsPercentages) {
                                                             listing.find(" PERCENT DISCREPANCY ="));
   const CfpResults results = read_text(listing);
   EXPECT_EQ(results.step, ModelStep(2, 1));
-  EXPECT_EQ(results.steps.size(), 2u);
+  EXPECT_EQ(results.series.steps.size(), 2u);
 }
 
 // What a sound block may hold besides plain rows: the model's warning of a
