@@ -154,8 +154,9 @@ bool ResultsReader::next(std::string_view& line) {
     return false;
   }
   // A listing is text; a zero byte is the mark of a binary file, such as the
-  // model's heads or budget file.
-  if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
+  // model's heads or budget file, which holds some in its first record. Once
+  // a result block is read, the file is a listing.
+  if (m_series.steps.empty() && std::memchr(line.data(), '\0', line.size()) != nullptr) {
     throw Failure(m_name + ": a binary file (it holds zero bytes), not the model's listing: give "
                            "the file of the LIST line of the model's name file");
   }
@@ -184,28 +185,29 @@ std::optional<ModelStep> ResultsReader::step_of_budget(std::string_view line,
 
 void ResultsReader::read_node_row(CfpResults& block, std::string_view line,
                                   bool last_column_fixed_flow) {
-  const std::vector<std::string_view> words = split_words(line);
+  // Only the first words and the last are wanted of a long row.
+  std::string_view rest = line;
   const auto node = static_cast<std::int32_t>(block.nodes.size()) + 1;
-  if (words.empty() || !is_numbered(words[0], node, FIRST_HIDDEN_NODE)) {
+  if (!is_numbered(take_word(rest), node, FIRST_HIDDEN_NODE)) {
     fail_order("node", node, line);
   }
   // Node, conduit head, FIX for a fixed head (right after a head that fills
   // its field), matrix head, exchange, ...; the flow through a fixed head last.
   NodeResult result;
-  std::string_view head = words.size() > 1 ? words[1] : std::string_view();
-  std::size_t matrix = 2;
+  std::string_view head = take_word(rest);
+  std::string_view matrix = take_word(rest);
   if (head.size() > 3 && head.ends_with("FIX")) {
     head.remove_suffix(3);
     result.fixed = true;
-  } else if (words.size() > 2 && words[2] == "FIX") {
+  } else if (matrix == "FIX") {
     result.fixed = true;
-    matrix = 3;
+    matrix = take_word(rest);
   }
-  if (words.size() < matrix + 2 || !parse_listed(head, result.head) ||
-      !parse_listed(words[matrix], result.matrix_head) ||
-      !parse_listed(words[matrix + 1], result.exchange) ||
+  const std::string_view exchange = take_word(rest);
+  if (exchange.empty() || !parse_listed(head, result.head) ||
+      !parse_listed(matrix, result.matrix_head) || !parse_listed(exchange, result.exchange) ||
       (result.fixed && last_column_fixed_flow &&
-       (words.size() < matrix + 3 || !parse_listed(words.back(), result.fixed_flow.emplace())))) {
+       (take_word(rest).empty() || !parse_listed(last_word(line), result.fixed_flow.emplace())))) {
     fail("the row of node " + std::to_string(node) +
          " holds no conduit head, matrix head and exchange");
   }
@@ -253,7 +255,8 @@ void ResultsReader::read_tube_rows(CfpResults& block) {
   bool no_flow = false;
   std::string_view line;
   while (next(line) && !is_blank(line)) {
-    if (line.find("ACTIVE BUT NO FLOW") != std::string_view::npos) {
+    if (line.find("WARNING!") != std::string_view::npos &&
+        line.find("ACTIVE BUT NO FLOW") != std::string_view::npos) {
       no_flow = true;
       continue;
     }
@@ -286,12 +289,12 @@ void ResultsReader::read_block(CfpResults& block) {
   block.step = *step;
   bool nodes_read = false;
   while (next(line)) {
-    const std::vector<std::string_view> words = split_words(line);
-    if (!words.empty() && words[0] == "NODE#") {
-      read_node_rows(block, words.back() == "QFIX");
+    std::string_view rest = line;
+    const std::string_view word = take_word(rest);
+    if (word == "NODE#") {
+      read_node_rows(block, last_word(line) == "QFIX");
       nodes_read = true;
-    } else if (nodes_read && words.size() >= 3 && words[0] == "TUBE" && words[1] == "B" &&
-               words[2] == "E") {
+    } else if (nodes_read && word == "TUBE" && take_word(rest) == "B" && take_word(rest) == "E") {
       read_tube_rows(block);
       return;
     } else if (line.find("CFPM1 RESULTS") != std::string_view::npos) {
@@ -347,19 +350,25 @@ void ResultsReader::read_time_summary(std::string_view first_line,
   const auto column = std::find(units.begin(), units.end(), time_unit);
   m_series.time_unit_found = column != units.end();
   while (next(line) && !is_blank(line)) {
-    const std::vector<std::string_view> words = split_words(line);
-    if (words.size() < 2 || words[0] != "TOTAL" || words[1] != "TIME") {
+    std::string_view rest = line;
+    if (take_word(rest) != "TOTAL" || take_word(rest) != "TIME") {
       continue;
     }
-    const auto index = static_cast<std::size_t>(column - units.begin()) + 2;
-    if (!step || column == units.end() || index >= words.size()) {
+    if (!step || column == units.end()) {
+      return;
+    }
+    std::string_view value;
+    for (auto unit = units.begin(); unit <= column; ++unit) {
+      value = take_word(rest);
+    }
+    if (value.empty()) {
       return;
     }
     // The summary follows its step's block; a step without a block of CFP
     // is not in the series.
     for (auto it = m_series.steps.rbegin(); it != m_series.steps.rend(); ++it) {
       if (it->step == *step) {
-        it->total_time = words[index];
+        it->total_time = value;
         break;
       }
     }
@@ -406,48 +415,57 @@ CfpResults ResultsReader::read() {
   // The budgets of the block kept come after it: first the heading that
   // names its step, then the line with the percentages.
   enum class Budget { none, conduits, model } awaited = Budget::none;
+  // The block being read; a block kept trades places with it, so that the
+  // next is read into the room of the one kept before.
+  CfpResults block;
   std::string_view line;
   while (next(line)) {
-    if (line.find("CFPM1 RESULTS") != std::string_view::npos) {
+    // Every line looked for begins with one of these letters: the rest, most
+    // of a long listing, is passed over at a glance.
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos ||
+        std::string_view("BCMNPTV").find(line[first]) == std::string_view::npos) {
+      continue;
+    }
+    const std::string_view text = line.substr(first);
+    if (text.starts_with("CFPM1 RESULTS")) {
       const std::int64_t block_line = m_lines.line_number();
-      CfpResults block;
+      block.nodes.clear();
+      block.tubes.clear();
+      block.model_discrepancy.reset();
+      block.conduit_discrepancy.reset();
       read_block(block);
       add_to_series(block, block_line);
       if (!m_wanted || block.step == *m_wanted) {
-        kept = std::move(block);
+        std::swap(kept, block);
         found = true;
       }
       awaited = Budget::none;
-      continue;
-    }
-    if (!m_neighbours_read && trimmed(line) == "NBR-ARRAY") {
+    } else if (!m_neighbours_read && trimmed(text) == "NBR-ARRAY") {
       read_echo_neighbours();
-    } else if (!m_elevations_read && trimmed(line) == "NODE ELEVATIONS:") {
+    } else if (!m_elevations_read && trimmed(text) == "NODE ELEVATIONS:") {
       read_echo_elevations();
-    } else if (line.find("MODEL LENGTH UNIT IS") != std::string_view::npos) {
-      length_unit = split_words(line).back();
-    } else if (line.find("MODEL TIME UNIT IS") != std::string_view::npos) {
-      time_unit = split_words(line).back();
-    } else if (line.find("TIME SUMMARY AT END OF TIME STEP") != std::string_view::npos) {
-      read_time_summary(line, time_unit);
-    } else if (found && line.find("BUDGET OF THE PIPE SYSTEM OF TIMESTEP") != std::string_view::npos) {
-      awaited = step_of_budget(line, "TIMESTEP", "PERIOD") == kept.step ? Budget::conduits
+    } else if (text.starts_with("MODEL LENGTH UNIT IS")) {
+      length_unit = last_word(text);
+    } else if (text.starts_with("MODEL TIME UNIT IS")) {
+      time_unit = last_word(text);
+    } else if (text.starts_with("TIME SUMMARY AT END OF TIME STEP")) {
+      read_time_summary(text, time_unit);
+    } else if (found && text.starts_with("BUDGET OF THE PIPE SYSTEM OF TIMESTEP")) {
+      awaited = step_of_budget(text, "TIMESTEP", "PERIOD") == kept.step ? Budget::conduits
                                                                          : Budget::none;
-    } else if (found &&
-               line.find("VOLUMETRIC BUDGET FOR ENTIRE MODEL") != std::string_view::npos) {
-      awaited = step_of_budget(line, "STEP", "PERIOD") == kept.step ? Budget::model
+    } else if (found && text.starts_with("VOLUMETRIC BUDGET FOR ENTIRE MODEL")) {
+      awaited = step_of_budget(text, "STEP", "PERIOD") == kept.step ? Budget::model
                                                                      : Budget::none;
-    } else if (awaited == Budget::conduits &&
-               line.find("PERCENT ERROR") != std::string_view::npos) {
+    } else if (awaited == Budget::conduits && text.starts_with("PERCENT ERROR")) {
       // Cumulative, then this time step.
-      const std::vector<std::string_view> values = values_after_equals(line);
+      const std::vector<std::string_view> values = values_after_equals(text);
       if (!values.empty()) {
         kept.conduit_discrepancy = std::string(values.back());
       }
       awaited = Budget::none;
-    } else if (awaited == Budget::model &&
-               line.find("PERCENT DISCREPANCY") != std::string_view::npos) {
-      const std::vector<std::string_view> values = values_after_equals(line);
+    } else if (awaited == Budget::model && text.starts_with("PERCENT DISCREPANCY")) {
+      const std::vector<std::string_view> values = values_after_equals(text);
       if (!values.empty()) {
         kept.model_discrepancy = std::string(values.back());
       }

@@ -15,9 +15,10 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // The first LF or CR in [begin, end), or end. The two bytes are sought in
 // windows that double from a small one, so that a short line costs little
-// however far the next byte of the other kind lies.
+// however far the next byte of the other kind lies; the first window holds
+// most lines whole, so that a line costs two searches.
 const char* find_line_end(const char* begin, const char* end) {
-  std::size_t window = 64;
+  std::size_t window = 512;
   for (const char* from = begin; from < end; window *= 2) {
     const char* const until =
         static_cast<std::size_t>(end - from) > window ? from + window : end;

@@ -25,22 +25,38 @@ std::string_view trimmed(std::string_view text) {
 
 } // namespace
 
+std::string_view take_word(std::string_view& rest) {
+  std::size_t pos = 0;
+  while (pos < rest.size() && separates(rest[pos])) {
+    ++pos;
+  }
+  const std::size_t start = pos;
+  while (pos < rest.size() && !separates(rest[pos])) {
+    ++pos;
+  }
+  const std::string_view word = rest.substr(start, pos - start);
+  rest.remove_prefix(pos);
+  return word;
+}
+
+std::string_view last_word(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && separates(line[end - 1])) {
+    --end;
+  }
+  std::size_t start = end;
+  while (start > 0 && !separates(line[start - 1])) {
+    --start;
+  }
+  return line.substr(start, end - start);
+}
+
 std::vector<std::string_view> split_words(std::string_view line) {
   std::vector<std::string_view> words;
-  std::size_t pos = 0;
-  while (true) {
-    while (pos < line.size() && separates(line[pos])) {
-      ++pos;
-    }
-    if (pos == line.size()) {
-      return words;
-    }
-    const std::size_t start = pos;
-    while (pos < line.size() && !separates(line[pos])) {
-      ++pos;
-    }
-    words.push_back(line.substr(start, pos - start));
+  for (std::string_view word = take_word(line); !word.empty(); word = take_word(line)) {
+    words.push_back(word);
   }
+  return words;
 }
 
 bool is_blank(std::string_view line) {

@@ -9,6 +9,13 @@ namespace tubnet {
 // The words of a line: the runs of characters between blanks and tabs.
 std::vector<std::string_view> split_words(std::string_view line);
 
+// The first word of `rest`, taken off it; empty when none is left. For a
+// long line of which only the first words are wanted.
+std::string_view take_word(std::string_view& rest);
+
+// The last word of `line`; empty when it has none.
+std::string_view last_word(std::string_view line);
+
 // The words of a record line as the model splits them: separated by blanks,
 // tabs or commas; a word that starts with ' or " runs to the matching quote,
 // which is not part of it. A word that starts with # and everything after
