@@ -55,9 +55,10 @@ bool parse_number(std::string_view text, double& value) {
   return parse_double(text, value);
 }
 
-// A number of the listing, or the stars of one that did not fit.
-bool parse_listed(std::string_view text, ListedNumber& number) {
-  number.text = text;
+// The value of a number of the listing, or none for the stars of one that
+// did not fit; false for a text that is neither.
+bool parse_listed(ListedNumber& number) {
+  const std::string_view text = number.text;
   if (is_stars(text)) {
     number.value.reset();
     return true;
@@ -86,12 +87,29 @@ bool is_numbered(std::string_view text, std::int32_t expected, std::int32_t firs
 std::vector<std::string_view> values_after_equals(std::string_view line) {
   std::vector<std::string_view> values;
   for (std::size_t at = line.find('='); at != std::string_view::npos; at = line.find('=', at + 1)) {
-    const std::vector<std::string_view> words = split_words(line.substr(at + 1));
-    if (!words.empty()) {
-      values.push_back(words.front());
+    std::string_view rest = line.substr(at + 1);
+    if (const std::string_view value = take_word(rest); !value.empty()) {
+      values.push_back(value);
     }
   }
   return values;
+}
+
+// Whether a line that begins with `letter` may be one the reader looks for
+// between the blocks.
+bool begins_sought_line(char letter) {
+  switch (letter) {
+  case 'B': // BUDGET OF THE PIPE SYSTEM
+  case 'C': // CFPM1 RESULTS
+  case 'M': // MODEL LENGTH UNIT, MODEL TIME UNIT
+  case 'N': // NBR-ARRAY, NODE ELEVATIONS
+  case 'P': // PERCENT ERROR, PERCENT DISCREPANCY
+  case 'T': // TIME SUMMARY
+  case 'V': // VOLUMETRIC BUDGET
+    return true;
+  default:
+    return false;
+  }
 }
 
 // "2/3": stress period 2, time step 3.
@@ -120,6 +138,18 @@ private:
          rows + " " + std::to_string(expected) + " expected, the line holds " +
          quote_text(trimmed(line)));
   }
+  [[noreturn]] void fail_node_row(std::int32_t node, std::int64_t line = 0) const {
+    throw Failure(m_name, line > 0 ? line : m_lines.line_number(),
+                  "the row of node " + std::to_string(node) +
+                      " holds no conduit head, matrix head and exchange");
+  }
+  [[noreturn]] void fail_tube_row(std::int32_t tube, std::int64_t line) const {
+    throw Failure(m_name, line,
+                  "the row of tube " + std::to_string(tube) +
+                      " holds no nodes, regime (LAMI. or TURB.), flow and Reynolds number");
+  }
+  // Reads the numbers of a block whose rows hold their texts.
+  void read_numbers(CfpResults& block) const;
   bool next(std::string_view& line);
   // Reads the block that begins after its first line; keeps it in `block`.
   void read_block(CfpResults& block);
@@ -166,14 +196,15 @@ bool ResultsReader::next(std::string_view& line) {
 std::optional<ModelStep> ResultsReader::step_of_budget(std::string_view line,
                                                        std::string_view time_step_word,
                                                        std::string_view period_word) const {
-  const std::vector<std::string_view> words = split_words(line);
   std::optional<std::int32_t> time_step;
   std::optional<std::int32_t> period;
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+  std::string_view rest = line;
+  for (std::string_view word = take_word(rest), after = take_word(rest); !after.empty();
+       word = after, after = take_word(rest)) {
     std::int32_t value = 0;
-    if (words[i] == time_step_word && parse_count(words[i + 1], value)) {
+    if (word == time_step_word && parse_count(after, value)) {
       time_step = value;
-    } else if (words[i] == period_word && parse_count(words[i + 1], value)) {
+    } else if (word == period_word && parse_count(after, value)) {
       period = value;
     }
   }
@@ -204,14 +235,34 @@ void ResultsReader::read_node_row(CfpResults& block, std::string_view line,
     matrix = take_word(rest);
   }
   const std::string_view exchange = take_word(rest);
-  if (exchange.empty() || !parse_listed(head, result.head) ||
-      !parse_listed(matrix, result.matrix_head) || !parse_listed(exchange, result.exchange) ||
-      (result.fixed && last_column_fixed_flow &&
-       (take_word(rest).empty() || !parse_listed(last_word(line), result.fixed_flow.emplace())))) {
-    fail("the row of node " + std::to_string(node) +
-         " holds no conduit head, matrix head and exchange");
+  if (exchange.empty() || (result.fixed && last_column_fixed_flow && take_word(rest).empty())) {
+    fail_node_row(node);
   }
+  // The numbers are read once the block is kept (read_numbers).
+  result.head.text = head;
+  result.matrix_head.text = matrix;
+  result.exchange.text = exchange;
+  if (result.fixed && last_column_fixed_flow) {
+    result.fixed_flow.emplace().text = last_word(line);
+  }
+  result.line = m_lines.line_number();
   block.nodes.push_back(std::move(result));
+}
+
+void ResultsReader::read_numbers(CfpResults& block) const {
+  for (std::size_t i = 0; i < block.nodes.size(); ++i) {
+    NodeResult& node = block.nodes[i];
+    if (!parse_listed(node.head) || !parse_listed(node.matrix_head) ||
+        !parse_listed(node.exchange) || (node.fixed_flow && !parse_listed(*node.fixed_flow))) {
+      fail_node_row(static_cast<std::int32_t>(i + 1), node.line);
+    }
+  }
+  for (std::size_t i = 0; i < block.tubes.size(); ++i) {
+    TubeResult& tube = block.tubes[i];
+    if (!parse_listed(tube.flow) || !parse_listed(tube.reynolds)) {
+      fail_tube_row(static_cast<std::int32_t>(i + 1), tube.line);
+    }
+  }
 }
 
 void ResultsReader::read_node_rows(CfpResults& block, bool last_column_fixed_flow) {
@@ -235,17 +286,19 @@ void ResultsReader::read_tube_row(CfpResults& block, std::string_view line) {
     const std::string_view text = field_at(line, column, TUBE_NUMBER_WIDTH);
     return parse_count(text, node) || is_stars(text);
   };
+  // The numbers are read once the block is kept (read_numbers).
   const auto value = [&](std::size_t field, ListedNumber& number) {
-    return parse_listed(field_at(line, VALUE_COLUMN + field * VALUE_WIDTH, VALUE_WIDTH), number);
+    number.text = field_at(line, VALUE_COLUMN + field * VALUE_WIDTH, VALUE_WIDTH);
+    return !number.text.empty();
   };
   if (!end_node(TUBE_NUMBER_WIDTH, result.begin) ||
       !end_node(2 * TUBE_NUMBER_WIDTH, result.end) ||
       (regime != LAMINAR_FIELD && regime != TURBULENT_FIELD) ||
       !value(FLOW_FIELD, result.flow) || !value(REYNOLDS_FIELD, result.reynolds)) {
-    fail("the row of tube " + std::to_string(tube) +
-         " holds no nodes, regime (LAMI. or TURB.), flow and Reynolds number");
+    fail_tube_row(tube, m_lines.line_number());
   }
   result.turbulent = regime == TURBULENT_FIELD;
+  result.line = m_lines.line_number();
   block.tubes.push_back(std::move(result));
 }
 
@@ -255,7 +308,8 @@ void ResultsReader::read_tube_rows(CfpResults& block) {
   bool no_flow = false;
   std::string_view line;
   while (next(line) && !is_blank(line)) {
-    if (line.find("WARNING!") != std::string_view::npos &&
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string_view::npos && line[first] == 'W' &&
         line.find("ACTIVE BUT NO FLOW") != std::string_view::npos) {
       no_flow = true;
       continue;
@@ -275,10 +329,9 @@ void ResultsReader::read_block(CfpResults& block) {
     if (at == std::string_view::npos) {
       continue;
     }
-    const std::vector<std::string_view> words = split_words(line.substr(at + 23));
+    std::string_view rest = line.substr(at + 23);
     ModelStep found;
-    if (words.size() < 2 || !parse_count(words[0], found.first) ||
-        !parse_count(words[1], found.second)) {
+    if (!parse_count(take_word(rest), found.first) || !parse_count(take_word(rest), found.second)) {
       fail("the result block names no stress period and time step");
     }
     step = found;
@@ -323,16 +376,26 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
                       std::to_string(m_node_count) + " and " + std::to_string(m_tube_count) +
                       ": the listing holds runs of different networks");
   }
+  // The numbers the series takes, checked as the block kept will be.
+  const auto checked = [&](std::size_t index, const ListedNumber& number) {
+    ListedNumber copy = number;
+    if (!parse_listed(copy)) {
+      fail_node_row(static_cast<std::int32_t>(index + 1), block.nodes[index].line);
+    }
+    return number.text;
+  };
   SeriesStep step;
   step.step = block.step;
   for (std::size_t i = 0; i < block.nodes.size(); ++i) {
     const NodeResult& node = block.nodes[i];
     if (node.fixed && node.fixed_flow) {
-      step.fixed_flows.emplace_back(static_cast<std::int32_t>(i + 1), node.fixed_flow->text);
+      step.fixed_flows.emplace_back(static_cast<std::int32_t>(i + 1),
+                                    checked(i, *node.fixed_flow));
     }
   }
   for (const std::int32_t node : m_series.head_nodes) {
-    step.heads.push_back(block.nodes[static_cast<std::size_t>(node - 1)].head.text);
+    const auto index = static_cast<std::size_t>(node - 1);
+    step.heads.push_back(checked(index, block.nodes[index].head));
   }
   m_series.steps.push_back(std::move(step));
 }
@@ -423,8 +486,7 @@ CfpResults ResultsReader::read() {
     // Every line looked for begins with one of these letters: the rest, most
     // of a long listing, is passed over at a glance.
     const std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos ||
-        std::string_view("BCMNPTV").find(line[first]) == std::string_view::npos) {
+    if (first == std::string_view::npos || !begins_sought_line(line[first])) {
       continue;
     }
     const std::string_view text = line.substr(first);
@@ -493,6 +555,7 @@ CfpResults ResultsReader::read() {
                   std::to_string(m_wanted->second) +
                   "; the listing holds stress period/time step " + held);
   }
+  read_numbers(kept);
   kept.listing = m_name;
   kept.length_unit = length_unit;
   kept.time_unit = time_unit;

@@ -29,6 +29,7 @@ struct NodeResult {
   ListedNumber exchange;
   bool fixed = false; // the listing marks the head FIX
   std::optional<ListedNumber> fixed_flow; // for a fixed head, where the listing has QFIX
+  std::int64_t line = 0;                  // of the listing
 };
 
 // A tube's row: its two nodes in CFP's order (the flow runs from `begin` to
@@ -41,6 +42,7 @@ struct TubeResult {
   bool no_flow = false; // the model wrote "ACTIVE BUT NO FLOW" for it
   ListedNumber flow;
   ListedNumber reynolds;
+  std::int64_t line = 0; // of the listing
 };
 
 // The network as the listing echoes it before its results: each node's row
@@ -76,7 +78,9 @@ struct CfpResults {
 // flow through each fixed head and the heads of `head_nodes` (numbers of
 // the network's nodes, from 1). Lines between blocks,
 // such as the solver's regime switches, are passed over, and so are the
-// model's warnings of tubes without flow within a block. Throws Failure
+// model's warnings of tubes without flow within a block. The numbers of the
+// block kept and those of the series are read as numbers; of the other
+// blocks, only the texts are taken. Throws Failure
 // naming the file and line for a block whose rows are out of order (with
 // what the line holds) or hold no number where one belongs, for a block
 // whose numbers of nodes or tubes differ from the first's, for a node of

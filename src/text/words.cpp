@@ -1,5 +1,6 @@
 #include "text/words.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tubnet {
@@ -60,7 +61,9 @@ std::vector<std::string_view> split_words(std::string_view line) {
 }
 
 bool is_blank(std::string_view line) {
-  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+  // A loop of its own: the search for any of a set of characters looks each
+  // one up in the set, which made this a tenth of reading a listing.
+  return std::all_of(line.begin(), line.end(), separates);
 }
 
 std::vector<std::string> split_record_words(std::string_view line) {
