@@ -112,6 +112,11 @@ bool begins_sought_line(char letter) {
   }
 }
 
+// "1 node", "2 nodes".
+std::string counted(std::size_t count, const char* noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 // "2/3": stress period 2, time step 3.
 std::string step_text(const ModelStep& step) {
   return std::to_string(step.first) + "/" + std::to_string(step.second);
@@ -371,8 +376,8 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
   } else if (block.nodes.size() != m_node_count || block.tubes.size() != m_tube_count) {
     throw Failure(m_name, line_number,
                   "the result block of stress period/time step " + step_text(block.step) +
-                      " holds " + std::to_string(block.nodes.size()) + " nodes and " +
-                      std::to_string(block.tubes.size()) + " tubes, the first block " +
+                      " holds " + counted(block.nodes.size(), "node") + " and " +
+                      counted(block.tubes.size(), "tube") + ", the first block " +
                       std::to_string(m_node_count) + " and " + std::to_string(m_tube_count) +
                       ": the listing holds runs of different networks");
   }
