@@ -253,7 +253,7 @@ void PageWriter::put_series_charts() {
          escaped(curve.unit) + ")</text>");
     if (drawn_time) {
       const std::string x = pixels(x_at(*drawn_time));
-      line("<path stroke=\"#c00000\" stroke-dasharray=\"4 3\" d=\"M" + x + " " +
+      line("<path stroke=\"#c00000\" stroke-width=\"2\" stroke-dasharray=\"4 3\" d=\"M" + x + " " +
            pixels(TOP) + "V" + pixels(TOP + plot_height) + "\"/>");
     }
     // The curve, and a dot with its values for each step drawn.
