@@ -186,7 +186,10 @@ void PageWriter::put_series_charts() {
             " not drawn.";
   }
   line("<p>" + note + "</p>");
-  const auto [time_low, time_high] = axis_range(*first, *last);
+  // Plain values, not a structured binding: the charts' lambdas take them.
+  const std::pair<double, double> time_range = axis_range(*first, *last);
+  const double time_low = time_range.first;
+  const double time_high = time_range.second;
   const double plot_width = CHART_WIDTH - LEFT - RIGHT;
   const double plot_height = CHART_HEIGHT - TOP - BOTTOM;
   for (std::size_t c = 0; c < curves.size() && c < MOST_CHARTS; ++c) {
@@ -204,7 +207,9 @@ void PageWriter::put_series_charts() {
       line("<p>The listing prints no value of it at a step with a time.</p>");
       continue;
     }
-    const auto [value_low, value_high] = axis_range(*low, *high);
+    const std::pair<double, double> value_range = axis_range(*low, *high);
+    const double value_low = value_range.first;
+    const double value_high = value_range.second;
     const auto x_at = [&](double time) {
       return LEFT + (time - time_low) / (time_high - time_low) * plot_width;
     };
