@@ -383,8 +383,8 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
   }
   // The numbers the series takes, checked as the block kept will be.
   const auto checked = [&](std::size_t index, const ListedNumber& number) {
-    ListedNumber copy = number;
-    if (!parse_listed(copy)) {
+    double value = 0.0;
+    if (!is_stars(number.text) && !parse_number(number.text, value)) {
       fail_node_row(static_cast<std::int32_t>(index + 1), block.nodes[index].line);
     }
     return number.text;

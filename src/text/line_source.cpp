@@ -13,29 +13,6 @@ namespace {
 constexpr std::size_t INITIAL_BUFFER_BYTES = 1 << 18;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-// The first LF or CR in [begin, end), or end. The two bytes are sought in
-// windows that double from a small one, so that a short line costs little
-// however far the next byte of the other kind lies; the first window holds
-// most lines whole, so that a line costs two searches.
-const char* find_line_end(const char* begin, const char* end) {
-  std::size_t window = 512;
-  for (const char* from = begin; from < end; window *= 2) {
-    const char* const until =
-        static_cast<std::size_t>(end - from) > window ? from + window : end;
-    const void* const feed = std::memchr(from, '\n', static_cast<std::size_t>(until - from));
-    const char* const stop = feed != nullptr ? static_cast<const char*>(feed) : until;
-    const void* const ret = std::memchr(from, '\r', static_cast<std::size_t>(stop - from));
-    if (ret != nullptr) {
-      return static_cast<const char*>(ret);
-    }
-    if (feed != nullptr) {
-      return stop;
-    }
-    from = until;
-  }
-  return end;
-}
-
 } // namespace
 
 LineSource::LineSource(ByteSource& source, std::string name)
@@ -52,6 +29,7 @@ void LineSource::fill() {
     std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
     m_scanned -= m_begin;
     m_end -= m_begin;
+    m_no_cr_until = m_no_cr_until > m_begin ? m_no_cr_until - m_begin : 0;
     m_begin = 0;
   }
   if (m_end == m_capacity) {
@@ -80,7 +58,19 @@ bool LineSource::next_line(std::string_view& line) {
   }
   for (;;) {
     const char* data = m_buffer.get();
-    const auto stop = static_cast<std::size_t>(find_line_end(data + m_scanned, data + m_end) - data);
+    // A line ends at its first LF or CR. The bytes are searched for a CR a
+    // stretch at a time, each once, so that in a file of LF line ends a line
+    // costs one search, for its LF.
+    if (m_no_cr_until <= m_scanned) {
+      const void* const found = std::memchr(data + m_scanned, '\r', m_end - m_scanned);
+      m_no_cr_until = found != nullptr
+                          ? static_cast<std::size_t>(static_cast<const char*>(found) - data)
+                          : m_end;
+    }
+    const std::size_t before = std::max(m_no_cr_until, m_scanned);
+    const void* const feed = std::memchr(data + m_scanned, '\n', before - m_scanned);
+    const std::size_t stop =
+        feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : before;
     if (stop - m_begin > m_longest_line) {
       throw Failure(m_name, m_line_number + 1,
                     "the line runs on for more than " + std::to_string(m_longest_line) +

@@ -58,6 +58,8 @@ private:
   std::size_t m_begin = 0;   // start of the unread bytes
   std::size_t m_scanned = 0; // the unread bytes before this hold no LF
   std::size_t m_end = 0;
+  // The unread bytes before this hold no CR; a CR or m_end is at it.
+  std::size_t m_no_cr_until = 0;
   bool m_at_end = false;
   bool m_started = false;
   std::int64_t m_line_number = 0;

@@ -27,7 +27,8 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::string_view take_word(std::string_view& rest) {
-  std::size_t pos = 0;
+  // Most separators are blanks, passed over by the quicker search first.
+  std::size_t pos = std::min(rest.find_first_not_of(' '), rest.size());
   while (pos < rest.size() && separates(rest[pos])) {
     ++pos;
   }
