@@ -14,20 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "fixed_random.h"
+
 namespace {
-
-// A small fixed generator, so that every machine writes the same model.
-class Random {
-public:
-  std::uint64_t next() {
-    m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return m_state >> 33;
-  }
-  int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
-
-private:
-  std::uint64_t m_state = 20141414;
-};
 
 // Appends an elevation given in hundredths, as the modeller writes it.
 void append_hundredths(std::string& out, std::int64_t hundredths) {
@@ -98,7 +87,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  Random random;
+  FixedRandom random(20141414);
   const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
   const auto wanted = static_cast<std::size_t>(density * static_cast<double>(cells));
   // nodes[p][cell] and marks[p][cell] of every plane, planes from 0.

@@ -16,25 +16,14 @@
 #include <string>
 #include <utility>
 
+#include "fixed_random.h"
+
 namespace {
-
-// A small fixed generator, so that every machine writes the same model.
-class Random {
-public:
-  std::uint64_t next() {
-    m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return m_state >> 33;
-  }
-  int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
-
-private:
-  std::uint64_t m_state = 20141414;
-};
 
 // The surface `k` (0 the top) at a cell, in hundredths: a land surface that
 // rises across the grid, and layers 30 m thick below it, each with a little
 // relief of its own.
-std::int64_t surface(int k, int row, int column, Random& random) {
+std::int64_t surface(int k, int row, int column, FixedRandom& random) {
   const std::int64_t land = 50000 + 2 * row + 3 * column;
   return land - 3000 * k + random.below(200);
 }
@@ -65,7 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "generate_modflow_model: bad arguments\n");
     return 2;
   }
-  Random random;
+  FixedRandom random(20141414);
   write_text(folder + "/m.nam", "LIST 7 m.lst\nDIS 2 m.dis\n");
   std::string dis = std::to_string(layers) + " " + std::to_string(rows) + " " +
                     std::to_string(columns) + " 1 4 2    NLAY NROW NCOL NPER ITMUNI LENUNI\n";

@@ -14,21 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-class Random {
-public:
-  std::uint64_t next() {
-    m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return m_state >> 33;
-  }
-  double uniform() { return static_cast<double>(next() % 1000000) / 1000000.0; }
-
-private:
-  std::uint64_t m_state = 28122026;
-};
-
-} // namespace
+#include "fixed_random.h"
 
 int main(int argc, char** argv) {
   if (argc != 6) {
@@ -47,7 +33,7 @@ int main(int argc, char** argv) {
   // The grid of 100 m cells has its lower-left corner at 0, 0.
   const double width = 100.0 * columns;
   const double height = 100.0 * rows;
-  Random random;
+  FixedRandom random(28122026);
   std::string text = "{\"type\": \"FeatureCollection\", \"features\": [\n";
   char number[64];
   for (int line = 0; line < lines; ++line) {
