@@ -369,8 +369,8 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
     for (const std::int32_t node : m_series.head_nodes) {
       if (static_cast<std::size_t>(node) > m_node_count) {
         throw Failure(m_name, line_number,
-                      "the result block holds " + std::to_string(m_node_count) +
-                          " nodes, no node " + std::to_string(node));
+                      "the result block holds " + counted(m_node_count, "node") +
+                          ", no node " + std::to_string(node));
       }
     }
   } else if (block.nodes.size() != m_node_count || block.tubes.size() != m_tube_count) {
@@ -416,7 +416,7 @@ void ResultsReader::read_time_summary(std::string_view first_line,
   }
   const std::vector<std::string_view> units = split_words(line);
   const auto column = std::find(units.begin(), units.end(), time_unit);
-  m_series.time_unit_found = column != units.end();
+  m_series.time_unit_found = m_series.time_unit_found || column != units.end();
   while (next(line) && !is_blank(line)) {
     std::string_view rest = line;
     if (take_word(rest) != "TOTAL" || take_word(rest) != "TIME") {
@@ -434,11 +434,8 @@ void ResultsReader::read_time_summary(std::string_view first_line,
     }
     // The summary follows its step's block; a step without a block of CFP
     // is not in the series.
-    for (auto it = m_series.steps.rbegin(); it != m_series.steps.rend(); ++it) {
-      if (it->step == *step) {
-        it->total_time = value;
-        break;
-      }
+    if (!m_series.steps.empty() && m_series.steps.back().step == *step) {
+      m_series.steps.back().total_time = value;
     }
     return;
   }
