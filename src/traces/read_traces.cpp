@@ -87,14 +87,21 @@ public:
 
   TraceFile read() {
     Json root;
-    try {
-      root = Json::parse(m_text);
-    } catch (const Json::parse_error& error) {
+    // The library tells a syntax error and a number beyond a double's range
+    // apart; both stop the reading.
+    const auto without_code = [](const Json::exception& error) {
       std::string what = error.what();
       if (const std::size_t at = what.find("] "); at != std::string::npos) {
         what.erase(0, at + 2);
       }
-      throw Failure(m_file + ": not valid JSON: " + what);
+      return what;
+    };
+    try {
+      root = Json::parse(m_text);
+    } catch (const Json::parse_error& error) {
+      throw Failure(m_file + ": not valid JSON: " + without_code(error));
+    } catch (const Json::out_of_range& error) {
+      throw Failure(m_file + ": a number too large for any coordinate: " + without_code(error));
     }
     const std::string type = type_of(root);
     if (type == "FeatureCollection") {

@@ -136,6 +136,9 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
       {"broken JSON", R"({"type": "Feature", )",
        "lines: not valid JSON: parse error at line 1, column 21: syntax error while parsing "
        "object key - unexpected end of input; expected string literal"},
+      {"a number beyond a double's range",
+       R"({"type": "LineString", "coordinates": [[30.4e401, 47.59], [15.44, 47.91]]})",
+       "lines: a number too large for any coordinate: number overflow parsing '30.4e401'"},
       {"a JSON of another kind", R"({"type": "Topology"})",
        "lines: GeoJSON of type \"Topology\", not a FeatureCollection, a Feature or a LineString"},
       {"a point", feature_start + R"("geometry": {"type": "Point", "coordinates": [1, 2]}})",
