@@ -69,11 +69,20 @@ std::pair<double, double> axis_range(double low, double high) {
 }
 
 // Ticks about five to an axis, 1, 2 or 5 times a power of ten apart.
+// Counted, not added up: where the values are large and the range small, a
+// step added to a tick may not change it.
 std::vector<double> ticks_of(double low, double high, double& step) {
   step = nice_length((high - low) / 5.0);
   std::vector<double> ticks;
-  for (double tick = std::ceil(low / step) * step; tick <= high + step * 1e-9; tick += step) {
-    ticks.push_back(tick);
+  const double first = std::ceil(low / step) * step;
+  for (int i = 0; i <= 10 && std::isfinite(first); ++i) {
+    const double tick = first + i * step;
+    if (!(tick <= high + step * 1e-9)) {
+      break;
+    }
+    if (ticks.empty() || tick > ticks.back()) {
+      ticks.push_back(tick);
+    }
   }
   return ticks;
 }
@@ -104,7 +113,9 @@ std::vector<std::size_t> drawn_steps(const std::vector<std::optional<double>>& t
     if (!times[i] || !values[i]) {
       continue;
     }
-    const auto pixel = static_cast<long long>(std::floor((*times[i] - low) / (high - low) * pixels));
+    // Within the axis, even where the subtraction overflows.
+    const double share = std::clamp((*times[i] - low) / (high - low), 0.0, 1.0);
+    const auto pixel = static_cast<long long>(std::floor((std::isnan(share) ? 0.0 : share) * pixels));
     if (group_pixel != pixel) {
       flush();
       group_pixel = pixel;
