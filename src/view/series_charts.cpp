@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "text/number_text.h"
 #include "view/page_text.h"
@@ -51,11 +52,17 @@ std::optional<double> value_of(std::string_view text) {
 }
 
 // A value on an axis whose ticks lie `step` apart, with the decimals the step needs.
+// Values far from the usual, too long for the decimals, are written in their
+// shortest form.
 std::string tick_text(double value, double step) {
   const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
+  const double shown = std::abs(value) < step / 2 ? 0.0 : value;
   char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, std::abs(value) < step / 2 ? 0.0 : value,
-                                    std::chars_format::fixed, decimals);
+  const auto result = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed,
+                                    decimals);
+  if (decimals > 12 || result.ec != std::errc() || result.ptr - text > 16) {
+    return shortest_text(shown);
+  }
   return std::string(text, result.ptr);
 }
 
