@@ -16,6 +16,13 @@ std::vector<std::int32_t> ResultSeries::fixed_nodes() const {
   return nodes;
 }
 
+const std::string* fixed_flow_of(const SeriesStep& step, std::int32_t node) {
+  const auto flow = std::lower_bound(
+      step.fixed_flows.begin(), step.fixed_flows.end(), node,
+      [](const std::pair<std::int32_t, std::string>& fixed, std::int32_t n) { return fixed.first < n; });
+  return flow != step.fixed_flows.end() && flow->first == node ? &flow->second : nullptr;
+}
+
 std::string outflow_text(std::string_view fixed_flow) {
   // A zero or a field of stars has no digit but 0 before its exponent.
   const std::string_view mantissa = fixed_flow.substr(0, fixed_flow.find_first_of("EeDd"));

@@ -19,7 +19,7 @@ struct SeriesStep {
   // where no summary follows the block.
   std::string total_time;
   // The flow through each fixed head (QFIX; negative as water leaves the
-  // network), by node number.
+  // network), by node number, in the order of the nodes.
   std::vector<std::pair<std::int32_t, std::string>> fixed_flows;
   std::vector<std::string> heads; // the conduit head of each node asked for, in that order
 };
@@ -36,6 +36,10 @@ struct ResultSeries {
   // Every node that is a fixed head in any step, in the order of the nodes.
   std::vector<std::int32_t> fixed_nodes() const;
 };
+
+// The flow through the fixed head of `node` in `step` as the listing writes
+// it; null where the node is no fixed head in that step.
+const std::string* fixed_flow_of(const SeriesStep& step, std::int32_t node);
 
 // The flow out of the network through a fixed head, from the listing's QFIX
 // (negative as water leaves): its text with the sign turned, so that the

@@ -143,9 +143,8 @@ void PageWriter::put_series_charts() {
     Curve curve{"Discharge through the fixed head of node " + std::to_string(node), "discharge",
                 m_flow_unit, {}, {}};
     for (const SeriesStep& step : steps) {
-      const auto flow = std::find_if(step.fixed_flows.begin(), step.fixed_flows.end(),
-                                     [&](const auto& fixed) { return fixed.first == node; });
-      curve.texts.push_back(flow != step.fixed_flows.end() ? outflow_text(flow->second) : "");
+      const std::string* flow = fixed_flow_of(step, node);
+      curve.texts.push_back(flow != nullptr ? outflow_text(*flow) : "");
       curve.values.push_back(value_of(curve.texts.back()));
     }
     curves.push_back(std::move(curve));

@@ -27,13 +27,10 @@ void write_series_csv(TextFileWriter& file, const CfpResults& results) {
     row += std::to_string(step.step.second);
     row += ',';
     row += step.total_time;
-    // Both lists are in the order of the nodes.
-    auto flow = step.fixed_flows.begin();
     for (const std::int32_t node : fixed) {
       row += ',';
-      if (flow != step.fixed_flows.end() && flow->first == node) {
-        row += outflow_text(flow->second);
-        ++flow;
+      if (const std::string* flow = fixed_flow_of(step, node)) {
+        row += outflow_text(*flow);
       }
     }
     for (const std::string& head : step.heads) {
