@@ -1,6 +1,8 @@
 #include "input_writer/write_input_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "input/convert_plane_row.h"
 #include "model/model_state.h"
@@ -11,18 +13,22 @@ namespace tubnet {
 
 namespace {
 
-// A value of the model as tubnet keeps it; one beyond the float range would
-// be written as a text tubnet cannot read.
-float kept_value(const ModelGrid& grid, const GridSurface& surface, std::int32_t row,
-                 std::int32_t column) {
-  const double value = surface.at(row, column, grid.column_count);
-  const auto kept = static_cast<float>(value);
-  if (!std::isfinite(kept)) {
-    throw Failure(surface.source + ": " + surface.name + " at row " + std::to_string(row) +
-                  ", column " + std::to_string(column) + " is " + shortest_text(value) +
-                  ", beyond the largest elevation tubnet keeps (about 3.4E38)");
+// The values of one row of a surface as tubnet keeps them; one beyond the
+// float range would be written as a text tubnet cannot read.
+void read_kept_row(const ModelGrid& grid, const GridSurface& surface, std::int32_t row,
+                   std::vector<double>& values, std::vector<float>& kept) {
+  const auto columns = static_cast<std::size_t>(grid.column_count);
+  values.resize(columns);
+  kept.resize(columns);
+  surface.values.read_out(static_cast<std::size_t>(row - 1) * columns, columns, values.data());
+  for (std::size_t j = 0; j < columns; ++j) {
+    kept[j] = static_cast<float>(values[j]);
+    if (!std::isfinite(kept[j])) {
+      throw Failure(surface.source + ": " + surface.name + " at row " + std::to_string(row) +
+                    ", column " + std::to_string(j + 1) + " is " + shortest_text(values[j]) +
+                    ", beyond the largest elevation tubnet keeps (about 3.4E38)");
+    }
   }
-  return kept;
 }
 
 bool is_uniform(const GridSurface& surface) {
@@ -30,10 +36,16 @@ bool is_uniform(const GridSurface& surface) {
   if (values.constant()) {
     return true;
   }
-  const float first = static_cast<float>(values[0]);
-  for (std::size_t i = 0; i < values.cell_count(); ++i) {
-    if (static_cast<float>(values[i]) != first) {
-      return false;
+  const auto first = static_cast<float>(values[0]);
+  constexpr std::size_t AT_ONCE = 4096;
+  std::vector<double> part(AT_ONCE);
+  for (std::size_t done = 0; done < values.cell_count(); done += AT_ONCE) {
+    const std::size_t count = std::min(AT_ONCE, values.cell_count() - done);
+    values.read_out(done, count, part.data());
+    for (std::size_t i = 0; i < count; ++i) {
+      if (static_cast<float>(part[i]) != first) {
+        return false;
+      }
     }
   }
   return true;
@@ -59,19 +71,22 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
   std::string layer_line = summary.surfaces_per_cell ? "-" : "";
   layer_line += std::to_string(grid.layer_count) + " " + std::to_string(plane_count);
   file.put_line(layer_line);
+  std::vector<double> values;
+  std::vector<float> kept;
   for (std::size_t k = 0; k < grid.surfaces.size(); ++k) {
     const GridSurface& surface = grid.surfaces[k];
     file.put_line(surface_label(grid, k));
-    if (!summary.surfaces_per_cell) {
-      file.put_line(shortest_text(kept_value(grid, surface, 1, 1)));
-      continue;
-    }
     for (std::int32_t i = 1; i <= grid.row_count; ++i) {
-      for (std::int32_t j = 1; j <= grid.column_count; ++j) {
-        if (j > 1) {
+      read_kept_row(grid, surface, i, values, kept);
+      if (!summary.surfaces_per_cell) {
+        file.put_line(shortest_text(kept[0]));
+        break;
+      }
+      for (std::size_t j = 0; j < kept.size(); ++j) {
+        if (j > 0) {
           file.put_text(" ");
         }
-        file.put_shortest(kept_value(grid, surface, i, j));
+        file.put_shortest(kept[j]);
       }
       file.end_line();
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tubnet {
 namespace {
 
@@ -23,10 +26,52 @@ TEST(ModelArray, ReadsBackValuesKeptInStretchesAndRuns) {
   } cells[] = {{0, 0.0},    {1, 4.0},    {2, 0.0},    {3, 7.0},    {1002, 7.0}, {1003, 5.0},
                {1004, 6.0}, {1005, 0.0}, {1008, 8.0}, {1011, 9.0}, {1012, 0.0}, {3999, 0.0},
                {4000, 3.0}, {4001, 0.0}, {4999, 0.0}};
+  std::vector<double> all(5000);
+  array.read_out(0, all.size(), all.data());
   for (const auto& cell : cells) {
     SCOPED_TRACE(cell.index);
     EXPECT_EQ(array[cell.index], cell.value * 2.0 + 1.0);
+    EXPECT_EQ(all[cell.index], cell.value * 2.0 + 1.0);
+    // A walk that starts at the cell.
+    double one = -1.0;
+    array.read_out(cell.index, 1, &one);
+    EXPECT_EQ(one, cell.value * 2.0 + 1.0);
   }
+  // A copy reads the same.
+  const ModelArray copy = array;
+  std::vector<double> copied(5000);
+  copy.read_out(0, copied.size(), copied.data());
+  EXPECT_EQ(copied, all);
+}
+
+// Values asked for across the end of a block of kept cells stay where they
+// were written, whichever way the values were taken.
+TEST(ModelArray, KeepsValuesAcrossTheEndOfABlock) {
+  ModelArray array;
+  constexpr std::size_t COUNT = 300'000;
+  array.make_cells(COUNT, 0.0);
+  std::size_t written = 0; // cells 0 to written - 1 hold their index
+  for (std::size_t first = 0; first < COUNT;) {
+    // Requests of changing sizes that overlap the cells asked for before.
+    const std::size_t count = std::min<std::size_t>(1 + first % 4099, COUNT - first);
+    double* const cells = array.cells_for(first, count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (first + i < written) {
+        ASSERT_EQ(cells[i], static_cast<double>(first + i)) << "cell " << first + i;
+      } else {
+        ASSERT_EQ(cells[i], 0.0) << "cell " << first + i;
+        cells[i] = static_cast<double>(first + i);
+      }
+    }
+    written = std::max(written, first + count);
+    first += count / 2 + 1;
+  }
+  std::vector<double> all(COUNT);
+  array.read_out(0, COUNT, all.data());
+  for (std::size_t i = 0; i < COUNT; ++i) {
+    ASSERT_EQ(all[i], static_cast<double>(i)) << "cell " << i;
+  }
+  EXPECT_EQ(array.cells_kept(), COUNT);
 }
 
 // A long run costs nothing, also where values follow it.
