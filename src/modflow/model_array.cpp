@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "model/large_pages.h"
+
 namespace tubnet {
 
 namespace {
 
 // Copies of one value from this many on are a run.
 constexpr std::size_t LONG_RUN = 512;
-// Cells of one block of kept values: 512 KiB.
-constexpr std::size_t BLOCK_CELLS = std::size_t{1} << 16;
+// Cells of the first block of kept values (512 KiB), and of the largest
+// (8 MiB): each block is twice the one before, so that a large array is in
+// blocks large enough for large pages.
+constexpr std::size_t FIRST_BLOCK_CELLS = std::size_t{1} << 16;
+constexpr std::size_t LARGEST_BLOCK_CELLS = std::size_t{1} << 20;
 
 // The first of `items` (sorted by `first`, not overlapping) that may hold
 // cell `index` or a cell after it.
@@ -65,9 +70,12 @@ std::size_t ModelArray::cells_kept() const {
 
 double* ModelArray::take_room(std::size_t count) {
   if (m_room_left < count) {
-    const std::size_t size = std::max(count, BLOCK_CELLS);
+    const std::size_t size = std::max(
+        count, std::min(FIRST_BLOCK_CELLS << std::min<std::size_t>(m_blocks.size(), 4),
+                        LARGEST_BLOCK_CELLS));
     // Not zeroed: every cell handed out is written first.
     m_blocks.push_back(std::make_unique_for_overwrite<double[]>(size));
+    advise_large_pages(m_blocks.back().get(), size * sizeof(double));
     m_room = m_blocks.back().get();
     m_room_left = size;
   }
