@@ -93,11 +93,13 @@ void TextFileWriter::put_text(std::string_view text) {
 }
 
 void TextFileWriter::put_shortest(float value) {
-  constexpr std::size_t LONGEST = 24; // a float's shortest text is at most 15 characters
-  if (m_limit - m_pos < static_cast<std::ptrdiff_t>(LONGEST)) {
+  if (m_limit - m_pos < static_cast<std::ptrdiff_t>(FloatTexts::ROOM)) {
     flush();
   }
-  m_pos = std::to_chars(m_pos, m_limit, value).ptr;
+  if (!m_float_texts) {
+    m_float_texts = std::make_unique<FloatTexts>();
+  }
+  m_pos = m_float_texts->put(m_pos, value);
 }
 
 void TextFileWriter::put_field_run(const char* field, int width, std::size_t count) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "text/fields.h"
+#include "text/float_texts.h"
 
 namespace tubnet {
 
@@ -133,6 +134,7 @@ private:
   char m_last_fixed_text[MAX_FIELD_WIDTH] = {};
   // The field of the last run, repeated to fill most of the block.
   std::string m_run_block;
+  std::unique_ptr<FloatTexts> m_float_texts; // made at the first float
 };
 
 // `name` with a part of this run's own and `extension`, such as
