@@ -1,6 +1,7 @@
 #include "modflow/model_array.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/large_pages.h"
 
@@ -10,10 +11,11 @@ namespace {
 
 // Copies of one value from this many on are a run.
 constexpr std::size_t LONG_RUN = 512;
-// Cells of the first block of kept values (512 KiB), and of the largest
-// (8 MiB): each block is twice the one before, so that a large array is in
-// blocks large enough for large pages.
-constexpr std::size_t FIRST_BLOCK_CELLS = std::size_t{1} << 16;
+// Cells of the smallest block of kept values and of the largest (8 MiB):
+// each new block holds as many cells as the blocks before it together, so
+// that an array takes at most about twice what its values need, and a large
+// one is in blocks large enough for large pages.
+constexpr std::size_t SMALLEST_BLOCK_CELLS = 64;
 constexpr std::size_t LARGEST_BLOCK_CELLS = std::size_t{1} << 20;
 
 // The first of `items` (sorted by `first`, not overlapping) that may hold
@@ -38,6 +40,20 @@ ModelArray::ModelArray(const ModelArray& other)
   }
 }
 
+void ModelArray::take_from(ModelArray& other) noexcept {
+  m_constant = other.m_constant;
+  m_value = other.m_value;
+  m_factor = other.m_factor;
+  m_count = other.m_count;
+  m_blocks = std::move(other.m_blocks);
+  m_cells_taken = std::exchange(other.m_cells_taken, 0);
+  m_room = std::exchange(other.m_room, nullptr);
+  m_room_left = std::exchange(other.m_room_left, 0);
+  m_stretches = std::move(other.m_stretches);
+  m_runs = std::move(other.m_runs);
+  other.clear();
+}
+
 void ModelArray::make_constant(double value) {
   m_constant = true;
   m_value = value;
@@ -54,6 +70,7 @@ void ModelArray::make_cells(std::size_t count, double shift, double factor) {
 
 void ModelArray::clear() {
   m_blocks.clear();
+  m_cells_taken = 0;
   m_room = nullptr;
   m_room_left = 0;
   m_stretches.clear();
@@ -71,11 +88,12 @@ std::size_t ModelArray::cells_kept() const {
 double* ModelArray::take_room(std::size_t count) {
   if (m_room_left < count) {
     const std::size_t size = std::max(
-        count, std::min(FIRST_BLOCK_CELLS << std::min<std::size_t>(m_blocks.size(), 4),
-                        LARGEST_BLOCK_CELLS));
+        count,
+        std::min(std::max(m_cells_taken, SMALLEST_BLOCK_CELLS), LARGEST_BLOCK_CELLS));
     // Not zeroed: every cell handed out is written first.
     m_blocks.push_back(std::make_unique_for_overwrite<double[]>(size));
     advise_large_pages(m_blocks.back().get(), size * sizeof(double));
+    m_cells_taken += size;
     m_room = m_blocks.back().get();
     m_room_left = size;
   }

@@ -16,9 +16,14 @@ class ModelArray {
 public:
   ModelArray() = default;
   ModelArray(const ModelArray& other);
-  ModelArray(ModelArray&&) noexcept = default;
+  ModelArray(ModelArray&& other) noexcept { take_from(other); }
   ModelArray& operator=(const ModelArray& other) { return *this = ModelArray(other); }
-  ModelArray& operator=(ModelArray&&) noexcept = default;
+  ModelArray& operator=(ModelArray&& other) noexcept {
+    if (this != &other) {
+      take_from(other);
+    }
+    return *this;
+  }
 
   void make_constant(double value);
   // `count` cells, all 0.0 as read, each multiplied by `factor` and then
@@ -26,8 +31,10 @@ public:
   void make_cells(std::size_t count, double shift, double factor = 1.0);
   bool constant() const { return m_constant; }
   std::size_t cell_count() const { return m_count; }
-  // How many cells are kept one by one: what the values cost.
+  // How many cells are kept one by one.
   std::size_t cells_kept() const;
+  // How many cells the blocks that keep them hold: what the values cost.
+  std::size_t cells_taken() const { return m_cells_taken; }
   // Cell `index`, from 0.
   double operator[](std::size_t index) const {
     double value = 0.0;
@@ -60,6 +67,8 @@ private:
     double* cells;
   };
   void clear();
+  // Takes the values of `other`, which is left without any.
+  void take_from(ModelArray& other) noexcept;
   // Room for `count` cells after the last ones handed out, from a new block
   // if the current one lacks it.
   double* take_room(std::size_t count);
@@ -71,7 +80,8 @@ private:
   // The stretches' cells live in blocks that never move, so that a growing
   // array is never copied.
   std::vector<std::unique_ptr<double[]>> m_blocks;
-  double* m_room = nullptr; // the current block's first cell not handed out
+  std::size_t m_cells_taken = 0; // of all blocks
+  double* m_room = nullptr;      // the current block's first cell not handed out
   std::size_t m_room_left = 0;
   std::vector<Stretch> m_stretches;
   std::vector<Run> m_runs;

@@ -86,5 +86,47 @@ TEST(ModelArray, KeepsNoCellsForARunBeforeFurtherValues) {
   EXPECT_LE(array.cells_kept(), 1u);
 }
 
+// The blocks an array takes hold at most about twice the cells its values
+// need, for a small array as for a large one, and a copy takes what the
+// values need.
+TEST(ModelArray, TakesMemoryAsItsValuesNeed) {
+  for (const std::size_t count : {std::size_t{1}, std::size_t{100}, std::size_t{5000},
+                                  std::size_t{300'000}}) {
+    SCOPED_TRACE(count);
+    ModelArray array;
+    array.make_cells(count, 0.0);
+    for (std::size_t i = 0; i < count; ++i) {
+      array.cell(i) = static_cast<double>(i);
+    }
+    EXPECT_LE(array.cells_taken(), 2 * count + 64);
+    const ModelArray copy = array;
+    EXPECT_LE(copy.cells_taken(), std::max<std::size_t>(count, 64));
+    EXPECT_EQ(copy[count - 1], static_cast<double>(count - 1));
+  }
+}
+
+// An array moved away from keeps nothing of what it handed over: values put
+// into it later go into blocks of its own.
+TEST(ModelArray, MovedAwayFromSharesNoBlock) {
+  ModelArray first;
+  first.make_cells(100, 0.0);
+  first.cell(0) = 7.0;
+  ModelArray second = std::move(first);
+  first.make_cells(100, 0.0);
+  first.cell(0) = 42.0;
+  second.cell(1) = 8.0; // grows in the block it took over
+  EXPECT_EQ(second[0], 7.0);
+  EXPECT_EQ(second[1], 8.0);
+  EXPECT_EQ(first[0], 42.0);
+
+  ModelArray third;
+  third = std::move(second);
+  second.cell(0) = 1.0; // without make_cells: cells of 0.0 as read
+  third.cell(2) = 9.0;
+  EXPECT_EQ(third[0], 7.0);
+  EXPECT_EQ(third[2], 9.0);
+  EXPECT_EQ(second[0], 1.0);
+}
+
 } // namespace
 } // namespace tubnet
