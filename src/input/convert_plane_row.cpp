@@ -10,17 +10,18 @@ namespace tubnet {
 std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, std::int32_t plane,
                                                  std::int32_t row, ModelState& model) {
   const std::int32_t first = cell_texts.first_column();
-  float* const elevations = model.plane_elevations.row(row, plane) + (first - 1);
+  std::uint32_t* const cells = model.plane_elevations.row(row, plane) + (first - 1);
   std::string scratch;
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);
     const std::int32_t column = first + static_cast<std::int32_t>(j);
     if (word == NO_NODE_WORD) {
-      elevations[j] = NO_NODE; // most cells of a node plane
-      continue;
+      continue; // most cells of a node plane, which a fresh grid holds already
     }
+    // A word other than -999 (a node, a mark, or another text of -999).
+    model.plane_elevations.note_row_in_use(row, plane);
     if (j > 0 && word == cell_texts.word(j - 1)) {
-      elevations[j] = elevations[j - 1]; // a run of equal words, as a repeat count gives
+      cells[j] = cells[j - 1]; // a run of equal words, as a repeat count gives
       if (model.connection_marks(row, column - 1, plane)) {
         model.connection_marks.set(row, column, plane);
       }
@@ -38,17 +39,19 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
     // A plain number is its own first value (parse_real takes a short decimal
     // at once); only other words need the free-form rules (a repeat, a quoted
     // text, a slash).
-    NumberStatus status = parse_real(number, elevations[j]);
+    float elevation = NO_NODE;
+    NumberStatus status = parse_real(number, elevation);
     Value value;
     if (status == NumberStatus::not_a_number && first_value_of_text(number, value, scratch) &&
         value.kind == Value::Kind::word && !value.quoted && value.text != number) {
-      status = parse_real(value.text, elevations[j]);
+      status = parse_real(value.text, elevation);
     }
     if (status != NumberStatus::ok) {
       return CellWordFailure{cell_texts.line(j), column, std::string(word),
                              status == NumberStatus::out_of_range ? "is out of range"
                                                                   : "is not a number"};
     }
+    cells[j] = PlaneElevations::kept(elevation);
   }
   return std::nullopt;
 }

@@ -21,7 +21,6 @@ GridPrefaulter::GridPrefaulter(ModelState& model) {
   m_columns = static_cast<std::size_t>(std::max(model.column_count, 0));
   // Surface 1 is filled at once; the others follow it.
   m_blocks[LOWER_SURFACES] = std::as_writable_bytes(model.layer_surfaces.cells_from(2));
-  m_blocks[PLANE_ELEVATIONS] = std::as_writable_bytes(model.plane_elevations.cells_from(1));
   std::size_t start = 0;
   for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
     m_block_starts[block] = start;

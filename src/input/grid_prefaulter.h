@@ -14,11 +14,12 @@ namespace tubnet {
 
 // The first use of each page of fresh memory costs a trip through the
 // operating system, and on a virtual machine those trips are a good part of a
-// run over a large grid. A second thread takes them for the grids that are
-// filled later, while the reader works on the earlier ones: the layer
-// surfaces after the first, then the node-plane elevations. It writes a zero
-// byte into each page, which holds zeros already (the grids are fresh), so no
-// value changes.
+// run over a large grid. A second thread takes them for the layer surfaces
+// after the first, while the reader works on the first. It writes a zero byte
+// into each page, which holds zeros already (the grids are fresh), so no
+// value changes. The node planes need no such help: a cell without a node
+// is written nowhere (see PlaneElevations), and the few pages that take a
+// node come into use as it is written.
 //
 // The reader asks for the cells it is about to fill, a few thousand at a time,
 // and waits, if need be, until the thread has passed them; the thread never
@@ -45,20 +46,16 @@ public:
       wait_for(LOWER_SURFACES, surface - 2, row, column);
     }
   }
-  // The same for node plane `plane`.
-  void wait_for_plane_cells(std::int32_t plane, std::int32_t row, std::size_t column) {
-    wait_for(PLANE_ELEVATIONS, plane - 1, row, column);
-  }
   // The reader is done: waits for the thread to end. Afterwards it writes
   // nothing.
   void finish();
 
 private:
   // The blocks of cells, in the order they are filled: the layer surfaces
-  // below the first, the node-plane elevations.
-  enum Block { LOWER_SURFACES, PLANE_ELEVATIONS, BLOCK_COUNT };
+  // below the first.
+  enum Block { LOWER_SURFACES, BLOCK_COUNT };
 
-  // `k`: the surface or plane within the block, from 0.
+  // `k`: the surface within the block, from 0.
   void wait_for(Block block, std::int32_t k, std::int32_t row, std::size_t column);
   void touch_blocks(const std::stop_token& stop);
   bool wait_for_room(std::size_t position, const std::stop_token& stop);

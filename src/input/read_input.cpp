@@ -349,7 +349,6 @@ void InputReader::read_plane_rows(std::int32_t p) {
         j += taken;
       }
       if (!failure) {
-        m_prefaulter->wait_for_plane_cells(p, i, j);
         failure = convert_plane_row(m_cell_texts, p, i, model);
       }
     }

@@ -10,6 +10,7 @@
 #include "model/layer_surfaces.h"
 #include "model/mark_grid.h"
 #include "model/node_grid.h"
+#include "model/plane_elevations.h"
 
 namespace tubnet {
 
@@ -17,8 +18,6 @@ namespace tubnet {
 inline constexpr std::int32_t NODE_CAPACITY = 5000;
 inline constexpr std::int32_t TUBE_CAPACITY = 5000;
 
-// A cell of a node plane without a node, compared exactly.
-inline constexpr float NO_NODE = -999.0f;
 // The layer of a node outside the surfaces of its cell.
 inline constexpr std::int32_t LAYER_OUTSIDE = 999;
 
@@ -49,7 +48,7 @@ struct ModelState {
   std::int32_t tube_count = 0;
 
   LayerSurfaces layer_surfaces; // (row, column, surface 1..layer_count+1)
-  Grid<float> plane_elevations; // (row, column, plane); NO_NODE = no node
+  PlaneElevations plane_elevations; // (row, column, plane); NO_NODE = no node
   MarkGrid connection_marks;    // (row, column, plane)
   NodeGrid node_grid;           // (row, column, plane); 0 = no node
 

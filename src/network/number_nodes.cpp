@@ -1,7 +1,6 @@
 #include "network/number_nodes.h"
 
 #include <algorithm>
-#include <span>
 
 #include "model/input_inconsistency.h"
 
@@ -23,20 +22,30 @@ std::int32_t find_layer(const ModelState& model, std::int32_t row, std::int32_t 
 void number_nodes(ModelState& model, bool stop_at_outside) {
   // The tables get room for every node at once: one allocation, rather than
   // a doubling that copies them and takes ever more fresh memory in use.
-  const std::span<const float> cells = model.plane_elevations.cells_from(1);
-  const std::int64_t node_total = std::count_if(
-      cells.begin(), cells.end(), [](float elevation) { return elevation != NO_NODE; });
+  std::int64_t node_total = 0;
+  const auto columns = static_cast<std::ptrdiff_t>(std::max(model.column_count, 0));
+  for (std::int32_t p = 1; p <= model.plane_count; ++p) {
+    for (std::int32_t i = 1; i <= model.row_count; ++i) {
+      if (model.plane_elevations.row_in_use(i, p)) {
+        const std::uint32_t* const kept = model.plane_elevations.row(i, p);
+        node_total += std::count_if(kept, kept + columns, PlaneElevations::holds_node);
+      }
+    }
+  }
   // A grid holds fewer than 2^31 bytes, so the count fits.
   model.make_room_for_node(static_cast<std::int32_t>(node_total));
   std::int32_t n = 0;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
-      const float* const elevations = model.plane_elevations.row(i, p);
+      if (!model.plane_elevations.row_in_use(i, p)) {
+        continue;
+      }
+      const std::uint32_t* const kept = model.plane_elevations.row(i, p);
       for (std::int32_t j = 1; j <= model.column_count; ++j) {
-        const float elevation = elevations[j - 1];
-        if (elevation == NO_NODE) {
+        if (!PlaneElevations::holds_node(kept[j - 1])) {
           continue;
         }
+        const float elevation = PlaneElevations::elevation_of(kept[j - 1]);
         n = model.node_grid.add_node(i, j, p);
         NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
         node[NO] = n;

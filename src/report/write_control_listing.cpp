@@ -44,11 +44,6 @@ void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t v
   file.end_line();
 }
 
-// Equal to the bit, as the fields that the two give are then equal.
-bool same_bits(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
 // `put_row(row)` writes the cells of one row of the grid block.
 template <typename PutRow>
 void put_grid_block(TextFileWriter& file, const ModelState& model, PutRow put_row) {
@@ -66,13 +61,20 @@ void put_grid_block(TextFileWriter& file, const ModelState& model, PutRow put_ro
 // node: each run of equal cells goes in one step.
 void put_plane_grid(TextFileWriter& file, const ModelState& model, std::int32_t plane) {
   put_grid_block(file, model, [&](std::int32_t row) {
-    const float* const cells = model.plane_elevations.row(row, plane);
+    if (!model.plane_elevations.row_in_use(row, plane)) {
+      if (model.column_count > 0) {
+        file.put_fixed(NO_NODE, 8, 2, static_cast<std::size_t>(model.column_count));
+      }
+      return;
+    }
+    const std::uint32_t* const cells = model.plane_elevations.row(row, plane);
     for (std::int32_t j = 0; j < model.column_count;) {
       std::int32_t end = j + 1;
-      while (end < model.column_count && same_bits(cells[end], cells[j])) {
+      while (end < model.column_count && cells[end] == cells[j]) {
         ++end;
       }
-      file.put_fixed(cells[j], 8, 2, static_cast<std::size_t>(end - j));
+      file.put_fixed(PlaneElevations::elevation_of(cells[j]), 8, 2,
+                     static_cast<std::size_t>(end - j));
       j = end;
     }
   });
