@@ -241,6 +241,26 @@ TEST(ReadInput, CellWords) {
         read_model(std::string("1 1\n1\nTOP\n1000\nBOTTOM\n-1000\nPLANE\n") + c.word + "\n");
     EXPECT_EQ(model.plane_elevations(1, 1, 1), c.elevation) << c.word;
     EXPECT_EQ(model.connection_marks(1, 1, 1), c.marked) << c.word;
+    // Only the plain -999 leaves its row as a fresh grid has it.
+    EXPECT_EQ(model.plane_elevations.row_in_use(1, 1), std::string(c.word) != "-999") << c.word;
+  }
+}
+
+// Rows that no node or mark was written into are known as such, so that
+// their readers may pass them over; their cells answer NO_NODE.
+TEST(ReadInput, KnowsTheRowsThatHoldANodeOrAMark) {
+  const ModelState model = read_model("4 3\n2 2\nT\n100\nM\n50\nB\n0\n"
+                                      "P1\n-999 -999 -999\n-999 70 -999\n3*-999\nC-999 -999 -999\n"
+                                      "P2\n3*-999\n3*-999\n3*-999\n3*-999\n");
+  const bool in_use[2][4] = {{false, true, false, true}, {false, false, false, false}};
+  for (int p = 1; p <= 2; ++p) {
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(model.plane_elevations.row_in_use(i, p), in_use[p - 1][i - 1]) << p << "," << i;
+      for (int j = 1; j <= 3; ++j) {
+        const float expected = p == 1 && i == 2 && j == 2 ? 70.0f : NO_NODE;
+        EXPECT_EQ(model.plane_elevations(i, j, p), expected) << p << "," << i << "," << j;
+      }
+    }
   }
 }
 
