@@ -289,6 +289,13 @@ void InputReader::read_surface_rows(std::int32_t k) {
         const Value value = next_value();
         note_value_line(value.line, j);
         read_real_value(value, cells[j]);
+        // The copies of a repeat in one step: each is the value just read,
+        // and a null leaves its cells as they are.
+        const std::uint64_t copies = m_reader.take_repeated_copies(part_end - j - 1);
+        if (value.kind == Value::Kind::word) {
+          std::fill_n(cells + j + 1, copies, cells[j]);
+        }
+        j += copies;
       }
     }
     end_row(false, k, i);

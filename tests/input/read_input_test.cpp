@@ -191,6 +191,34 @@ TEST(ReadInput, SurfaceRowsLongerThanOneReadingStep) {
   }
 }
 
+// Repeats in a surface row fill their cells in one step, across the ends of
+// the reading steps; a repeated null leaves its cells as they were (0.0 in a
+// fresh grid), and a slash ends the row.
+TEST(ReadInput, RepeatsInSurfaceRows) {
+  const std::string input = "3 10000\n-1\nTOP\n"
+                            "5000*7 4000* 999*9 1.5\n"
+                            "4095*2 3 5903*4 5\n"
+                            "2*8 /\n"
+                            "BOTTOM\n10000*0\n10000*0\n10000*0\n"
+                            "PLANE\n10000*-999\n10000*-999\n10000*-999\n";
+  const ModelState model = read_model(input);
+  const auto expected = [](int i, int j) {
+    switch (i) {
+    case 1:
+      return j <= 5000 ? 7.0f : j <= 9000 ? 0.0f : j <= 9999 ? 9.0f : 1.5f;
+    case 2:
+      return j <= 4095 ? 2.0f : j == 4096 ? 3.0f : j <= 9999 ? 4.0f : 5.0f;
+    default:
+      return j <= 2 ? 8.0f : 0.0f;
+    }
+  };
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 10000; ++j) {
+      ASSERT_EQ(model.layer_surfaces(i, j, 1), expected(i, j)) << i << "," << j;
+    }
+  }
+}
+
 TEST(ReadInput, RowIsReadWholeBeforeItsWordsAreJudged) {
   // A bad word early in a row that the file does not complete: the end of the
   // file is what is reported.
