@@ -24,7 +24,12 @@ public:
   // Sizes the grid with no node in any cell.
   void create(std::int32_t rows, std::int32_t columns, std::int32_t planes) {
     m_grid.create(rows, columns, planes);
-    m_rows_in_use.create(rows, 1, planes);
+    // Each plane's rows start a word of their own: the listing reads a plane
+    // on its own thread while the reader writes the next.
+    constexpr std::int32_t ROWS_A_WORD = 64;
+    const std::int32_t padded_rows =
+        rows < 1 ? 0 : (rows / ROWS_A_WORD + (rows % ROWS_A_WORD != 0 ? 1 : 0)) * ROWS_A_WORD;
+    m_rows_in_use.create(padded_rows, 1, planes);
   }
 
   // Whether a node or a mark was written into row `row` of plane `plane`;
