@@ -13,14 +13,16 @@ namespace tubnet {
 
 namespace {
 
-// The values of one row of a surface as tubnet keeps them; one beyond the
-// float range would be written as a text tubnet cannot read.
+// The values of the first `columns` cells of a row of a surface as tubnet
+// keeps them; one beyond the float range would be written as a text tubnet
+// cannot read.
 void read_kept_row(const ModelGrid& grid, const GridSurface& surface, std::int32_t row,
-                   std::vector<double>& values, std::vector<float>& kept) {
-  const auto columns = static_cast<std::size_t>(grid.column_count);
+                   std::size_t columns, std::vector<double>& values, std::vector<float>& kept) {
   values.resize(columns);
   kept.resize(columns);
-  surface.values.read_out(static_cast<std::size_t>(row - 1) * columns, columns, values.data());
+  const auto row_start =
+      static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(grid.column_count);
+  surface.values.read_out(row_start, columns, values.data());
   for (std::size_t j = 0; j < columns; ++j) {
     kept[j] = static_cast<float>(values[j]);
     if (!std::isfinite(kept[j])) {
@@ -76,12 +78,13 @@ InputSummary write_input_file(TextFileWriter& file, const ModelGrid& grid,
   for (std::size_t k = 0; k < grid.surfaces.size(); ++k) {
     const GridSurface& surface = grid.surfaces[k];
     file.put_line(surface_label(grid, k));
+    if (!summary.surfaces_per_cell) {
+      read_kept_row(grid, surface, 1, 1, values, kept);
+      file.put_line(shortest_text(kept[0]));
+      continue;
+    }
     for (std::int32_t i = 1; i <= grid.row_count; ++i) {
-      read_kept_row(grid, surface, i, values, kept);
-      if (!summary.surfaces_per_cell) {
-        file.put_line(shortest_text(kept[0]));
-        break;
-      }
+      read_kept_row(grid, surface, i, static_cast<std::size_t>(grid.column_count), values, kept);
       for (std::size_t j = 0; j < kept.size(); ++j) {
         if (j > 0) {
           file.put_text(" ");
