@@ -20,14 +20,9 @@ GridPrefaulter::GridPrefaulter(ModelState& model) {
   m_rows = static_cast<std::size_t>(std::max(model.row_count, 0));
   m_columns = static_cast<std::size_t>(std::max(model.column_count, 0));
   // Surface 1 is filled at once; the others follow it.
-  m_blocks[LOWER_SURFACES] = std::as_writable_bytes(model.layer_surfaces.cells_from(2));
-  std::size_t start = 0;
-  for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
-    m_block_starts[block] = start;
-    start += m_blocks[block].size();
-  }
+  m_bytes = std::as_writable_bytes(model.layer_surfaces.cells_from(2));
   try {
-    m_thread = std::jthread([this](const std::stop_token& stop) { touch_blocks(stop); });
+    m_thread = std::jthread([this](const std::stop_token& stop) { touch_pages(stop); });
   } catch (const std::system_error&) {
     m_passed = EVERYTHING;
     m_known_passed = EVERYTHING;
@@ -46,11 +41,11 @@ void GridPrefaulter::finish() {
   }
 }
 
-void GridPrefaulter::wait_for(Block block, std::int32_t k, std::int32_t row, std::size_t column) {
+void GridPrefaulter::wait_for(std::int32_t k, std::int32_t row, std::size_t column) {
   const std::size_t cells =
       (static_cast<std::size_t>(k) * m_rows + static_cast<std::size_t>(row) - 1) * m_columns +
       column;
-  const std::size_t end = m_block_starts[block] + cells * sizeof(float);
+  const std::size_t end = cells * sizeof(float);
   // Asking now and then keeps the thread busy ahead without a wake-up for
   // every row of a narrow grid.
   if (end > m_last_asked && end - m_last_asked > PREFAULT_LEAD / 4) {
@@ -88,25 +83,22 @@ bool GridPrefaulter::wait_for_room(std::size_t position, const std::stop_token& 
   return !stop.stop_requested();
 }
 
-void GridPrefaulter::touch_blocks(const std::stop_token& stop) {
-  for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
-    const std::span<std::byte> bytes = m_blocks[block];
-    const std::size_t start = m_block_starts[block];
-    // A byte at the block's start, one a page further on each time, and its
-    // last byte: every page of the block gets one.
-    for (std::size_t at = 0; at < bytes.size();
-         at = at + 1 == bytes.size() ? bytes.size() : std::min(at + PAGE_BYTES, bytes.size() - 1)) {
-      if (!wait_for_room(start + at, stop)) {
-        return;
-      }
-      bytes[at] = std::byte{0};
-      // Never again below this byte: the reader may fill up to it.
-      {
-        const std::lock_guard lock(m_mutex);
-        m_passed = start + at + 1;
-      }
-      m_passed_changed.notify_one();
+void GridPrefaulter::touch_pages(const std::stop_token& stop) {
+  // A byte at the start, one a page further on each time, and the last byte:
+  // every page gets one.
+  const std::size_t size = m_bytes.size();
+  for (std::size_t at = 0; at < size;
+       at = at + 1 == size ? size : std::min(at + PAGE_BYTES, size - 1)) {
+    if (!wait_for_room(at, stop)) {
+      return;
     }
+    m_bytes[at] = std::byte{0};
+    // Never again below this byte: the reader may fill up to it.
+    {
+      const std::lock_guard lock(m_mutex);
+      m_passed = at + 1;
+    }
+    m_passed_changed.notify_one();
   }
 }
 

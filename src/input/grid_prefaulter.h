@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +42,7 @@ public:
   // cell (row, column).
   void wait_for_surface_cells(std::int32_t surface, std::int32_t row, std::size_t column) {
     if (surface >= 2) {
-      wait_for(LOWER_SURFACES, surface - 2, row, column);
+      wait_for(surface - 2, row, column);
     }
   }
   // The reader is done: waits for the thread to end. Afterwards it writes
@@ -51,19 +50,14 @@ public:
   void finish();
 
 private:
-  // The blocks of cells, in the order they are filled: the layer surfaces
-  // below the first.
-  enum Block { LOWER_SURFACES, BLOCK_COUNT };
-
-  // `k`: the surface within the block, from 0.
-  void wait_for(Block block, std::int32_t k, std::int32_t row, std::size_t column);
-  void touch_blocks(const std::stop_token& stop);
+  // `k`: the surface below the first, from 0.
+  void wait_for(std::int32_t k, std::int32_t row, std::size_t column);
+  void touch_pages(const std::stop_token& stop);
   bool wait_for_room(std::size_t position, const std::stop_token& stop);
   void ask_for(std::size_t position);
 
-  // The blocks, and where each starts in their order counted in bytes.
-  std::array<std::span<std::byte>, BLOCK_COUNT> m_blocks;
-  std::array<std::size_t, BLOCK_COUNT> m_block_starts{};
+  // The layer surfaces below the first, in the order they are filled.
+  std::span<std::byte> m_bytes;
   std::size_t m_rows = 0;
   std::size_t m_columns = 0;
   // Bytes of that order the thread has passed, and that the reader asked for,

@@ -47,10 +47,10 @@ struct ModelState {
   std::int32_t node_count = 0;
   std::int32_t tube_count = 0;
 
-  LayerSurfaces layer_surfaces; // (row, column, surface 1..layer_count+1)
+  LayerSurfaces layer_surfaces;     // (row, column, surface 1..layer_count+1)
   PlaneElevations plane_elevations; // (row, column, plane); NO_NODE = no node
-  MarkGrid connection_marks;    // (row, column, plane)
-  NodeGrid node_grid;           // (row, column, plane); 0 = no node
+  MarkGrid connection_marks;        // (row, column, plane)
+  NodeGrid node_grid;               // (row, column, plane); 0 = no node
 
   Table<NodeRow> node_table;
   Table<NodeElevationRow> node_elevations;
