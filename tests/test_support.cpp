@@ -96,6 +96,49 @@ std::string crlf_lines(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
+std::string spelled_out(std::string_view input_text) {
+  static const std::regex repeat(R"(\b([0-9]+)\*([^ \t\r\n,/]+))");
+  const std::string text(input_text);
+  std::string out;
+  auto last = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), repeat), end; it != end; ++it) {
+    const std::smatch& match = *it;
+    out.append(last, match[0].first);
+    const long copies = std::stol(match[1].str());
+    for (long copy = 0; copy < copies; ++copy) {
+      if (copy > 0) {
+        out += ' ';
+      }
+      out += match[2].str();
+    }
+    last = match[0].second;
+  }
+  out.append(last, text.cend());
+  return out;
+}
+
+std::string wide_repeats_model(bool upside_down) {
+  constexpr int COLUMNS = 8292; // two stretches of 4096 and 100 more
+  std::ostringstream text;
+  const auto copies = [](int count, const char* word) {
+    return std::to_string(count) + "*" + word;
+  };
+  text << "2 " << COLUMNS << "\n-2 2\n";
+  text << "TOP\n" << copies(COLUMNS, "100") << "\n90 " << (upside_down ? "45 " : "95 ")
+       << copies(COLUMNS - 2, "100") << "\n";
+  text << "MIDDLE\n" << copies(4096, "50") << " " << copies(COLUMNS - 4096, "60") << "\n"
+       << copies(8000, "50") << " 55 56 " << copies(COLUMNS - 8002, "55") << "\n";
+  text << "BOTTOM\n" << copies(4199, "0") << " " << copies(COLUMNS - 4199, upside_down ? "70" : "0")
+       << "\n3 " << copies(5000, "0") << " " << copies(COLUMNS - 5001, "1") << "\n";
+  text << "P1\n" << copies(5, "-999") << " 80 80 " << copies(4094, "-999") << " C80 80 "
+       << copies(COLUMNS - 4103, "-999") << "\n"
+       << copies(8100, "-999") << " " << copies(3, "77") << " " << copies(COLUMNS - 8103, "-999")
+       << "\n";
+  text << "P2\n" << copies(4101, "-999") << " C30 " << copies(COLUMNS - 4102, "-999") << "\n"
+       << copies(COLUMNS, "-999") << "\n";
+  return text.str();
+}
+
 std::string input_text(int rows, int columns, std::vector<float> surfaces,
                        std::vector<std::vector<std::string>> planes) {
   std::ostringstream text;

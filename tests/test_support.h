@@ -48,6 +48,17 @@ std::string crlf_lines(std::initializer_list<std::string_view> lines);
 std::string input_text(int rows, int columns, std::vector<float> surfaces,
                        std::vector<std::vector<std::string>> planes);
 
+// The text of an INPUT.DAT with every repeat such as 3*80 written out as
+// its copies, 80 80 80; a repeat of nulls is not.
+std::string spelled_out(std::string_view input_text);
+
+// A model of one row of rows wider than a few stretches of columns, its
+// surfaces given cell by cell with long repeats and short values among
+// them, two layers and two planes with nodes, marks and a tube between the
+// planes; `upside_down` turns layer 2 of row 1 upside down from column 4200
+// on, and layer 1 at row 2, column 2.
+std::string wide_repeats_model(bool upside_down);
+
 // A model read from the text of an INPUT.DAT.
 ModelState read_model(std::string_view input_text);
 

@@ -9,20 +9,21 @@ namespace tubnet {
 
 std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, std::int32_t plane,
                                                  std::int32_t row, ModelState& model) {
-  const std::int32_t first = cell_texts.first_column();
-  std::uint32_t* const cells = model.plane_elevations.row(row, plane) + (first - 1);
+  std::uint32_t* const cells = model.plane_elevations.row(row, plane);
   std::string scratch;
   for (std::size_t j = 0; j < cell_texts.size(); ++j) {
     const std::string_view word = cell_texts.word(j);
-    const std::int32_t column = first + static_cast<std::int32_t>(j);
+    const std::int32_t column = cell_texts.column(j);
     if (word == NO_NODE_WORD) {
-      continue; // most cells of a node plane, which a fresh grid holds already
+      continue; // no node, which a fresh grid holds already
     }
     // A word other than -999 (a node, a mark, or another text of -999).
-    model.plane_elevations.note_row_in_use(row, plane);
+    model.plane_elevations.note_in_use(row, column, plane);
     if (j > 0 && word == cell_texts.word(j - 1)) {
-      cells[j] = cells[j - 1]; // a run of equal words, as a repeat count gives
-      if (model.connection_marks(row, column - 1, plane)) {
+      // A run of equal words, as a repeat count gives.
+      const std::int32_t before = cell_texts.column(j - 1);
+      cells[column - 1] = cells[before - 1];
+      if (model.connection_marks(row, before, plane)) {
         model.connection_marks.set(row, column, plane);
       }
       continue;
@@ -51,7 +52,7 @@ std::optional<CellWordFailure> convert_plane_row(const CellTexts& cell_texts, st
                              status == NumberStatus::out_of_range ? "is out of range"
                                                                   : "is not a number"};
     }
-    cells[j] = PlaneElevations::kept(elevation);
+    cells[column - 1] = PlaneElevations::kept(elevation);
   }
   return std::nullopt;
 }

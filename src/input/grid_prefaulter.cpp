@@ -42,10 +42,7 @@ void GridPrefaulter::finish() {
 }
 
 void GridPrefaulter::wait_for(std::int32_t k, std::int32_t row, std::size_t column) {
-  const std::size_t cells =
-      (static_cast<std::size_t>(k) * m_rows + static_cast<std::size_t>(row) - 1) * m_columns +
-      column;
-  const std::size_t end = cells * sizeof(float);
+  const std::size_t end = position(k, row, column);
   // Asking now and then keeps the thread busy ahead without a wake-up for
   // every row of a narrow grid.
   if (end > m_last_asked && end - m_last_asked > PREFAULT_LEAD / 4) {
@@ -62,6 +59,11 @@ void GridPrefaulter::wait_for(std::int32_t k, std::int32_t row, std::size_t colu
     m_passed_changed.wait(lock, [&] { return m_passed >= end; });
   }
   m_known_passed = m_passed;
+}
+
+void GridPrefaulter::skip_to(std::size_t position) {
+  const std::lock_guard lock(m_mutex);
+  m_skipped = std::max(m_skipped, position);
 }
 
 void GridPrefaulter::ask_for(std::size_t position) {
@@ -85,20 +87,26 @@ bool GridPrefaulter::wait_for_room(std::size_t position, const std::stop_token& 
 
 void GridPrefaulter::touch_pages(const std::stop_token& stop) {
   // A byte at the start, one a page further on each time, and the last byte:
-  // every page gets one.
+  // every page gets one, but those of the cells the reader skips.
   const std::size_t size = m_bytes.size();
-  for (std::size_t at = 0; at < size;
-       at = at + 1 == size ? size : std::min(at + PAGE_BYTES, size - 1)) {
+  std::size_t at = 0;
+  while (at < size) {
     if (!wait_for_room(at, stop)) {
       return;
     }
     m_bytes[at] = std::byte{0};
-    // Never again below this byte: the reader may fill up to it.
+    std::size_t next = at + 1 == size ? size : std::min(at + PAGE_BYTES, size - 1);
+    // Never again below this byte: the reader may fill up to it. The reader
+    // writes nothing at or beyond it yet, so a skip may start there.
     {
       const std::lock_guard lock(m_mutex);
       m_passed = at + 1;
+      if (m_skipped > next) {
+        next = std::min(m_skipped, size - 1);
+      }
     }
     m_passed_changed.notify_one();
+    at = next;
   }
 }
 

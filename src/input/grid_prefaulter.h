@@ -45,13 +45,29 @@ public:
       wait_for(surface - 2, row, column);
     }
   }
+  // The cells of layer surface `surface` up to cell (row, column) that the
+  // reader has not asked for stay as they are (a run holds them), so the
+  // thread may pass them without a touch.
+  void skip_surface_cells(std::int32_t surface, std::int32_t row, std::size_t column) {
+    if (surface >= 2) {
+      skip_to(position(surface - 2, row, column));
+    }
+  }
   // The reader is done: waits for the thread to end. Afterwards it writes
   // nothing.
   void finish();
 
 private:
   // `k`: the surface below the first, from 0.
+  // The byte past cell (row, column) of `k`, in the order of m_bytes.
+  std::size_t position(std::int32_t k, std::int32_t row, std::size_t column) const {
+    const std::size_t cells =
+        (static_cast<std::size_t>(k) * m_rows + static_cast<std::size_t>(row) - 1) * m_columns +
+        column;
+    return cells * sizeof(float);
+  }
   void wait_for(std::int32_t k, std::int32_t row, std::size_t column);
+  void skip_to(std::size_t position);
   void touch_pages(const std::stop_token& stop);
   bool wait_for_room(std::size_t position, const std::stop_token& stop);
   void ask_for(std::size_t position);
@@ -67,6 +83,7 @@ private:
   std::mutex m_mutex;
   std::size_t m_passed = 0;
   std::size_t m_asked = 0;
+  std::size_t m_skipped = 0; // the thread need not touch below this byte
   std::condition_variable m_passed_changed;
   std::condition_variable m_asked_changed;
   // The reader's own copies: what it last saw passed, and last asked for.

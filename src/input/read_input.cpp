@@ -273,30 +273,43 @@ void InputReader::read_surface_rows(std::int32_t k) {
     float* const cells = model.layer_surfaces.row(i, k);
     const auto columns = static_cast<std::size_t>(model.column_count);
     std::size_t j = 0;
+    std::size_t ready = 0; // the cells up to here may be filled
     while (j < columns) {
-      const std::size_t part_end = std::min(columns, j + SURFACE_CELLS_PER_WAIT);
-      m_prefaulter->wait_for_surface_cells(k, i, part_end);
-      for (; j < part_end; ++j) {
-        const std::size_t taken = m_reader.take_short_decimals(cells + j, part_end - j);
-        if (taken > 0) {
-          note_value_line(m_reader.line_number(), j);
-        }
-        j += taken;
-        if (j == part_end) {
-          break;
-        }
-        m_place.column = static_cast<std::int64_t>(j) + 1;
-        const Value value = next_value();
-        note_value_line(value.line, j);
-        read_real_value(value, cells[j]);
-        // The copies of a repeat in one step: each is the value just read,
-        // and a null leaves its cells as they are.
-        const std::uint64_t copies = m_reader.take_repeated_copies(part_end - j - 1);
-        if (value.kind == Value::Kind::word) {
-          std::fill_n(cells + j + 1, copies, cells[j]);
-        }
-        j += copies;
+      if (j == ready) {
+        ready = std::min(columns, j + SURFACE_CELLS_PER_WAIT);
+        m_prefaulter->wait_for_surface_cells(k, i, ready);
       }
+      const std::size_t taken = m_reader.take_short_decimals(cells + j, ready - j);
+      if (taken > 0) {
+        note_value_line(m_reader.line_number(), j);
+        j += taken;
+        continue;
+      }
+      m_place.column = static_cast<std::int64_t>(j) + 1;
+      const Value value = next_value();
+      note_value_line(value.line, j);
+      float elevation = 0.0f;
+      read_real_value(value, elevation);
+      // The copies of a repeat in one step: each is the value just read, and
+      // a null leaves its cells as they are. A long repeat is a run.
+      const std::size_t end = j + 1 + static_cast<std::size_t>(m_reader.take_repeated_copies(columns - j - 1));
+      const bool word = value.kind == Value::Kind::word;
+      if (end - j >= LayerSurfaces::SHORTEST_RUN) {
+        if (word) {
+          model.layer_surfaces.add_run(k, {i, static_cast<std::int32_t>(j) + 1,
+                                           static_cast<std::int32_t>(end) + 1, elevation});
+        }
+        m_prefaulter->skip_surface_cells(k, i, end);
+      } else {
+        if (end > ready) {
+          m_prefaulter->wait_for_surface_cells(k, i, end);
+        }
+        if (word) {
+          std::fill_n(cells + j, end - j, elevation);
+        }
+      }
+      ready = std::max(ready, end);
+      j = end;
     }
     end_row(false, k, i);
   }
@@ -326,39 +339,50 @@ void InputReader::read_plane_rows(std::int32_t p) {
     m_reader.start_read();
     start_row();
     std::optional<CellWordFailure> failure;
-    const auto columns = static_cast<std::size_t>(model.column_count);
-    std::size_t j = 0;
-    while (j < columns) {
-      m_cell_texts.clear(static_cast<std::int32_t>(j) + 1);
-      const std::size_t part_end = std::min(columns, j + CellTexts::CAPACITY);
-      while (j < part_end) {
-        // Most cells hold no node: their words go in one step, the others
-        // one by one.
-        std::size_t taken = m_reader.take_copies_of(NO_NODE_WORD, part_end - j);
-        m_cell_texts.add_copies(NO_NODE_WORD, taken, m_reader.line_number());
-        if (taken == 0) {
-          taken = m_reader.take_plain_words(
-              1, [&](std::string_view word, std::int64_t line) { m_cell_texts.add(word, line); });
-        }
-        if (taken > 0) {
-          note_value_line(m_reader.line_number(), j);
-        } else {
-          m_place.column = static_cast<std::int64_t>(j) + 1;
-          const Value value = next_value();
-          note_value_line(value.line, j);
-          if (value.kind != Value::Kind::word) {
-            // A cell without a word would keep whatever the row above left.
-            fail_value(value, "leaves the cell without a value");
-          }
-          m_cell_texts.add(value.text, value.line);
-          taken = 1;
-        }
-        j += taken;
-      }
+    const auto convert = [&] {
       if (!failure) {
         failure = convert_plane_row(m_cell_texts, p, i, model);
       }
+      m_cell_texts.clear();
+    };
+    const auto columns = static_cast<std::size_t>(model.column_count);
+    std::size_t j = 0;
+    while (j < columns) {
+      // Most cells hold no node: their words need only be counted, however
+      // many come in one step; the others are kept for conversion.
+      std::size_t taken = m_reader.take_copies_of(NO_NODE_WORD, columns - j);
+      if (taken == 0) {
+        if (m_cell_texts.full()) {
+          convert();
+        }
+        taken = m_reader.take_plain_words(1, [&](std::string_view word, std::int64_t line) {
+          m_cell_texts.add(static_cast<std::int32_t>(j) + 1, word, line);
+        });
+      }
+      if (taken > 0) {
+        note_value_line(m_reader.line_number(), j);
+        j += taken;
+        continue;
+      }
+      m_place.column = static_cast<std::int64_t>(j) + 1;
+      const Value value = next_value();
+      note_value_line(value.line, j);
+      if (value.kind != Value::Kind::word) {
+        // A cell without a word would keep whatever the row above left.
+        fail_value(value, "leaves the cell without a value");
+      }
+      // The copies of a repeat in one step.
+      const std::size_t end =
+          j + 1 + static_cast<std::size_t>(m_reader.take_repeated_copies(columns - j - 1));
+      for (; j < end && value.text != NO_NODE_WORD; ++j) {
+        if (m_cell_texts.full()) {
+          convert();
+        }
+        m_cell_texts.add(static_cast<std::int32_t>(j) + 1, value.text, value.line);
+      }
+      j = end;
     }
+    convert();
     if (failure) {
       m_place.column = failure->column;
       fail_on_text(failure->line, failure->word, failure->problem);

@@ -46,17 +46,20 @@ std::vector<PlaneCell> kept_plane_cells(const std::string& path, const ModelGrid
   std::vector<PlaneCell> cells;
   for (std::int32_t p = 1; p <= kept.plane_count; ++p) {
     for (std::int32_t i = 1; i <= kept.row_count; ++i) {
-      if (!kept.plane_elevations.row_in_use(i, p)) {
-        continue;
-      }
       const std::uint32_t* const row = kept.plane_elevations.row(i, p);
-      for (std::int32_t j = 1; j <= kept.column_count; ++j) {
-        const bool mark = kept.connection_marks(i, j, p);
-        if (PlaneElevations::holds_node(row[j - 1]) || mark) {
-          cells.push_back(
-              PlaneCell{p, i, j, PlaneElevations::elevation_of(row[j - 1]), mark, 0});
-        }
-      }
+      kept.plane_elevations.for_each_stretch(
+          i, p, [&](std::int32_t first, std::int32_t end, bool in_use) {
+            if (!in_use) {
+              return;
+            }
+            for (std::int32_t j = first; j < end; ++j) {
+              const bool mark = kept.connection_marks(i, j, p);
+              if (PlaneElevations::holds_node(row[j - 1]) || mark) {
+                cells.push_back(
+                    PlaneCell{p, i, j, PlaneElevations::elevation_of(row[j - 1]), mark, 0});
+              }
+            }
+          });
     }
   }
   return cells;

@@ -23,13 +23,16 @@ void number_nodes(ModelState& model, bool stop_at_outside) {
   // The tables get room for every node at once: one allocation, rather than
   // a doubling that copies them and takes ever more fresh memory in use.
   std::int64_t node_total = 0;
-  const auto columns = static_cast<std::ptrdiff_t>(std::max(model.column_count, 0));
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
-      if (model.plane_elevations.row_in_use(i, p)) {
-        const std::uint32_t* const kept = model.plane_elevations.row(i, p);
-        node_total += std::count_if(kept, kept + columns, PlaneElevations::holds_node);
-      }
+      const std::uint32_t* const kept = model.plane_elevations.row(i, p);
+      model.plane_elevations.for_each_stretch(
+          i, p, [&](std::int32_t first, std::int32_t end, bool in_use) {
+            if (in_use) {
+              node_total +=
+                  std::count_if(kept + first - 1, kept + end - 1, PlaneElevations::holds_node);
+            }
+          });
     }
   }
   // A grid holds fewer than 2^31 bytes, so the count fits.
@@ -37,27 +40,32 @@ void number_nodes(ModelState& model, bool stop_at_outside) {
   std::int32_t n = 0;
   for (std::int32_t p = 1; p <= model.plane_count; ++p) {
     for (std::int32_t i = 1; i <= model.row_count; ++i) {
-      if (!model.plane_elevations.row_in_use(i, p)) {
-        continue;
-      }
       const std::uint32_t* const kept = model.plane_elevations.row(i, p);
-      for (std::int32_t j = 1; j <= model.column_count; ++j) {
-        if (!PlaneElevations::holds_node(kept[j - 1])) {
-          continue;
-        }
-        const float elevation = PlaneElevations::elevation_of(kept[j - 1]);
-        n = model.node_grid.add_node(i, j, p);
-        NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
-        node[NO] = n;
-        node[MC] = j;
-        node[MR] = i;
-        model.node_elevations[static_cast<std::size_t>(n)] = {static_cast<float>(n), elevation};
-        node[ML] = find_layer(model, i, j, elevation);
-        if (node[ML] == LAYER_OUTSIDE && stop_at_outside) {
-          model.node_count = n;
-          raise_input_inconsistency("NODE HEIGHT NOT WITHIN LAYERS, CHECK ", LAYOUT_NODE, n, 0, 0);
-        }
-      }
+      model.plane_elevations.for_each_stretch(
+          i, p, [&](std::int32_t first, std::int32_t end, bool in_use) {
+            if (!in_use) {
+              return;
+            }
+            for (std::int32_t j = first; j < end; ++j) {
+              if (!PlaneElevations::holds_node(kept[j - 1])) {
+                continue;
+              }
+              const float elevation = PlaneElevations::elevation_of(kept[j - 1]);
+              n = model.node_grid.add_node(i, j, p);
+              NodeRow& node = model.node_table[static_cast<std::size_t>(n)];
+              node[NO] = n;
+              node[MC] = j;
+              node[MR] = i;
+              model.node_elevations[static_cast<std::size_t>(n)] = {static_cast<float>(n),
+                                                                    elevation};
+              node[ML] = find_layer(model, i, j, elevation);
+              if (node[ML] == LAYER_OUTSIDE && stop_at_outside) {
+                model.node_count = n;
+                raise_input_inconsistency("NODE HEIGHT NOT WITHIN LAYERS, CHECK ", LAYOUT_NODE, n,
+                                          0, 0);
+              }
+            }
+          });
     }
   }
   model.node_count = n;

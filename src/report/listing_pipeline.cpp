@@ -71,6 +71,8 @@ void ListingPipeline::write() {
         return wait_until([this, k] { return m_planes_read >= k; });
       case ControlListing::Need::network:
         return wait_until([this] { return m_network_built; });
+      case ControlListing::Need::nothing_more:
+        return wait_until([] { return true; });
       }
       return false;
     });

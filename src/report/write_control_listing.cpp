@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "text/fields.h"
@@ -44,6 +46,24 @@ void put_count_line(TextFileWriter& file, std::string_view label, std::int32_t v
   file.end_line();
 }
 
+// Thrown when the listing is no longer wanted in the middle of a part.
+struct ListingAbandoned {};
+
+// `count` equal fields. A long run goes in parts, asking between them whether
+// the listing is still wanted: a few bytes of input can declare a row of
+// gigabytes, and a run that fails meanwhile should not wait for it.
+void put_fixed_run(TextFileWriter& file, float value, int width, int decimals,
+                   std::size_t count, const std::function<bool()>& still_wanted) {
+  constexpr std::size_t FIELDS_PER_PART = std::size_t{1} << 20;
+  for (; count > FIELDS_PER_PART; count -= FIELDS_PER_PART) {
+    file.put_fixed(value, width, decimals, FIELDS_PER_PART);
+    if (!still_wanted()) {
+      throw ListingAbandoned{};
+    }
+  }
+  file.put_fixed(value, width, decimals, count);
+}
+
 // `put_row(row)` writes the cells of one row of the grid block.
 template <typename PutRow>
 void put_grid_block(TextFileWriter& file, const ModelState& model, PutRow put_row) {
@@ -59,33 +79,50 @@ void put_grid_block(TextFileWriter& file, const ModelState& model, PutRow put_ro
 
 // The node-plane elevations of plane `plane`, mostly the one value of no
 // node: each run of equal cells goes in one step.
-void put_plane_grid(TextFileWriter& file, const ModelState& model, std::int32_t plane) {
+void put_plane_grid(TextFileWriter& file, const ModelState& model, std::int32_t plane,
+                    const std::function<bool()>& still_wanted) {
   put_grid_block(file, model, [&](std::int32_t row) {
-    if (!model.plane_elevations.row_in_use(row, plane)) {
-      if (model.column_count > 0) {
-        file.put_fixed(NO_NODE, 8, 2, static_cast<std::size_t>(model.column_count));
-      }
-      return;
-    }
     const std::uint32_t* const cells = model.plane_elevations.row(row, plane);
-    for (std::int32_t j = 0; j < model.column_count;) {
-      std::int32_t end = j + 1;
-      while (end < model.column_count && cells[end] == cells[j]) {
-        ++end;
-      }
-      file.put_fixed(PlaneElevations::elevation_of(cells[j]), 8, 2,
-                     static_cast<std::size_t>(end - j));
-      j = end;
-    }
+    std::size_t no_node_cells = 0; // not yet written, from stretches not in use
+    model.plane_elevations.for_each_stretch(
+        row, plane, [&](std::int32_t first, std::int32_t end, bool in_use) {
+          if (!in_use) {
+            no_node_cells += static_cast<std::size_t>(end - first);
+            return;
+          }
+          put_fixed_run(file, NO_NODE, 8, 2, no_node_cells, still_wanted);
+          no_node_cells = 0;
+          for (std::int32_t j = first - 1; j < end - 1;) {
+            std::int32_t run_end = j + 1;
+            while (run_end < end - 1 && cells[run_end] == cells[j]) {
+              ++run_end;
+            }
+            put_fixed_run(file, PlaneElevations::elevation_of(cells[j]), 8, 2,
+                          static_cast<std::size_t>(run_end - j), still_wanted);
+            j = run_end;
+          }
+        });
+    put_fixed_run(file, NO_NODE, 8, 2, no_node_cells, still_wanted);
   });
 }
 
-void put_surface_grid(TextFileWriter& file, const ModelState& model, std::int32_t surface) {
+void put_surface_grid(TextFileWriter& file, const ModelState& model, std::int32_t surface,
+                      const std::function<bool()>& still_wanted) {
   put_grid_block(file, model, [&](std::int32_t row) {
     const float* const cells = model.layer_surfaces.row(row, surface);
-    for (std::int32_t j = 0; j < model.column_count; ++j) {
-      file.put_fixed(cells[j], 8, 2);
+    std::int32_t column = 1;
+    const auto put_cells_up_to = [&](std::int32_t end_column) {
+      for (; column < end_column; ++column) {
+        file.put_fixed(cells[column - 1], 8, 2);
+      }
+    };
+    for (const SurfaceRun& run : model.layer_surfaces.runs_in_row(row, surface)) {
+      put_cells_up_to(run.first_column);
+      put_fixed_run(file, run.elevation, 8, 2, static_cast<std::size_t>(run.end_column - column),
+                    still_wanted);
+      column = run.end_column;
     }
+    put_cells_up_to(model.column_count + 1);
   });
 }
 
@@ -142,10 +179,10 @@ void ControlListing::put_surface(std::int32_t surface) {
     }
   } else if (!last) {
     put_count_line(file, "TOP ELEVATION OF LAYER: ", surface, 5);
-    put_surface_grid(file, model, surface);
+    put_surface_grid(file, model, surface, m_still_wanted);
   } else if (layers >= 1) {
     put_count_line(file, "BOTTOM ELEVATION OF LAYER: ", layers, 5);
-    put_surface_grid(file, model, surface);
+    put_surface_grid(file, model, surface, m_still_wanted);
   }
   if (last) {
     put_section_heading(file, "READ IN MATRIX:");
@@ -155,7 +192,7 @@ void ControlListing::put_surface(std::int32_t surface) {
 void ControlListing::put_plane(std::int32_t plane) {
   TextFileWriter& file = *m_file;
   put_count_line(file, "NODE PLANE: ", plane, 5);
-  put_plane_grid(file, m_model, plane);
+  put_plane_grid(file, m_model, plane, m_still_wanted);
 }
 
 void ControlListing::put_network_part() {
@@ -220,6 +257,16 @@ std::vector<std::string> ControlListing::commit() {
 }
 
 std::vector<std::string> ControlListing::write_in_order(
+    const std::function<bool(Need, std::int32_t)>& wait) {
+  m_still_wanted = [&wait] { return wait(Need::nothing_more, 0); };
+  try {
+    return write_parts_in_order(wait);
+  } catch (const ListingAbandoned&) {
+    return {};
+  }
+}
+
+std::vector<std::string> ControlListing::write_parts_in_order(
     const std::function<bool(Need, std::int32_t)>& wait) {
   put_counts();
   for (std::int32_t k = 1; k <= m_model.layer_count + 1; ++k) {

@@ -33,14 +33,18 @@ public:
   ControlListing& operator=(const ControlListing&) = delete;
 
   // What each part of the listing needs of the model: layer surface k read,
-  // node plane k read, or the network built.
-  enum class Need { surface, plane, network };
+  // node plane k read, or the network built; or nothing beyond what it has,
+  // asked between the parts of a long run of equal fields.
+  enum class Need { surface, plane, network, nothing_more };
   // Writes every part in the listing's order and puts the listing in place,
   // returning the warnings of that (see commit_files). Before each part it
   // calls `wait(need, k)`, which returns once the model has it, or false to
   // leave the listing unwritten.
   std::vector<std::string> write_in_order(const std::function<bool(Need, std::int32_t)>& wait);
 
+private:
+  std::vector<std::string> write_parts_in_order(
+      const std::function<bool(Need, std::int32_t)>& wait);
   // Banner, counts and the heading of the layer geometry.
   void put_counts();
   // What layer surface `surface` adds to the layer geometry, surfaces in
@@ -52,9 +56,10 @@ public:
   void put_network_part();
   [[nodiscard]] std::vector<std::string> commit();
 
-private:
   const ModelState& m_model;
   std::unique_ptr<TextFileWriter> m_file;
+  // Whether the listing is still wanted (see Need::nothing_more).
+  std::function<bool()> m_still_wanted = [] { return true; };
 };
 
 } // namespace tubnet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "model/network_pieces.h"
 #include "model/plane_of_node.h"
@@ -37,6 +38,11 @@ public:
   // Counts `count` more of `kind` that are not listed one by one.
   void count_more(Warning::Kind kind, std::int64_t count) {
     m_counts[static_cast<std::size_t>(kind)] += static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+  }
+  // How many more of `kind` are listed one by one.
+  std::size_t room(Warning::Kind kind) const {
+    const std::size_t count = m_counts[static_cast<std::size_t>(kind)];
+    return count < MOST_WARNINGS_OF_A_KIND ? MOST_WARNINGS_OF_A_KIND - count : 0;
   }
   void add(Warning warning) {
     if (++m_counts[static_cast<std::size_t>(warning.kind)] <= MOST_WARNINGS_OF_A_KIND) {
@@ -99,26 +105,85 @@ void find_row_warnings(WarningList& list, const RowEndNotes& notes, std::int32_t
   list.close(Warning::Kind::row_ends_before_line);
 }
 
+// One row of a surface given cell by cell, walked from column to column
+// upwards in stretches: each inside one run of the surface, or between runs.
+class SurfaceRowWalk {
+public:
+  SurfaceRowWalk(const ModelState& model, std::int32_t row, std::int32_t surface)
+      : m_cells(model.layer_surfaces.row(row, surface)),
+        m_runs(model.layer_surfaces.runs_in_row(row, surface)), m_run(m_runs.begin()),
+        m_columns(model.column_count) {}
+
+  // Moves on to column `column`, no lower than the last.
+  void move_to(std::int32_t column) {
+    while (m_run != m_runs.end() && m_run->end_column <= column) {
+      ++m_run;
+    }
+    m_column = column;
+  }
+  bool in_run() const { return m_run != m_runs.end() && m_run->first_column <= m_column; }
+  // Past the last column of the stretch that holds the column moved to.
+  std::int32_t stretch_end() const {
+    return in_run() ? m_run->end_column
+                    : m_run != m_runs.end() ? m_run->first_column : m_columns + 1;
+  }
+  float at(std::int32_t column) const {
+    return in_run() ? m_run->elevation : m_cells[column - 1];
+  }
+
+private:
+  const float* m_cells;
+  std::span<const SurfaceRun> m_runs;
+  std::span<const SurfaceRun>::iterator m_run;
+  std::int32_t m_columns;
+  std::int32_t m_column = 1;
+};
+
 void find_surface_warnings(WarningList& list, const ModelState& model) {
-  const std::int32_t rows = model.surfaces_per_cell ? model.row_count : std::min(model.row_count, 1);
-  const std::int32_t columns =
-      model.surfaces_per_cell ? model.column_count : std::min(model.column_count, 1);
+  const auto warn = [&](std::int32_t k, std::int32_t i, std::int32_t j, float top, float bottom) {
+    const std::string where = model.surfaces_per_cell ? " at " + cell_text(i, j) : std::string();
+    list.add(Warning{Warning::Kind::surface_above,
+                     list.prefix() + "layer " + std::to_string(k) + where + ": its bottom (" +
+                         shortest_text(bottom) + ") lies at or above its top (" +
+                         shortest_text(top) +
+                         "), so the layer is upside down or has no thickness",
+                     0, model.surfaces_per_cell ? i : 0, model.surfaces_per_cell ? j : 0});
+  };
   for (std::int32_t k = 1; k <= model.layer_count; ++k) {
-    for (std::int32_t i = 1; i <= rows; ++i) {
-      for (std::int32_t j = 1; j <= columns; ++j) {
-        const float top = model.layer_surfaces(i, j, k);
-        const float bottom = model.layer_surfaces(i, j, k + 1);
-        if (bottom < top) {
+    if (!model.surfaces_per_cell) {
+      const float top = model.layer_surfaces(1, 1, k);
+      const float bottom = model.layer_surfaces(1, 1, k + 1);
+      if (model.row_count >= 1 && model.column_count >= 1 && !(bottom < top)) {
+        warn(k, 1, 1, top, bottom);
+      }
+      continue;
+    }
+    for (std::int32_t i = 1; i <= model.row_count; ++i) {
+      SurfaceRowWalk top(model, i, k);
+      SurfaceRowWalk bottom(model, i, k + 1);
+      for (std::int32_t j = 1; j <= model.column_count;) {
+        top.move_to(j);
+        bottom.move_to(j);
+        const std::int32_t end = std::min(top.stretch_end(), bottom.stretch_end());
+        if (top.in_run() && bottom.in_run()) {
+          // One elevation on each side for the whole stretch: its cells are
+          // listed as far as there is room, and the rest counted.
+          if (!(bottom.at(j) < top.at(j))) {
+            const std::int32_t listed = static_cast<std::int32_t>(std::min<std::size_t>(
+                list.room(Warning::Kind::surface_above), static_cast<std::size_t>(end - j)));
+            for (std::int32_t c = j; c < j + listed; ++c) {
+              warn(k, i, c, top.at(c), bottom.at(c));
+            }
+            list.count_more(Warning::Kind::surface_above, end - j - listed);
+          }
+          j = end;
           continue;
         }
-        const std::string where =
-            model.surfaces_per_cell ? " at " + cell_text(i, j) : std::string();
-        list.add(Warning{Warning::Kind::surface_above,
-                         list.prefix() + "layer " + std::to_string(k) + where + ": its bottom (" +
-                             shortest_text(bottom) + ") lies at or above its top (" +
-                             shortest_text(top) +
-                             "), so the layer is upside down or has no thickness",
-                         0, model.surfaces_per_cell ? i : 0, model.surfaces_per_cell ? j : 0});
+        for (; j < end; ++j) {
+          if (!(bottom.at(j) < top.at(j))) {
+            warn(k, i, j, top.at(j), bottom.at(j));
+          }
+        }
       }
     }
   }

@@ -270,23 +270,59 @@ TEST(ReadInput, CellWords) {
     EXPECT_EQ(model.plane_elevations(1, 1, 1), c.elevation) << c.word;
     EXPECT_EQ(model.connection_marks(1, 1, 1), c.marked) << c.word;
     // Only the plain -999 leaves its row as a fresh grid has it.
-    EXPECT_EQ(model.plane_elevations.row_in_use(1, 1), std::string(c.word) != "-999") << c.word;
+    EXPECT_EQ(model.plane_elevations.in_use(1, 1, 1), std::string(c.word) != "-999") << c.word;
   }
 }
 
-// Rows that no node or mark was written into are known as such, so that
-// their readers may pass them over; their cells answer NO_NODE.
-TEST(ReadInput, KnowsTheRowsThatHoldANodeOrAMark) {
+// Stretches of rows that no node or mark was written into are known as such,
+// so that their readers may pass them over; their cells answer NO_NODE.
+TEST(ReadInput, KnowsTheStretchesThatHoldANodeOrAMark) {
   const ModelState model = read_model("4 3\n2 2\nT\n100\nM\n50\nB\n0\n"
                                       "P1\n-999 -999 -999\n-999 70 -999\n3*-999\nC-999 -999 -999\n"
                                       "P2\n3*-999\n3*-999\n3*-999\n3*-999\n");
   const bool in_use[2][4] = {{false, true, false, true}, {false, false, false, false}};
   for (int p = 1; p <= 2; ++p) {
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(model.plane_elevations.row_in_use(i, p), in_use[p - 1][i - 1]) << p << "," << i;
+      EXPECT_EQ(model.plane_elevations.in_use(i, 1, p), in_use[p - 1][i - 1]) << p << "," << i;
       for (int j = 1; j <= 3; ++j) {
         const float expected = p == 1 && i == 2 && j == 2 ? 70.0f : NO_NODE;
         EXPECT_EQ(model.plane_elevations(i, j, p), expected) << p << "," << i << "," << j;
+      }
+    }
+  }
+  // A wide row: a node in its second stretch, a mark and a run of nodes in
+  // its third.
+  constexpr std::int32_t STRETCH = PlaneElevations::STRETCH_COLUMNS;
+  const std::int32_t columns = 3 * STRETCH;
+  const std::string before_node = std::to_string(STRETCH + 9) + "*-999";
+  const std::string after_node = std::to_string(columns - STRETCH - 15) + "*-999";
+  const ModelState wide = read_model("1 " + std::to_string(columns) +
+                                     "\n1 1\nT\n100\nB\n0\nP\n" + before_node + " 70 " +
+                                     after_node + " C-999 4*60\n");
+  const std::int32_t node = STRETCH + 10;
+  const std::int32_t mark = columns - 4;
+  for (const std::int32_t j : {1, STRETCH, STRETCH + 1, node, 2 * STRETCH, 2 * STRETCH + 1, columns}) {
+    EXPECT_EQ(wide.plane_elevations.in_use(1, j, 1), j > STRETCH) << j;
+  }
+  for (const std::int32_t j : {node - 1, node, node + 1, mark - 1, mark, mark + 1, columns}) {
+    EXPECT_EQ(wide.plane_elevations(1, j, 1), j == node ? 70.0f : j > mark ? 60.0f : NO_NODE) << j;
+    EXPECT_EQ(wide.connection_marks(1, j, 1), j == mark) << j;
+  }
+}
+
+// A long repeat in a surface row is kept as a run, not written into its
+// cells; every cell answers the same elevation as written out.
+TEST(ReadInput, LongRepeatsInSurfaceRowsAnswerAsTheirCells) {
+  const std::string input = testing::wide_repeats_model(true);
+  const ModelState model = testing::read_model(input);
+  const ModelState written_out = testing::read_model(testing::spelled_out(input));
+  EXPECT_EQ(model.layer_surfaces.runs_in_row(1, 2).size(), 2u);
+  EXPECT_TRUE(written_out.layer_surfaces.runs_in_row(1, 2).empty());
+  for (std::int32_t k = 1; k <= 3; ++k) {
+    for (std::int32_t i = 1; i <= 2; ++i) {
+      for (std::int32_t j = 1; j <= model.column_count; ++j) {
+        ASSERT_EQ(model.layer_surfaces(i, j, k), written_out.layer_surfaces(i, j, k))
+            << k << "," << i << "," << j;
       }
     }
   }

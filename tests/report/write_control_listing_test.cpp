@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,32 @@ TEST(WriteControlListing, LayerGeometryWithThreeLayersGivenCellByCell) {
   EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(first),
                                      lines.begin() + static_cast<long>(first + expected.size())),
             expected);
+}
+
+// Long repeats in surface rows are kept as runs, and rows of node planes
+// are passed over where they hold no node: the listing is the same as for
+// every cell written out.
+TEST(WriteControlListing, LongRepeatsListAsTheirCellsWrittenOut) {
+  const std::string input = testing::wide_repeats_model(false);
+  EXPECT_EQ(listing_lines(input), listing_lines(testing::spelled_out(input)));
+}
+
+// A listing that is no longer wanted stops within a long run of equal
+// fields and leaves no file.
+TEST(WriteControlListing, StopsWithinALongRunWhenNoLongerWanted) {
+  testing::ScopedWorkFolder folder;
+  const ModelState model = testing::read_model("1 3000000\n-1 1\nTOP\n3000000*100\nBOTTOM\n"
+                                               "3000000*0\nPLANE\n3000000*-999\n");
+  int asked = 0;
+  const auto warnings =
+      ControlListing(model, LISTING_FILE_NAME)
+          .write_in_order([&](ControlListing::Need need, std::int32_t) {
+            asked += need == ControlListing::Need::nothing_more ? 1 : 0;
+            return need != ControlListing::Need::nothing_more;
+          });
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(std::filesystem::exists(LISTING_FILE_NAME));
 }
 
 } // namespace

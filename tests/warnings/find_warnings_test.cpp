@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,24 @@ TEST(FindWarnings, SumsUpWhatIsBeyondTwentyOfAKind) {
   const std::vector<std::string> found = warnings_of(input);
   ASSERT_EQ(found.size(), MOST_WARNINGS_OF_A_KIND + 1);
   EXPECT_EQ(found.back(), "INPUT.DAT: warning: 10 more warnings of the kind above are not shown");
+}
+
+// Layers upside down where surfaces keep long repeats as runs: the same
+// warnings as for every cell written out, the first listed and the rest
+// counted.
+TEST(FindWarnings, SurfacesOfLongRepeatsWarnAsTheirCellsWrittenOut) {
+  const std::string input = testing::wide_repeats_model(true);
+  const std::vector<std::string> warnings = warnings_of(input);
+  EXPECT_EQ(warnings, warnings_of(testing::spelled_out(input)));
+  ASSERT_FALSE(warnings.empty());
+  const auto has = [&](const std::string& part) {
+    return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& warning) {
+      return warning.find(part) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(has("layer 1 at row 2, column 2:"));
+  EXPECT_TRUE(has("layer 2 at row 1, column 4200:"));
+  EXPECT_TRUE(has("4074 more warnings of the kind above are not shown"));
 }
 
 } // namespace
