@@ -84,12 +84,10 @@ void put_compact_plan(TextFileWriter& file, const ModelState& model, const PlanG
     }
     colours[slot] = colour;
     // From 0.2 of the first cell's width to 0.8 of the last's.
-    const double left = geometry.column_edges[static_cast<std::size_t>(start[MC] - 1)];
-    const double first_width =
-        geometry.column_edges[static_cast<std::size_t>(start[MC])] - left;
-    const double right = geometry.column_edges[static_cast<std::size_t>(node(last)[MC])];
-    const double last_width =
-        right - geometry.column_edges[static_cast<std::size_t>(node(last)[MC] - 1)];
+    const double left = geometry.columns.edge(start[MC] - 1);
+    const double first_width = geometry.columns.edge(start[MC]) - left;
+    const double right = geometry.columns.edge(node(last)[MC]);
+    const double last_width = right - geometry.columns.edge(node(last)[MC] - 1);
     std::string& path = paths[slot];
     path += 'M';
     path += shortest_text(left + 0.2 * first_width);

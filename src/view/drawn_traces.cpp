@@ -26,8 +26,8 @@ bool meets_plan(const std::vector<std::pair<double, double>>& points,
 std::vector<DrawnTrace> drawn_traces(const std::vector<TraceFile>& files,
                                      const PlanGeometry& geometry, std::int32_t plane_count,
                                      std::vector<std::string>& warnings) {
-  const auto columns = static_cast<std::int32_t>(geometry.column_edges.size() - 1);
-  const auto rows = static_cast<std::int32_t>(geometry.row_edges.size() - 1);
+  const std::int32_t columns = geometry.columns.count();
+  const std::int32_t rows = geometry.rows.count();
   std::vector<DrawnTrace> drawn;
   for (const TraceFile& file : files) {
     for (const Trace& trace : file.traces) {

@@ -19,14 +19,14 @@ void PageWriter::put_grid(double scale) {
         "vector-effect=\"non-scaling-stroke\" d=\"");
     const std::string row_line_end = "H" + width;
     const std::string column_line_end = "V" + height;
-    for (const double y : g.row_edges) {
+    for (std::int32_t i = 0; i <= g.rows.count(); ++i) {
       put("M0 ");
-      put(shortest_text(y));
+      put(shortest_text(g.rows.edge(i)));
       put(row_line_end);
     }
-    for (const double x : g.column_edges) {
+    for (std::int32_t j = 0; j <= g.columns.count(); ++j) {
       put("M");
-      put(shortest_text(x));
+      put(shortest_text(g.columns.edge(j)));
       put(" 0");
       put(column_line_end);
     }
@@ -46,24 +46,26 @@ void PageWriter::put_edge_numbers(double scale) {
   const auto digits = static_cast<double>(digit_count(m_model.column_count));
   const std::int32_t column_step = label_step(cell_pixels, digits * 6.5 + 6.0);
   const std::int32_t row_step = label_step(cell_pixels, 13.0);
-  const auto shown = [](std::int32_t index, std::int32_t step) {
-    return index % step == 0 || (index == 1 && step >= 10);
+  // Every step-th number, and 1 where the step is 10 or more.
+  const auto for_each_shown = [](std::int32_t count, std::int32_t step, const auto& label) {
+    if (step >= 10 && count >= 1) {
+      label(1);
+    }
+    for (std::int64_t index = step; index <= count; index += step) {
+      label(static_cast<std::int32_t>(index));
+    }
   };
   put("<g class=\"axis\" font-size=\"" + size + "\" fill=\"#404040\">");
   const std::string column_y = shortest_text(-font * 0.4);
-  for (std::int32_t j = 1; j <= m_model.column_count; ++j) {
-    if (shown(j, column_step)) {
-      put("<text x=\"" + x_of(j) + "\" y=\"" + column_y + "\" text-anchor=\"middle\">" +
-          std::to_string(j) + "</text>");
-    }
-  }
+  for_each_shown(m_model.column_count, column_step, [&](std::int32_t j) {
+    put("<text x=\"" + x_of(j) + "\" y=\"" + column_y + "\" text-anchor=\"middle\">" +
+        std::to_string(j) + "</text>");
+  });
   const std::string row_x = shortest_text(-font * 0.5);
-  for (std::int32_t i = 1; i <= m_model.row_count; ++i) {
-    if (shown(i, row_step)) {
-      put("<text x=\"" + row_x + "\" y=\"" + shortest_text(g.row_centre(i) + font * 0.35) +
-          "\" text-anchor=\"end\">" + std::to_string(i) + "</text>");
-    }
-  }
+  for_each_shown(m_model.row_count, row_step, [&](std::int32_t i) {
+    put("<text x=\"" + row_x + "\" y=\"" + shortest_text(g.row_centre(i) + font * 0.35) +
+        "\" text-anchor=\"end\">" + std::to_string(i) + "</text>");
+  });
   line("</g>");
 }
 
@@ -109,8 +111,8 @@ void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double
       continue;
     }
     if (warning.column < 1) { // a whole row
-      const double top = m_geometry->row_edges[static_cast<std::size_t>(warning.row - 1)];
-      const double bottom = m_geometry->row_edges[static_cast<std::size_t>(warning.row)];
+      const double top = m_geometry->rows.edge(warning.row - 1);
+      const double bottom = m_geometry->rows.edge(warning.row);
       put("<rect x=\"0\" y=\"" + shortest_text(top) + "\" width=\"" + shortest_text(m_geometry->width()) +
           "\" height=\"" + shortest_text(bottom - top) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
           "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");

@@ -4,42 +4,37 @@
 
 namespace tubnet {
 
-namespace {
-
-double extreme_step(const std::vector<double>& edges, bool smallest) {
-  double found = edges[1] - edges[0];
-  for (std::size_t i = 1; i + 1 < edges.size(); ++i) {
-    const double step = edges[i + 1] - edges[i];
+double PlanAxis::extreme_width(bool smallest) const {
+  if (m_edges.empty()) {
+    return 1.0;
+  }
+  double found = m_edges[1] - m_edges[0];
+  for (std::size_t i = 1; i + 1 < m_edges.size(); ++i) {
+    const double step = m_edges[i + 1] - m_edges[i];
     found = smallest ? std::min(found, step) : std::max(found, step);
   }
   return found;
 }
 
-} // namespace
-
 double PlanGeometry::smallest_cell() const {
-  return std::min(extreme_step(column_edges, true), extreme_step(row_edges, true));
+  return std::min(columns.extreme_width(true), rows.extreme_width(true));
 }
 
 double PlanGeometry::largest_cell() const {
-  return std::max(extreme_step(column_edges, false), extreme_step(row_edges, false));
+  return std::max(columns.extreme_width(false), rows.extreme_width(false));
 }
 
 PlanGeometry cell_geometry(std::int32_t rows, std::int32_t columns) {
   PlanGeometry geometry;
-  for (std::int32_t j = 0; j <= columns; ++j) {
-    geometry.column_edges.push_back(j);
-  }
-  for (std::int32_t i = 0; i <= rows; ++i) {
-    geometry.row_edges.push_back(i);
-  }
+  geometry.columns = PlanAxis::of_unit_cells(columns);
+  geometry.rows = PlanAxis::of_unit_cells(rows);
   return geometry;
 }
 
 PlanGeometry model_geometry(const ModelGrid& grid) {
   PlanGeometry geometry;
-  geometry.column_edges = cell_edges(grid.column_widths, grid.column_count);
-  geometry.row_edges = cell_edges(grid.row_heights, grid.row_count);
+  geometry.columns = PlanAxis(cell_edges(grid.column_widths, grid.column_count));
+  geometry.rows = PlanAxis(cell_edges(grid.row_heights, grid.row_count));
   geometry.in_model_units = true;
   geometry.unit = grid.length_unit == "meters"        ? "m"
                   : grid.length_unit == "feet"        ? "ft"

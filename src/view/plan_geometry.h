@@ -12,13 +12,44 @@
 
 namespace tubnet {
 
+// The edges of the cells along one axis of a plan, from 0: of cells one unit
+// wide each, known without a list, so that a grid declared vast costs
+// nothing; or of the model's widths summed one after the other.
+class PlanAxis {
+public:
+  PlanAxis() = default;
+  // `count` cells of one unit.
+  static PlanAxis of_unit_cells(std::int32_t count) {
+    PlanAxis axis;
+    axis.m_count = count;
+    return axis;
+  }
+  // count + 1 edges, at least two.
+  explicit PlanAxis(std::vector<double> edges)
+      : m_count(static_cast<std::int32_t>(edges.size()) - 1), m_edges(std::move(edges)) {}
+
+  std::int32_t count() const { return m_count; }
+  // Edge `index`, 0 to count().
+  double edge(std::int32_t index) const {
+    return m_edges.empty() ? index : m_edges[static_cast<std::size_t>(index)];
+  }
+  double length() const { return edge(m_count); }
+  double centre(std::int32_t cell) const { return (edge(cell - 1) + edge(cell)) / 2.0; }
+  // The smallest or the largest width of a cell.
+  double extreme_width(bool smallest) const;
+
+private:
+  std::int32_t m_count = 0;
+  std::vector<double> m_edges; // none for cells of one unit
+};
+
 // Where the cells of a model lie on a plan and in the VTK file: the edges of
 // the columns (to the east) and of the rows (to the south), from the outer
 // corner of row 1, column 1. In cells, or in the model's length unit when its
 // grid is known, so that each cell has its real width and height.
 struct PlanGeometry {
-  std::vector<double> column_edges; // column_count + 1 edges, from 0
-  std::vector<double> row_edges;    // row_count + 1 edges, from 0
+  PlanAxis columns; // edges to the east
+  PlanAxis rows;    // edges to the south
   bool in_model_units = false;
   std::string unit;       // the length unit's short name, such as "m"
   // Where the model puts its grid, in the model's length unit.
@@ -29,18 +60,10 @@ struct PlanGeometry {
     return placement.model_point(x, y);
   }
 
-  double column_centre(std::int32_t column) const {
-    return (column_edges[static_cast<std::size_t>(column - 1)] +
-            column_edges[static_cast<std::size_t>(column)]) /
-           2.0;
-  }
-  double row_centre(std::int32_t row) const {
-    return (row_edges[static_cast<std::size_t>(row - 1)] +
-            row_edges[static_cast<std::size_t>(row)]) /
-           2.0;
-  }
-  double width() const { return column_edges.back(); }
-  double height() const { return row_edges.back(); }
+  double column_centre(std::int32_t column) const { return columns.centre(column); }
+  double row_centre(std::int32_t row) const { return rows.centre(row); }
+  double width() const { return columns.length(); }
+  double height() const { return rows.length(); }
   // The smallest width or height of a cell.
   double smallest_cell() const;
   // The largest.

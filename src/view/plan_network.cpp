@@ -48,18 +48,18 @@ void PageWriter::put_plane(std::int32_t plane) {
       std::to_string(m_model.column_count) + "\" data-smallest-cell=\"" +
       shortest_text(g.smallest_cell()) + "\"");
   if (g.in_model_units) {
-    const auto list = [](const std::vector<double>& edges) {
+    const auto list = [](const PlanAxis& axis) {
       std::string text;
-      for (const double edge : edges) {
-        if (!text.empty()) {
+      for (std::int32_t i = 0; i <= axis.count(); ++i) {
+        if (i > 0) {
           text += ' ';
         }
-        text += shortest_text(edge);
+        text += shortest_text(axis.edge(i));
       }
       return text;
     };
-    put(" data-column-edges=\"" + list(g.column_edges) + "\" data-row-edges=\"" +
-        list(g.row_edges) + "\"");
+    put(" data-column-edges=\"" + list(g.columns) + "\" data-row-edges=\"" + list(g.rows) +
+        "\"");
   }
   line(">");
   put_grid(scale);

@@ -43,8 +43,8 @@ TEST(CompactPlan, DrawsCellsAtTheirWidths) {
   const ModelState model = testing::build_network(
       testing::input_text(1, 4, {100, 0}, {{"80 80 80 -999"}}));
   PlanGeometry geometry = cell_geometry(1, 4);
-  geometry.column_edges = {0, 10, 30, 40, 80};
-  geometry.row_edges = {0, 5};
+  geometry.columns = PlanAxis({0, 10, 30, 40, 80});
+  geometry.rows = PlanAxis({0, 5});
   geometry.in_model_units = true;
   EXPECT_EQ(compact_plan_of(model, geometry),
             "<path fill=\"none\" stroke=\"#303030\" stroke-width=\"1\" d=\"M5 2.5H35\"/>\r\n"
