@@ -48,18 +48,19 @@ void PageWriter::put_plane(std::int32_t plane) {
       std::to_string(m_model.column_count) + "\" data-smallest-cell=\"" +
       shortest_text(g.smallest_cell()) + "\"");
   if (g.in_model_units) {
-    const auto list = [](const PlanAxis& axis) {
-      std::string text;
+    // Edge by edge into the page: a grid of many cells has a long list.
+    const auto put_edges = [&](const char* attribute, const PlanAxis& axis) {
+      put(attribute);
       for (std::int32_t i = 0; i <= axis.count(); ++i) {
         if (i > 0) {
-          text += ' ';
+          put(" ");
         }
-        text += shortest_text(axis.edge(i));
+        put(shortest_text(axis.edge(i)));
       }
-      return text;
+      put("\"");
     };
-    put(" data-column-edges=\"" + list(g.columns) + "\" data-row-edges=\"" + list(g.rows) +
-        "\"");
+    put_edges(" data-column-edges=\"", g.columns);
+    put_edges(" data-row-edges=\"", g.rows);
   }
   line(">");
   put_grid(scale);
