@@ -124,17 +124,22 @@ std::string wide_repeats_model(bool upside_down) {
     return std::to_string(count) + "*" + word;
   };
   text << "2 " << COLUMNS << "\n-2 2\n";
-  text << "TOP\n" << copies(COLUMNS, "100") << "\n90 " << (upside_down ? "45 " : "95 ")
+  text << "TOP\n"
+       << copies(COLUMNS, "100") << "\n90 " << (upside_down ? "45 " : "95 ")
        << copies(COLUMNS - 2, "100") << "\n";
-  text << "MIDDLE\n" << copies(4096, "50") << " " << copies(COLUMNS - 4096, "60") << "\n"
+  text << "MIDDLE\n"
+       << copies(4096, "50") << " " << copies(COLUMNS - 4096, "60") << "\n"
        << copies(8000, "50") << " 55 56 " << copies(COLUMNS - 8002, "55") << "\n";
-  text << "BOTTOM\n" << copies(4199, "0") << " " << copies(COLUMNS - 4199, upside_down ? "70" : "0")
-       << "\n3 " << copies(5000, "0") << " " << copies(COLUMNS - 5001, "1") << "\n";
-  text << "P1\n" << copies(5, "-999") << " 80 80 " << copies(4094, "-999") << " C80 80 "
+  text << "BOTTOM\n"
+       << copies(4199, "0") << " " << copies(COLUMNS - 4199, upside_down ? "70" : "0") << "\n3 "
+       << copies(5000, "0") << " " << copies(COLUMNS - 5001, "1") << "\n";
+  text << "P1\n"
+       << copies(5, "-999") << " 80 80 " << copies(4094, "-999") << " C80 80 "
        << copies(COLUMNS - 4103, "-999") << "\n"
        << copies(8100, "-999") << " " << copies(3, "77") << " " << copies(COLUMNS - 8103, "-999")
        << "\n";
-  text << "P2\n" << copies(4101, "-999") << " C30 " << copies(COLUMNS - 4102, "-999") << "\n"
+  text << "P2\n"
+       << copies(4101, "-999") << " C30 " << copies(COLUMNS - 4102, "-999") << "\n"
        << copies(COLUMNS, "-999") << "\n";
   return text.str();
 }

@@ -292,7 +292,8 @@ void InputReader::read_surface_rows(std::int32_t k) {
       read_real_value(value, elevation);
       // The copies of a repeat in one step: each is the value just read, and
       // a null leaves its cells as they are. A long repeat is a run.
-      const std::size_t end = j + 1 + static_cast<std::size_t>(m_reader.take_repeated_copies(columns - j - 1));
+      const std::size_t end =
+          j + 1 + static_cast<std::size_t>(m_reader.take_repeated_copies(columns - j - 1));
       const bool word = value.kind == Value::Kind::word;
       if (end - j >= LayerSurfaces::SHORTEST_RUN) {
         if (word) {

@@ -76,9 +76,7 @@ public:
 private:
   static constexpr std::uint32_t NO_NODE_BITS = std::bit_cast<std::uint32_t>(NO_NODE);
   // The stretch that holds `column`, from 1.
-  static std::int32_t stretch_of(std::int32_t column) {
-    return (column - 1) / STRETCH_COLUMNS + 1;
-  }
+  static std::int32_t stretch_of(std::int32_t column) { return (column - 1) / STRETCH_COLUMNS + 1; }
 
   Grid<std::uint32_t> m_grid;
   std::int32_t m_columns = 0;

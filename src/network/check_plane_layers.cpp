@@ -13,8 +13,8 @@ void check_plane_layers(const ModelState& model) {
       const NodeRow& node = model.node_table[static_cast<std::size_t>(b)];
       const std::int32_t a = model.node_grid(node[MR], node[MC], p - 1);
       if (a >= 1 && model.node_table[static_cast<std::size_t>(a)][ML] == node[ML]) {
-        raise_input_inconsistency("TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL",
-                                  LAYOUT_CELL, node[MR], node[MC], p);
+        raise_input_inconsistency("TWO NODES ARE LOCATED WITHIN ONE LAYER! CHECK CELL", LAYOUT_CELL,
+                                  node[MR], node[MC], p);
       }
     }
   }

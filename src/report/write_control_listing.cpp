@@ -52,8 +52,8 @@ struct ListingAbandoned {};
 // `count` equal fields. A long run goes in parts, asking between them whether
 // the listing is still wanted: a few bytes of input can declare a row of
 // gigabytes, and a run that fails meanwhile should not wait for it.
-void put_fixed_run(TextFileWriter& file, float value, int width, int decimals,
-                   std::size_t count, const std::function<bool()>& still_wanted) {
+void put_fixed_run(TextFileWriter& file, float value, int width, int decimals, std::size_t count,
+                   const std::function<bool()>& still_wanted) {
   constexpr std::size_t FIELDS_PER_PART = std::size_t{1} << 20;
   for (; count > FIELDS_PER_PART; count -= FIELDS_PER_PART) {
     file.put_fixed(value, width, decimals, FIELDS_PER_PART);
@@ -266,8 +266,8 @@ std::vector<std::string> ControlListing::write_in_order(
   }
 }
 
-std::vector<std::string> ControlListing::write_parts_in_order(
-    const std::function<bool(Need, std::int32_t)>& wait) {
+std::vector<std::string>
+ControlListing::write_parts_in_order(const std::function<bool(Need, std::int32_t)>& wait) {
   put_counts();
   for (std::int32_t k = 1; k <= m_model.layer_count + 1; ++k) {
     if (!wait(Need::surface, k)) {

@@ -43,8 +43,8 @@ public:
   std::vector<std::string> write_in_order(const std::function<bool(Need, std::int32_t)>& wait);
 
 private:
-  std::vector<std::string> write_parts_in_order(
-      const std::function<bool(Need, std::int32_t)>& wait);
+  std::vector<std::string>
+  write_parts_in_order(const std::function<bool(Need, std::int32_t)>& wait);
   // Banner, counts and the heading of the layer geometry.
   void put_counts();
   // What layer surface `surface` adds to the layer geometry, surfaces in

@@ -124,12 +124,11 @@ public:
   bool in_run() const { return m_run != m_runs.end() && m_run->first_column <= m_column; }
   // Past the last column of the stretch that holds the column moved to.
   std::int32_t stretch_end() const {
-    return in_run() ? m_run->end_column
-                    : m_run != m_runs.end() ? m_run->first_column : m_columns + 1;
+    return in_run()                ? m_run->end_column
+           : m_run != m_runs.end() ? m_run->first_column
+                                   : m_columns + 1;
   }
-  float at(std::int32_t column) const {
-    return in_run() ? m_run->elevation : m_cells[column - 1];
-  }
+  float at(std::int32_t column) const { return in_run() ? m_run->elevation : m_cells[column - 1]; }
 
 private:
   const float* m_cells;
@@ -145,8 +144,7 @@ void find_surface_warnings(WarningList& list, const ModelState& model) {
     list.add(Warning{Warning::Kind::surface_above,
                      list.prefix() + "layer " + std::to_string(k) + where + ": its bottom (" +
                          shortest_text(bottom) + ") lies at or above its top (" +
-                         shortest_text(top) +
-                         "), so the layer is upside down or has no thickness",
+                         shortest_text(top) + "), so the layer is upside down or has no thickness",
                      0, model.surfaces_per_cell ? i : 0, model.surfaces_per_cell ? j : 0});
   };
   for (std::int32_t k = 1; k <= model.layer_count; ++k) {

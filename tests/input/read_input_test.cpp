@@ -296,12 +296,12 @@ TEST(ReadInput, KnowsTheStretchesThatHoldANodeOrAMark) {
   const std::int32_t columns = 3 * STRETCH;
   const std::string before_node = std::to_string(STRETCH + 9) + "*-999";
   const std::string after_node = std::to_string(columns - STRETCH - 15) + "*-999";
-  const ModelState wide = read_model("1 " + std::to_string(columns) +
-                                     "\n1 1\nT\n100\nB\n0\nP\n" + before_node + " 70 " +
-                                     after_node + " C-999 4*60\n");
+  const ModelState wide = read_model("1 " + std::to_string(columns) + "\n1 1\nT\n100\nB\n0\nP\n" +
+                                     before_node + " 70 " + after_node + " C-999 4*60\n");
   const std::int32_t node = STRETCH + 10;
   const std::int32_t mark = columns - 4;
-  for (const std::int32_t j : {1, STRETCH, STRETCH + 1, node, 2 * STRETCH, 2 * STRETCH + 1, columns}) {
+  for (const std::int32_t j :
+       {1, STRETCH, STRETCH + 1, node, 2 * STRETCH, 2 * STRETCH + 1, columns}) {
     EXPECT_EQ(wide.plane_elevations.in_use(1, j, 1), j > STRETCH) << j;
   }
   for (const std::int32_t j : {node - 1, node, node + 1, mark - 1, mark, mark + 1, columns}) {

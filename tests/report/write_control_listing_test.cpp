@@ -134,12 +134,11 @@ TEST(WriteControlListing, StopsWithinALongRunWhenNoLongerWanted) {
   const ModelState model = testing::read_model("1 3000000\n-1 1\nTOP\n3000000*100\nBOTTOM\n"
                                                "3000000*0\nPLANE\n3000000*-999\n");
   int asked = 0;
-  const auto warnings =
-      ControlListing(model, LISTING_FILE_NAME)
-          .write_in_order([&](ControlListing::Need need, std::int32_t) {
-            asked += need == ControlListing::Need::nothing_more ? 1 : 0;
-            return need != ControlListing::Need::nothing_more;
-          });
+  const auto warnings = ControlListing(model, LISTING_FILE_NAME)
+                            .write_in_order([&](ControlListing::Need need, std::int32_t) {
+                              asked += need == ControlListing::Need::nothing_more ? 1 : 0;
+                              return need != ControlListing::Need::nothing_more;
+                            });
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(std::filesystem::exists(LISTING_FILE_NAME));
