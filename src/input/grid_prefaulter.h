@@ -46,8 +46,8 @@ public:
     }
   }
   // The cells of layer surface `surface` up to cell (row, column) that the
-  // reader has not asked for stay as they are (a run holds them), so the
-  // thread may pass them without a touch.
+  // reader has not asked for are under a run, never written nor read, so
+  // the thread may pass them without a touch.
   void skip_surface_cells(std::int32_t surface, std::int32_t row, std::size_t column) {
     if (surface >= 2) {
       skip_to(position(surface - 2, row, column));

@@ -291,15 +291,18 @@ void InputReader::read_surface_rows(std::int32_t k) {
       float elevation = 0.0f;
       read_real_value(value, elevation);
       // The copies of a repeat in one step: each is the value just read, and
-      // a null leaves its cells as they are. A long repeat is a run.
+      // a null leaves its cells as they are (0.0, as a fresh grid holds
+      // them). After a slash every cell of the row is left so.
       const std::size_t end =
-          j + 1 + static_cast<std::size_t>(m_reader.take_repeated_copies(columns - j - 1));
+          value.kind == Value::Kind::slash
+              ? columns
+              : j + 1 + static_cast<std::size_t>(m_reader.take_repeated_copies(columns - j - 1));
       const bool word = value.kind == Value::Kind::word;
       if (end - j >= LayerSurfaces::SHORTEST_RUN) {
-        if (word) {
-          model.layer_surfaces.add_run(k, {i, static_cast<std::int32_t>(j) + 1,
-                                           static_cast<std::int32_t>(end) + 1, elevation});
-        }
+        // A long repeat is a run, nulls too: the cells under a run are never
+        // read, so the prefaulter may pass them as it likes.
+        model.layer_surfaces.add_run(k, {i, static_cast<std::int32_t>(j) + 1,
+                                         static_cast<std::int32_t>(end) + 1, elevation});
         m_prefaulter->skip_surface_cells(k, i, end);
       } else {
         if (end > ready) {

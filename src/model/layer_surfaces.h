@@ -37,7 +37,7 @@ public:
     m_per_cell = per_cell;
     m_uniform.clear();
     m_runs.clear();
-    if (per_cell && columns >= SHORTEST_RUN) {
+    if (per_cell && rows >= 1 && columns >= SHORTEST_RUN) {
       // Runs of each surface apart: the listing reads those of a surface on
       // its own thread while the reader adds those of the next.
       m_runs.resize(static_cast<std::size_t>(surfaces));

@@ -318,6 +318,15 @@ TEST(ReadInput, LongRepeatsInSurfaceRowsAnswerAsTheirCells) {
   const ModelState written_out = testing::read_model(testing::spelled_out(input));
   EXPECT_EQ(model.layer_surfaces.runs_in_row(1, 2).size(), 2u);
   EXPECT_TRUE(written_out.layer_surfaces.runs_in_row(1, 2).empty());
+  // Long nulls, and the cells after a slash, are runs of 0.0.
+  const ModelState nulls = testing::read_model("2 9000\n-1 1\nT\n9000*100\n9000*100\nB\n"
+                                               "5 4500* 4499*1\n7 /\nP\n9000*-999\n9000*-999\n");
+  EXPECT_EQ(nulls.layer_surfaces.runs_in_row(1, 2).size(), 2u);
+  EXPECT_EQ(nulls.layer_surfaces.runs_in_row(2, 2).size(), 1u);
+  for (const std::int32_t j : {1, 2, 4501, 4502, 9000}) {
+    EXPECT_EQ(nulls.layer_surfaces(1, j, 2), j == 1 ? 5.0f : j <= 4501 ? 0.0f : 1.0f) << j;
+    EXPECT_EQ(nulls.layer_surfaces(2, j, 2), j == 1 ? 7.0f : 0.0f) << j;
+  }
   for (std::int32_t k = 1; k <= 3; ++k) {
     for (std::int32_t i = 1; i <= 2; ++i) {
       for (std::int32_t j = 1; j <= model.column_count; ++j) {
