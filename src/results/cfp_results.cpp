@@ -36,8 +36,8 @@ bool is_stars(std::string_view text) {
 }
 
 std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
+  const std::size_t first = skip_spaces(text, 0);
+  if (first == text.size()) {
     return {};
   }
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -110,6 +110,16 @@ bool begins_sought_line(char letter) {
   default:
     return false;
   }
+}
+
+// The headings whose line names a step, and the rest of such a line from the
+// heading's last word on, where the words that name the step begin.
+constexpr std::string_view TIME_SUMMARY_HEADING = "TIME SUMMARY AT END OF TIME STEP";
+constexpr std::string_view PIPE_BUDGET_HEADING = "BUDGET OF THE PIPE SYSTEM OF TIMESTEP";
+constexpr std::string_view MODEL_BUDGET_HEADING = "VOLUMETRIC BUDGET FOR ENTIRE MODEL";
+
+std::string_view from_last_word_of(std::string_view heading, std::string_view line) {
+  return line.substr(heading.rfind(' ') + 1);
 }
 
 // "1 node", "2 nodes".
@@ -407,7 +417,8 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
 
 void ResultsReader::read_time_summary(std::string_view first_line,
                                       const std::string& time_unit) {
-  const std::optional<ModelStep> step = step_of_budget(first_line, "STEP", "PERIOD");
+  const std::optional<ModelStep> step =
+      step_of_budget(from_last_word_of(TIME_SUMMARY_HEADING, first_line), "STEP", "PERIOD");
   // A heading of the time units (SECONDS MINUTES HOURS DAYS YEARS), a rule,
   // then rows of a name and a value in each unit.
   std::string_view line;
@@ -487,8 +498,8 @@ CfpResults ResultsReader::read() {
   while (next(line)) {
     // Every line looked for begins with one of these letters: the rest, most
     // of a long listing, is passed over at a glance.
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos || !begins_sought_line(line[first])) {
+    const std::size_t first = skip_spaces(line, 0);
+    if (first == line.size() || !begins_sought_line(line[first])) {
       continue;
     }
     const std::string_view text = line.substr(first);
@@ -513,14 +524,19 @@ CfpResults ResultsReader::read() {
       length_unit = last_word(text);
     } else if (text.starts_with("MODEL TIME UNIT IS")) {
       time_unit = last_word(text);
-    } else if (text.starts_with("TIME SUMMARY AT END OF TIME STEP")) {
+    } else if (text.starts_with(TIME_SUMMARY_HEADING)) {
       read_time_summary(text, time_unit);
-    } else if (found && text.starts_with("BUDGET OF THE PIPE SYSTEM OF TIMESTEP")) {
-      awaited = step_of_budget(text, "TIMESTEP", "PERIOD") == kept.step ? Budget::conduits
-                                                                         : Budget::none;
-    } else if (found && text.starts_with("VOLUMETRIC BUDGET FOR ENTIRE MODEL")) {
-      awaited = step_of_budget(text, "STEP", "PERIOD") == kept.step ? Budget::model
-                                                                     : Budget::none;
+    } else if (found && text.starts_with(PIPE_BUDGET_HEADING)) {
+      awaited = step_of_budget(from_last_word_of(PIPE_BUDGET_HEADING, text), "TIMESTEP",
+                               "PERIOD") == kept.step
+                    ? Budget::conduits
+                    : Budget::none;
+    } else if (found && text.starts_with(MODEL_BUDGET_HEADING)) {
+      awaited =
+          step_of_budget(from_last_word_of(MODEL_BUDGET_HEADING, text), "STEP", "PERIOD") ==
+                  kept.step
+              ? Budget::model
+              : Budget::none;
     } else if (awaited == Budget::conduits && text.starts_with("PERCENT ERROR")) {
       // Cumulative, then this time step.
       const std::vector<std::string_view> values = values_after_equals(text);

@@ -46,7 +46,7 @@ void LineSource::fill() {
   m_end += count;
 }
 
-bool LineSource::next_line(std::string_view& line) {
+bool LineSource::next_line_of_any_end(std::string_view& line) {
   if (!m_started) {
     m_started = true;
     while (!m_at_end && m_end < BYTE_ORDER_MARK.size()) {

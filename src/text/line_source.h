@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,12 +43,30 @@ public:
 
   // The next line; false at the end of the text. The view stays valid until
   // the next call.
-  bool next_line(std::string_view& line);
+  bool next_line(std::string_view& line) {
+    // Most lines end at a LF within the bytes read, before any CR: those
+    // take one search and no more.
+    if (m_no_cr_until > m_scanned) {
+      const char* const data = m_buffer.get();
+      const void* const feed = std::memchr(data + m_scanned, '\n', m_no_cr_until - m_scanned);
+      if (feed != nullptr) {
+        const auto stop = static_cast<std::size_t>(static_cast<const char*>(feed) - data);
+        if (stop - m_begin <= m_longest_line) {
+          line = std::string_view(data + m_begin, stop - m_begin);
+          m_begin = m_scanned = stop + 1;
+          ++m_line_number;
+          return true;
+        }
+      }
+    }
+    return next_line_of_any_end(line);
+  }
 
   // Number of the last line handed out, counted from 1.
   std::int64_t line_number() const { return m_line_number; }
 
 private:
+  bool next_line_of_any_end(std::string_view& line);
   void fill();
 
   ByteSource& m_source;

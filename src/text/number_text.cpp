@@ -75,13 +75,22 @@ NumberStatus parse_integer(std::string_view text, std::int32_t& value) {
     negative = text[0] == '-';
     text.remove_prefix(1);
   }
-  if (text.empty() || skip_digits(text, 0) != text.size()) {
+  if (text.empty()) {
     return NumberStatus::not_a_number;
   }
-  std::uint64_t magnitude = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  // One pass: the digits are checked and summed together, and the sum stops
+  // growing once it is out of range.
   const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-  if (error != std::errc() || magnitude > limit) {
+  std::uint64_t magnitude = 0;
+  for (const char c : text) {
+    if (!is_digit(c)) {
+      return NumberStatus::not_a_number;
+    }
+    if (magnitude <= limit) {
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+  }
+  if (magnitude > limit) {
     return NumberStatus::out_of_range;
   }
   value = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))

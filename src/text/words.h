@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,10 @@ namespace tubnet {
 
 // The words of a line: the runs of characters between blanks and tabs.
 std::vector<std::string_view> split_words(std::string_view line);
+
+// The first position from `pos` on that does not hold a blank (' '), or
+// the size of `text`.
+std::size_t skip_spaces(std::string_view text, std::size_t pos);
 
 // The first word of `rest`, taken off it; empty when none is left. For a
 // long line of which only the first words are wanted.

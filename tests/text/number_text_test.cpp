@@ -31,6 +31,7 @@ TEST(ParseInteger, TakesSignAndDigitsOnly) {
       {"2147483648", NumberStatus::out_of_range, 0},
       {"-2147483649", NumberStatus::out_of_range, 0},
       {"99999999999999999999999", NumberStatus::out_of_range, 0},
+      {"99999999999999999999999x", NumberStatus::not_a_number, 0},
       {"", NumberStatus::not_a_number, 0},
       {"-", NumberStatus::not_a_number, 0},
       {"+-3", NumberStatus::not_a_number, 0},
