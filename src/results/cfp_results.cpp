@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "text/failure.h"
-#include "text/line_source.h"
+#include "text/background_line_source.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/words.h"
@@ -184,7 +184,7 @@ private:
                                           std::string_view period_word) const;
 
   std::string m_name;
-  LineSource m_lines;
+  BackgroundLineSource m_lines;
   std::optional<ModelStep> m_wanted;
   ResultSeries m_series;
   std::size_t m_node_count = 0; // of the first block
@@ -239,7 +239,7 @@ void ResultsReader::read_node_row(CfpResults& block, std::string_view line,
   }
   // Node, conduit head, FIX for a fixed head (right after a head that fills
   // its field), matrix head, exchange, ...; the flow through a fixed head last.
-  NodeResult result;
+  NodeResult& result = block.nodes.emplace_back();
   std::string_view head = take_word(rest);
   std::string_view matrix = take_word(rest);
   if (head.size() > 3 && head.ends_with("FIX")) {
@@ -261,7 +261,6 @@ void ResultsReader::read_node_row(CfpResults& block, std::string_view line,
     result.fixed_flow.emplace().text = last_word(line);
   }
   result.line = m_lines.line_number();
-  block.nodes.push_back(std::move(result));
 }
 
 void ResultsReader::read_numbers(CfpResults& block) const {
@@ -292,7 +291,7 @@ void ResultsReader::read_tube_row(CfpResults& block, std::string_view line) {
   if (!is_numbered(field_at(line, 0, TUBE_NUMBER_WIDTH), tube, FIRST_HIDDEN_TUBE)) {
     fail_order("tube", tube, line);
   }
-  TubeResult result;
+  TubeResult& result = block.tubes.emplace_back();
   const std::string_view regime =
       REGIME_COLUMN < line.size() ? line.substr(REGIME_COLUMN, LAMINAR_FIELD.size())
                                   : std::string_view();
@@ -314,7 +313,6 @@ void ResultsReader::read_tube_row(CfpResults& block, std::string_view line) {
   }
   result.turbulent = regime == TURBULENT_FIELD;
   result.line = m_lines.line_number();
-  block.tubes.push_back(std::move(result));
 }
 
 void ResultsReader::read_tube_rows(CfpResults& block) {

@@ -1,0 +1,143 @@
+#include "text/background_line_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "test_support.h"
+#include "text/failure.h"
+#include "text/line_source.h"
+
+namespace tubnet {
+namespace {
+
+struct NumberedLine {
+  std::string text;
+  std::int64_t number;
+  bool operator==(const NumberedLine&) const = default;
+};
+
+template <class Lines> std::vector<NumberedLine> lines_of(Lines& lines) {
+  std::vector<NumberedLine> result;
+  std::string_view line;
+  while (lines.next_line(line)) {
+    result.push_back({std::string(line), lines.line_number()});
+  }
+  return result;
+}
+
+std::vector<NumberedLine> split_here(const std::string& bytes) {
+  MemorySource source(bytes);
+  LineSource lines(source);
+  return lines_of(lines);
+}
+
+std::vector<NumberedLine> split_beside(const std::string& bytes) {
+  MemorySource source(bytes);
+  BackgroundLineSource lines(source, "text");
+  return lines_of(lines);
+}
+
+// Lines of every length from 0 to 199 bytes, ended by LF, CR LF or a CR
+// alone, until the text holds `bytes`: many batches of lines, and lines
+// across the ends of the reads and of the batches.
+std::string many_lines(std::size_t bytes) {
+  static constexpr const char* ENDS[] = {"\n", "\r\n", "\r"};
+  std::string text;
+  for (std::size_t i = 0; text.size() < bytes; ++i) {
+    text.append(i % 200, static_cast<char>('a' + i % 26));
+    text += ENDS[i % 3];
+  }
+  return text;
+}
+
+TEST(BackgroundLineSource, GivesTheLinesAndNumbersOfALineSource) {
+  const std::string long_line(3'000'000, 'x');
+  const std::pair<const char*, std::string> texts[] = {
+      {"empty", ""},
+      {"LF, CR LF, CR alone, CR CR LF", "a\nb\r\nc\rd\r\r\ne"},
+      {"empty lines and no line end at the end", "\n\n\rx"},
+      {"byte-order mark", "\xEF\xBB\xBF"
+                          "2 3\n"},
+      {"a zero byte", std::string("a\0b\n", 4)},
+      {"many batches", many_lines(5'000'000)},
+      {"a line longer than a batch, between short ones", "a\n" + long_line + "\r\nb\n" + long_line},
+  };
+  for (const auto& [name, bytes] : texts) {
+    EXPECT_EQ(split_beside(bytes), split_here(bytes)) << name;
+  }
+}
+
+// A source that gives `good` bytes of text and then fails.
+class FailingSource final : public ByteSource {
+public:
+  explicit FailingSource(std::string good) : m_good(std::move(good)), m_rest(m_good) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (m_rest.empty()) {
+      throw Failure("listing.lst: cannot read (Input/output error)");
+    }
+    const std::size_t count = std::min(size, m_rest.size());
+    std::memcpy(buffer, m_rest.data(), count);
+    m_rest.remove_prefix(count);
+    return count;
+  }
+
+private:
+  std::string m_good;
+  std::string_view m_rest;
+};
+
+TEST(BackgroundLineSource, FailsAfterTheLinesBeforeTheFailure) {
+  const std::string text = many_lines(3'000'000);
+  // The lines a LineSource gives before it meets the failure.
+  std::vector<std::string> before;
+  FailingSource here(text);
+  LineSource plain(here);
+  std::string_view line;
+  EXPECT_THROW(
+      while (plain.next_line(line)) { before.emplace_back(line); }, Failure);
+  ASSERT_GT(before.size(), 10000u);
+
+  FailingSource source(text);
+  BackgroundLineSource lines(source, "listing.lst");
+  for (const std::string& expected : before) {
+    ASSERT_TRUE(lines.next_line(line));
+    ASSERT_EQ(line, expected);
+  }
+  testing::expect_failure([&] { lines.next_line(line); },
+                          "listing.lst: cannot read (Input/output error)");
+}
+
+TEST(BackgroundLineSource, RefusesALineTooLongWithItsNumber) {
+  std::string text = "first\nsecond\n";
+  text.append(SHORTEST_LONGEST_LINE + 1, 'x');
+  MemorySource source(text);
+  BackgroundLineSource lines(source, "long.lst");
+  std::string_view line;
+  ASSERT_TRUE(lines.next_line(line));
+  ASSERT_TRUE(lines.next_line(line));
+  EXPECT_EQ(line, "second");
+  testing::expect_failure([&] { lines.next_line(line); },
+                          "long.lst, line 3: the line runs on for more than 16777216 bytes, "
+                          "longer than any line of this file needs");
+}
+
+// A reader that stops early ends the thread, whether it waits for room
+// for its batches or is still reading.
+TEST(BackgroundLineSource, AReaderMayStopAtAnyLine) {
+  const std::string text = many_lines(20'000'000);
+  for (const int taken : {0, 1, 5000}) {
+    MemorySource source(text);
+    BackgroundLineSource lines(source, "text");
+    std::string_view line;
+    for (int i = 0; i < taken; ++i) {
+      ASSERT_TRUE(lines.next_line(line));
+    }
+  }
+}
+
+} // namespace
+} // namespace tubnet
