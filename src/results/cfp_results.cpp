@@ -6,8 +6,8 @@
 #include <limits>
 #include <string_view>
 
-#include "text/failure.h"
 #include "text/background_line_source.h"
+#include "text/failure.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/words.h"
