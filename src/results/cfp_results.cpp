@@ -165,7 +165,19 @@ private:
   }
   // Reads the numbers of a block whose rows hold their texts.
   void read_numbers(CfpResults& block) const;
-  bool next(std::string_view& line);
+  bool next(std::string_view& line) {
+    if (!m_lines.next_line(line)) {
+      return false;
+    }
+    if (m_series.steps.empty()) {
+      refuse_binary(line);
+    }
+    return true;
+  }
+  // A listing is text; a zero byte is the mark of a binary file, such as the
+  // model's heads or budget file, which holds some in its first record. Once
+  // a result block is read, the file is a listing.
+  void refuse_binary(std::string_view line) const;
   // Reads the block that begins after its first line; keeps it in `block`.
   void read_block(CfpResults& block);
   void read_node_rows(CfpResults& block, bool last_column_fixed_flow);
@@ -194,18 +206,11 @@ private:
   bool m_elevations_read = false;
 };
 
-bool ResultsReader::next(std::string_view& line) {
-  if (!m_lines.next_line(line)) {
-    return false;
-  }
-  // A listing is text; a zero byte is the mark of a binary file, such as the
-  // model's heads or budget file, which holds some in its first record. Once
-  // a result block is read, the file is a listing.
-  if (m_series.steps.empty() && std::memchr(line.data(), '\0', line.size()) != nullptr) {
+void ResultsReader::refuse_binary(std::string_view line) const {
+  if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
     throw Failure(m_name + ": a binary file (it holds zero bytes), not the model's listing: give "
                            "the file of the LIST line of the model's name file");
   }
-  return true;
 }
 
 std::optional<ModelStep> ResultsReader::step_of_budget(std::string_view line,

@@ -1,21 +1,14 @@
 #include "text/words.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace tubnet {
 
 namespace {
 
-bool separates(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
 bool separates_split_record_words(char c) {
-  return separates(c) || c == ',';
+  return separates_word(c) || c == ',';
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -27,94 +20,15 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// Eight characters at a time: the rows of a listing hold long runs of
-// blanks between their numbers. Each byte of a word is looked at once, with
-// its high bit set where the byte answers, and the lowest such byte is the
-// one sought (a byte's carry reaches only the bytes above it).
-constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101;
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
-constexpr bool EIGHT_AT_A_TIME = std::endian::native == std::endian::little;
-
-std::uint64_t eight_at(const char* text) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text, sizeof word);
-  return word;
-}
-
-// The high bit of each byte of `word` that is not zero.
-std::uint64_t nonzero_bytes(std::uint64_t word) {
-  return (((word & ~HIGH_BITS) + ~HIGH_BITS) | word) & HIGH_BITS;
-}
-
-// The high bit of the lowest byte of `word` below 0x21 (and no other
-// answer is used), or 0.
-std::uint64_t control_or_blank_bytes(std::uint64_t word) {
-  return (word - 0x21 * EVERY_BYTE) & ~word & HIGH_BITS;
-}
-
-std::size_t byte_of(std::uint64_t bits) {
-  return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
-}
-
-// The end of the word that starts at `pos`: the first separator after it.
-std::size_t word_end(std::string_view text, std::size_t pos) {
-  if constexpr (EIGHT_AT_A_TIME) {
-    while (pos + 8 <= text.size()) {
-      const std::uint64_t found = control_or_blank_bytes(eight_at(text.data() + pos));
-      if (found == 0) {
-        pos += 8;
-        continue;
-      }
-      pos += byte_of(found);
-      if (separates(text[pos])) {
-        return pos;
-      }
-      ++pos; // another control character, part of the word
-    }
-  }
-  while (pos < text.size() && !separates(text[pos])) {
-    ++pos;
-  }
-  return pos;
-}
-
 } // namespace
-
-std::size_t skip_spaces(std::string_view text, std::size_t pos) {
-  if constexpr (EIGHT_AT_A_TIME) {
-    for (; pos + 8 <= text.size(); pos += 8) {
-      const std::uint64_t found = nonzero_bytes(eight_at(text.data() + pos) ^ (' ' * EVERY_BYTE));
-      if (found != 0) {
-        return pos + byte_of(found);
-      }
-    }
-  }
-  while (pos < text.size() && text[pos] == ' ') {
-    ++pos;
-  }
-  return pos;
-}
-
-std::string_view take_word(std::string_view& rest) {
-  // Most separators are blanks, passed over by the quicker search first.
-  std::size_t pos = skip_spaces(rest, 0);
-  while (pos < rest.size() && separates(rest[pos])) {
-    pos = skip_spaces(rest, pos + 1);
-  }
-  const std::size_t start = pos;
-  pos = word_end(rest, pos);
-  const std::string_view word = rest.substr(start, pos - start);
-  rest.remove_prefix(pos);
-  return word;
-}
 
 std::string_view last_word(std::string_view line) {
   std::size_t end = line.size();
-  while (end > 0 && separates(line[end - 1])) {
+  while (end > 0 && separates_word(line[end - 1])) {
     --end;
   }
   std::size_t start = end;
-  while (start > 0 && !separates(line[start - 1])) {
+  while (start > 0 && !separates_word(line[start - 1])) {
     --start;
   }
   return line.substr(start, end - start);
@@ -131,7 +45,7 @@ std::vector<std::string_view> split_words(std::string_view line) {
 bool is_blank(std::string_view line) {
   // A loop of its own: the search for any of a set of characters looks each
   // one up in the set, which made this a tenth of reading a listing.
-  return std::all_of(line.begin(), line.end(), separates);
+  return std::all_of(line.begin(), line.end(), separates_word);
 }
 
 std::vector<std::string> split_record_words(std::string_view line) {
