@@ -21,8 +21,9 @@ namespace tubnet {
 // beside the reader of the lines. For a long text read once from start to
 // end, such as a model's listing.
 //
-// The thread copies the lines into batches of about a megabyte, a few
-// batches ahead of the reader at most, so the memory is that of those
+// The thread copies the lines into batches of about a megabyte, at most
+// sixteen ahead of the reader: enough that neither thread waits for the
+// other at every turn of the other's speed, and the memory is that of those
 // batches (and of the longest line). A failure of reading, or of a line too
 // long, reaches the reader after the lines before it.
 class BackgroundLineSource {
@@ -62,7 +63,7 @@ private:
   };
   // Batches the thread may fill ahead; two more are the reader's and the
   // one being filled.
-  static constexpr std::size_t BATCHES_AHEAD = 4;
+  static constexpr std::size_t BATCHES_AHEAD = 16;
   static constexpr std::size_t BATCHES = BATCHES_AHEAD + 2;
 
   bool take_batch();
