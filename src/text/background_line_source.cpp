@@ -11,6 +11,9 @@ namespace tubnet {
 namespace {
 
 constexpr std::size_t BATCH_BYTES = std::size_t{1} << 20;
+// The most lines a batch holds, so that a run of empty lines is handed over
+// as it comes, in batches of half a megabyte of line ends.
+constexpr std::size_t BATCH_LINES = BATCH_BYTES / 16;
 
 } // namespace
 
@@ -34,10 +37,17 @@ bool BackgroundLineSource::take_batch() {
       }
       return false;
     }
+    if (m_batch->capacity > BATCH_BYTES) {
+      // Grown for a long line: its room goes back once it is read.
+      m_batch->text.reset();
+      m_batch->capacity = 0;
+    }
     {
       std::unique_lock lock(m_mutex);
       m_changed.wait(lock, [this] { return m_ready > 0; });
       --m_ready;
+      const Batch& taken = m_batches[(m_taken + 1) % BATCHES];
+      m_bytes_ready -= taken.ends.empty() ? 0 : taken.ends.back();
     }
     m_changed.notify_all();
     m_taken = (m_taken + 1) % BATCHES;
@@ -50,16 +60,20 @@ bool BackgroundLineSource::take_batch() {
 }
 
 // The thread fills the batches in turn. It waits only once a batch is
-// full, until fewer than BATCHES_AHEAD wait for the reader: the batch it
-// fills next is then neither one of those nor the reader's.
-bool BackgroundLineSource::hand_over(std::size_t& filling) {
+// full, until fewer than BATCHES_AHEAD wait for the reader, holding fewer
+// than BYTES_AHEAD: the batch it fills next is then neither one of those
+// nor the reader's.
+bool BackgroundLineSource::hand_over(std::size_t& filling, std::size_t bytes) {
   {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_ready < BATCHES_AHEAD || m_reader_gone; });
+    m_changed.wait(lock, [this] {
+      return (m_ready < BATCHES_AHEAD && m_bytes_ready < BYTES_AHEAD) || m_reader_gone;
+    });
     if (m_reader_gone) {
       return false;
     }
     ++m_ready;
+    m_bytes_ready += bytes;
   }
   m_changed.notify_all();
   filling = (filling + 1) % BATCHES;
@@ -84,14 +98,17 @@ void BackgroundLineSource::add_line(Batch& batch, std::size_t& size, std::string
 
 void BackgroundLineSource::split_lines(std::string name) {
   std::size_t filling = 0;
+  std::size_t size = 0;
   try {
     LineSource lines(m_source, std::move(name));
-    std::size_t size = 0;
     std::string_view line;
     while (lines.next_line(line)) {
-      // A batch is handed over once the next line does not fit.
-      if (size > 0 && line.size() > m_batches[filling].capacity - size) {
-        if (!hand_over(filling)) {
+      // A batch is handed over once the next line does not fit, or once it
+      // holds BATCH_LINES lines, however short.
+      const Batch& batch = m_batches[filling];
+      if (!batch.ends.empty() &&
+          (line.size() > batch.capacity - size || batch.ends.size() == BATCH_LINES)) {
+        if (!hand_over(filling, size)) {
           return;
         }
         size = 0;
@@ -102,7 +119,7 @@ void BackgroundLineSource::split_lines(std::string name) {
     m_batches[filling].failure = std::current_exception();
   }
   m_batches[filling].last = true;
-  hand_over(filling);
+  hand_over(filling, size);
 }
 
 } // namespace tubnet

@@ -21,11 +21,12 @@ namespace tubnet {
 // beside the reader of the lines. For a long text read once from start to
 // end, such as a model's listing.
 //
-// The thread copies the lines into batches of about a megabyte, at most
-// sixteen ahead of the reader: enough that neither thread waits for the
-// other at every turn of the other's speed, and the memory is that of those
-// batches (and of the longest line). A failure of reading, or of a line too
-// long, reaches the reader after the lines before it.
+// The thread copies the lines into batches of about a megabyte (and of
+// at most 65 536 lines), at most sixteen batches and 16 MiB ahead of the
+// reader: enough that neither thread waits for the other at every turn of
+// the other's speed, and the memory stays that of those batches, however
+// short or long the lines. A failure of reading, or of a line too long,
+// reaches the reader after the lines before it.
 class BackgroundLineSource {
 public:
   // `name` names the text in the failure of a line too long.
@@ -65,21 +66,25 @@ private:
   // one being filled.
   static constexpr std::size_t BATCHES_AHEAD = 16;
   static constexpr std::size_t BATCHES = BATCHES_AHEAD + 2;
+  // The bytes of the batches filled ahead beyond which the thread waits
+  // too: long lines fill few batches.
+  static constexpr std::size_t BYTES_AHEAD = std::size_t{16} << 20;
 
   bool take_batch();
   void split_lines(std::string name);
   // Copies `line` to the end of `batch`, of `size` bytes so far; the line
   // fits, or is its first.
   static void add_line(Batch& batch, std::size_t& size, std::string_view line);
-  // Hands the batch at `filling` to the reader and moves on to the next;
-  // false when the reader has gone.
-  bool hand_over(std::size_t& filling);
+  // Hands the batch at `filling`, of `bytes`, to the reader and moves on
+  // to the next; false when the reader has gone.
+  bool hand_over(std::size_t& filling, std::size_t bytes);
 
   ByteSource& m_source;
   std::array<Batch, BATCHES> m_batches; // in turn
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::size_t m_ready = 0; // batches filled that the reader has not taken
+  std::size_t m_ready = 0;       // batches filled that the reader has not taken
+  std::size_t m_bytes_ready = 0; // the bytes of their lines
   bool m_reader_gone = false;
   // The reader's: the batch it takes lines from, the next line of it.
   Batch m_no_lines;

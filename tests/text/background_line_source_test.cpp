@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +126,67 @@ TEST(BackgroundLineSource, RefusesALineTooLongWithItsNumber) {
   testing::expect_failure([&] { lines.next_line(line); },
                           "long.lst, line 3: the line runs on for more than 16777216 bytes, "
                           "longer than any line of this file needs");
+}
+
+// A source that gives `first`, then waits until the reader has had a line
+// (for ten seconds at most), then gives `rest`.
+class GatedSource final : public ByteSource {
+public:
+  GatedSource(std::string first, std::string rest)
+      : m_first(std::move(first)), m_rest(std::move(rest)), m_left(m_first) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (m_left.empty() && !m_rest_given) {
+      std::unique_lock lock(m_mutex);
+      waited_in_vain = !m_opened.wait_for(lock, std::chrono::seconds(10), [this] { return m_open; });
+      m_rest_given = true;
+      m_left = m_rest;
+    }
+    const std::size_t count = std::min(size, m_left.size());
+    std::memcpy(buffer, m_left.data(), count);
+    m_left.remove_prefix(count);
+    return count;
+  }
+  void open() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_open = true;
+    }
+    m_opened.notify_all();
+  }
+  bool waited_in_vain = false;
+
+private:
+  std::string m_first;
+  std::string m_rest;
+  std::string_view m_left;
+  bool m_rest_given = false;
+  std::mutex m_mutex;
+  std::condition_variable m_opened;
+  bool m_open = false;
+};
+
+// Lines reach the reader while the source is still being read, however
+// short: a run of empty lines as much as lines of text.
+TEST(BackgroundLineSource, HandsOverLinesBeforeTheTextEnds) {
+  for (const std::string& line : {std::string(), std::string(100, 'x')}) {
+    std::string first;
+    for (int i = 0; i < 200'000; ++i) {
+      first += line + '\n';
+    }
+    GatedSource source(first, "last\n");
+    std::vector<std::string> lines;
+    {
+      BackgroundLineSource background(source, "text");
+      std::string_view taken;
+      while (background.next_line(taken)) {
+        source.open();
+        lines.emplace_back(taken);
+      }
+    }
+    EXPECT_FALSE(source.waited_in_vain) << "lines of " << line.size() << " bytes";
+    ASSERT_EQ(lines.size(), 200'001u);
+    EXPECT_EQ(lines.back(), "last");
+  }
 }
 
 // A reader that stops early ends the thread, whether it waits for room
