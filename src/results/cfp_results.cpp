@@ -505,10 +505,10 @@ CfpResults ResultsReader::read() {
     if (first == line.size() || !begins_sought_line(line[first])) {
       continue;
     }
+    // The echo's headings are compared whole, so on the lines of their
+    // letter only: a listing without an echo has many lines to pass.
     const std::string_view text = line.substr(first);
-    // Each heading is looked for in the lines of its letter only.
-    const char letter = text.front();
-    if (letter == 'C' && text.starts_with("CFPM1 RESULTS")) {
+    if (text.starts_with("CFPM1 RESULTS")) {
       const std::int64_t block_line = m_lines.line_number();
       block.nodes.clear();
       block.tubes.clear();
@@ -521,22 +521,23 @@ CfpResults ResultsReader::read() {
         found = true;
       }
       awaited = Budget::none;
-    } else if (letter == 'N' && !m_neighbours_read && trimmed(text) == "NBR-ARRAY") {
+    } else if (text.front() == 'N' && !m_neighbours_read && trimmed(text) == "NBR-ARRAY") {
       read_echo_neighbours();
-    } else if (letter == 'N' && !m_elevations_read && trimmed(text) == "NODE ELEVATIONS:") {
+    } else if (text.front() == 'N' && !m_elevations_read &&
+               trimmed(text) == "NODE ELEVATIONS:") {
       read_echo_elevations();
-    } else if (letter == 'M' && text.starts_with("MODEL LENGTH UNIT IS")) {
+    } else if (text.starts_with("MODEL LENGTH UNIT IS")) {
       length_unit = last_word(text);
-    } else if (letter == 'M' && text.starts_with("MODEL TIME UNIT IS")) {
+    } else if (text.starts_with("MODEL TIME UNIT IS")) {
       time_unit = last_word(text);
-    } else if (letter == 'T' && text.starts_with(TIME_SUMMARY_HEADING)) {
+    } else if (text.starts_with(TIME_SUMMARY_HEADING)) {
       read_time_summary(text, time_unit);
-    } else if (letter == 'B' && found && text.starts_with(PIPE_BUDGET_HEADING)) {
+    } else if (found && text.starts_with(PIPE_BUDGET_HEADING)) {
       awaited = step_of_budget(from_last_word_of(PIPE_BUDGET_HEADING, text), "TIMESTEP",
                                "PERIOD") == kept.step
                     ? Budget::conduits
                     : Budget::none;
-    } else if (letter == 'V' && found && text.starts_with(MODEL_BUDGET_HEADING)) {
+    } else if (found && text.starts_with(MODEL_BUDGET_HEADING)) {
       awaited =
           step_of_budget(from_last_word_of(MODEL_BUDGET_HEADING, text), "STEP", "PERIOD") ==
                   kept.step

@@ -46,12 +46,11 @@ bool BackgroundLineSource::take_batch() {
       std::unique_lock lock(m_mutex);
       m_changed.wait(lock, [this] { return m_ready > 0; });
       --m_ready;
-      const Batch& taken = m_batches[(m_taken + 1) % BATCHES];
-      m_bytes_ready -= taken.ends.empty() ? 0 : taken.ends.back();
+      m_taken = (m_taken + 1) % BATCHES;
+      m_batch = &m_batches[m_taken];
+      m_bytes_ready -= m_batch->ends.empty() ? 0 : m_batch->ends.back();
     }
     m_changed.notify_all();
-    m_taken = (m_taken + 1) % BATCHES;
-    m_batch = &m_batches[m_taken];
     m_next = 0;
     if (!m_batch->ends.empty()) {
       return true;

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
-// Eight characters of a text at a time, in one 64-bit word: for the long
-// runs of blanks between the numbers of a listing's rows. Each byte answers
-// in its high bit, and only the lowest byte that answers is used: the carry
-// of a byte reaches only the bytes above it.
+// Eight characters of a text at a time, in one 64-bit word: for the short
+// decimals of grid rows and the long runs of blanks between the numbers of
+// a listing's rows. Each byte answers in its high bit, and only the lowest
+// byte that answers is used: the carry of a byte reaches only the bytes
+// above it.
 namespace tubnet::eight_bytes {
 
 // Where the first byte of a text is the lowest of the word.

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "text/characters.h"
+#include "text/eight_bytes.h"
 
 namespace tubnet {
 
@@ -90,24 +89,23 @@ inline constexpr double INVERSE_POWERS_OF_TEN[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 
 // is neither. Returns the end of the decimal with its digits as one number
 // and the count of decimals, or nullptr when the text is of another shape.
 inline const char* read_eight_byte_decimal(const char* p, std::uint32_t& digits, int& decimals) {
-  if constexpr (std::endian::native != std::endian::little) {
+  if constexpr (!eight_bytes::AT_A_TIME) {
     return nullptr;
   } else {
-    constexpr std::uint64_t ONES = 0x0101010101010101;
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, p, sizeof bytes);
+    using eight_bytes::EVERY_BYTE;
+    const std::uint64_t bytes = eight_bytes::load(p);
     // A digit byte becomes its value 0 to 9. A byte's high bit is then set
     // in `flags` where it is no digit: above 9, the sum reaches 0x80, or its
     // own high bit is set. Only a byte that is no digit and not the point
     // (0x1E, which sums to 0x94) can carry, and only into the bytes above it,
     // which are never looked at.
-    const std::uint64_t low = bytes ^ (0x30 * ONES);
-    const std::uint64_t flags = ((low + 0x76 * ONES) | low) & (0x80 * ONES);
+    const std::uint64_t low = bytes ^ (0x30 * EVERY_BYTE);
+    const std::uint64_t flags = ((low + 0x76 * EVERY_BYTE) | low) & eight_bytes::HIGH_BITS;
     if (flags == 0) {
       return nullptr;
     }
     const auto bytes_below = [](int count) { return (std::uint64_t{1} << (8 * count)) - 1; };
-    const int point = std::countr_zero(flags) >> 3;
+    const auto point = static_cast<int>(eight_bytes::first_byte(flags));
     std::uint64_t digit_bytes = low & bytes_below(point);
     int count = point;
     int stop = point;
@@ -117,7 +115,7 @@ inline const char* read_eight_byte_decimal(const char* p, std::uint32_t& digits,
       if (after_point == 0) {
         return nullptr;
       }
-      stop = std::countr_zero(after_point) >> 3;
+      stop = static_cast<int>(eight_bytes::first_byte(after_point));
       decimals = stop - point - 1;
       count = stop - 1;
       // The decimals move down one byte, over the point.
