@@ -70,10 +70,35 @@ void finish_trace(const std::string& file, Trace& trace, const TraceProperties& 
 
 using Json = nlohmann::json;
 
+// Appends `value` as JSON to `text`, as dump() writes it, until `text`
+// holds more than `longest` bytes: every level down adds a byte, so that a
+// value nested however deeply costs no more than `longest` levels of calls.
+void append_json(const Json& value, std::string& text, std::size_t longest) {
+  if (!value.is_structured()) {
+    text += value.dump();
+    return;
+  }
+  text += value.is_array() ? '[' : '{';
+  bool first = true;
+  for (auto item = value.begin(); item != value.end() && text.size() <= longest; ++item) {
+    if (!first) {
+      text += ',';
+    }
+    first = false;
+    if (value.is_object()) {
+      text += Json(item.key()).dump();
+      text += ':';
+    }
+    append_json(item.value(), text, longest);
+  }
+  text += value.is_array() ? ']' : '}';
+}
+
 // A JSON value as a message shows it: as JSON, cut short when long.
 std::string json_text(const Json& value) {
   constexpr std::size_t LONGEST = 60;
-  std::string text = value.dump();
+  std::string text;
+  append_json(value, text, LONGEST);
   if (text.size() > LONGEST) {
     text.resize(LONGEST);
     text += "...";

@@ -128,10 +128,11 @@ TEST(ReadTraces, ReadsPartsCellsAndDepths) {
 
 TEST(ReadTraces, RefusesWhatIsNoLine) {
   const std::string feature_start = R"({"type": "Feature", "properties": {"name": "Shaft"},)";
+  const std::string deep = std::string(100000, '[') + "1" + std::string(100000, ']');
   const struct {
     const char* name;
     std::string text;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"broken JSON", R"({"type": "Feature", )",
        "lines: not valid JSON: parse error at line 1, column 21: syntax error while parsing "
@@ -185,6 +186,16 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
        "lines: the file holds no header line naming its columns, and is no GeoJSON"},
       {"no line", R"({"type": "FeatureCollection", "features": []})",
        "lines: the file holds no line"},
+      // Values nested far deeper than a message could show.
+      {"a plane nested deeply",
+       R"({"type": "Feature", "properties": {"plane": )" + deep + R"(}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}})",
+       "lines: feature 1: the property plane is " + std::string(60, '[') +
+           "..., not a whole number"},
+      {"a vertex nested deeply",
+       feature_start + R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3], )" +
+           deep + "]}}",
+       "lines: feature 1 (Shaft): vertex 2 is " + std::string(60, '[') +
+           "..., not a position of two or three numbers"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
