@@ -30,6 +30,7 @@ void LineSource::fill() {
     m_scanned -= m_begin;
     m_end -= m_begin;
     m_no_cr_until = m_no_cr_until > m_begin ? m_no_cr_until - m_begin : 0;
+    m_lone_cr_until = m_lone_cr_until > m_begin ? m_lone_cr_until - m_begin : 0;
     m_begin = 0;
   }
   if (m_end == m_capacity) {
@@ -88,8 +89,10 @@ bool LineSource::next_line_of_any_end(std::string_view& line) {
     }
     // LF, or CRs: those before a LF end the line with it (CR LF, and the CR
     // CR LF of a file converted twice), each CR alone a line of its own.
+    // A run of CRs is looked through once: when no LF follows it, each of
+    // its CRs is a line end of its own.
     std::size_t next = stop + 1;
-    if (stop < m_end && data[stop] == '\r') {
+    if (stop < m_end && data[stop] == '\r' && stop >= m_lone_cr_until) {
       std::size_t after = stop;
       while (after < m_end && data[after] == '\r') {
         ++after;
@@ -101,6 +104,8 @@ bool LineSource::next_line_of_any_end(std::string_view& line) {
       }
       if (after < m_end && data[after] == '\n') {
         next = after + 1;
+      } else {
+        m_lone_cr_until = after;
       }
     }
     line = std::string_view(data + m_begin, stop - m_begin);

@@ -79,6 +79,9 @@ private:
   std::size_t m_end = 0;
   // The unread bytes before this hold no CR; a CR or m_end is at it.
   std::size_t m_no_cr_until = 0;
+  // The unread CRs before this are each a line end alone: no LF follows
+  // their run.
+  std::size_t m_lone_cr_until = 0;
   bool m_at_end = false;
   bool m_started = false;
   std::int64_t m_line_number = 0;

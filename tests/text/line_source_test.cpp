@@ -66,6 +66,16 @@ TEST(LineSource, CrLfSplitAcrossReadsIsOneLineEnd) {
 }
 
 // Short lines ended by CRs alone after a line longer than the first buffer.
+// Runs of CRs longer than the buffer: lone ones are a line each, and a run
+// that a LF ends is one line end, wherever the reads split them.
+TEST(LineSource, LongRunsOfCrsAreLinesOrOneLineEnd) {
+  const std::string run(300000, '\r');
+  std::vector<std::string> expected{"a"};
+  expected.resize(run.size(), "");
+  expected.insert(expected.end(), {"b", "c"});
+  EXPECT_EQ(lines_of("a" + run + "b" + run + "\nc"), expected);
+}
+
 TEST(LineSource, ReadsShortLinesAfterALongOne) {
   const std::string long_line(1 << 20, 'x');
   std::string text = long_line;
