@@ -163,8 +163,24 @@ private:
                   "the row of tube " + std::to_string(tube) +
                       " holds no nodes, regime (LAMI. or TURB.), flow and Reynolds number");
   }
+  [[noreturn]] void fail_cut(const CfpResults& block) const {
+    fail("the file ends within the result block of stress period/time step " +
+         step_text(block.step));
+  }
+  // The next line of `block`, whose tables end with a blank line: the file
+  // ends within the block where there is none.
+  std::string_view next_in_block(const CfpResults& block) {
+    std::string_view line;
+    if (!next(line)) {
+      fail_cut(block);
+    }
+    return line;
+  }
   // Reads the numbers of a block whose rows hold their texts.
   void read_numbers(CfpResults& block) const;
+  // The next line; false at the end of the file, and at a last line without
+  // a line end: the file is cut short within it, and a value on it may be
+  // cut too.
   bool next(std::string_view& line) {
     if (!m_lines.next_line(line)) {
       return false;
@@ -172,7 +188,7 @@ private:
     if (m_series.steps.empty()) {
       refuse_binary(line);
     }
-    return true;
+    return !m_lines.ended_within_line();
   }
   // A listing is text; a zero byte is the mark of a binary file, such as the
   // model's heads or budget file, which holds some in its first record. Once
@@ -207,7 +223,7 @@ private:
 };
 
 void ResultsReader::refuse_binary(std::string_view line) const {
-  if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
+  if (line.find('\0') != std::string_view::npos) {
     throw Failure(m_name + ": a binary file (it holds zero bytes), not the model's listing: give "
                            "the file of the LIST line of the model's name file");
   }
@@ -285,8 +301,8 @@ void ResultsReader::read_numbers(CfpResults& block) const {
 }
 
 void ResultsReader::read_node_rows(CfpResults& block, bool last_column_fixed_flow) {
-  std::string_view line;
-  while (next(line) && !is_blank(line)) {
+  for (std::string_view line = next_in_block(block); !is_blank(line);
+       line = next_in_block(block)) {
     read_node_row(block, line, last_column_fixed_flow);
   }
 }
@@ -324,8 +340,8 @@ void ResultsReader::read_tube_rows(CfpResults& block) {
   // The model warns of a tube without flow on a line of its own, right
   // before the tube's row.
   bool no_flow = false;
-  std::string_view line;
-  while (next(line) && !is_blank(line)) {
+  for (std::string_view line = next_in_block(block); !is_blank(line);
+       line = next_in_block(block)) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first != std::string_view::npos && line[first] == 'W' &&
         line.find("ACTIVE BUT NO FLOW") != std::string_view::npos) {
@@ -359,7 +375,8 @@ void ResultsReader::read_block(CfpResults& block) {
   }
   block.step = *step;
   bool nodes_read = false;
-  while (next(line)) {
+  for (;;) {
+    line = next_in_block(block);
     std::string_view rest = line;
     const std::string_view word = take_word(rest);
     if (word == "NODE#") {
@@ -369,10 +386,9 @@ void ResultsReader::read_block(CfpResults& block) {
       read_tube_rows(block);
       return;
     } else if (line.find("CFPM1 RESULTS") != std::string_view::npos) {
-      break; // the next block began before this one was complete
+      fail_cut(block); // the next block began before this one was complete
     }
   }
-  fail("the file ends within the result block of stress period/time step " + step_text(*step));
 }
 
 void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_number) {
@@ -585,6 +601,9 @@ CfpResults ResultsReader::read() {
   kept.time_unit = time_unit;
   kept.series = std::move(m_series);
   kept.echo = std::move(m_echo);
+  if (m_lines.ended_within_line()) {
+    kept.cut_line = m_lines.line_number();
+  }
   return kept;
 }
 

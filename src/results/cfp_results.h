@@ -69,6 +69,9 @@ struct CfpResults {
   std::optional<std::string> conduit_discrepancy;
   ResultSeries series; // every step the listing holds, in order
   NetworkEcho echo;     // empty when the listing holds none
+  // The line within which the listing ends, cut short, and which is not
+  // read; 0 when it ends with a line end.
+  std::int64_t cut_line = 0;
 };
 
 // Reads the result blocks of the CFP of a model's listing file in one pass,

@@ -78,6 +78,7 @@ bool BackgroundLineSource::hand_over(std::size_t& filling, std::size_t bytes) {
   filling = (filling + 1) % BATCHES;
   Batch& next = m_batches[filling];
   next.ends.clear();
+  next.ended_within_line = false;
   return true;
 }
 
@@ -113,6 +114,7 @@ void BackgroundLineSource::split_lines(std::string name) {
         size = 0;
       }
       add_line(m_batches[filling], size, line);
+      m_batches[filling].ended_within_line = lines.ended_within_line();
     }
   } catch (...) {
     m_batches[filling].failure = std::current_exception();

@@ -27,6 +27,7 @@ namespace tubnet {
 // the other's speed, and the memory stays that of those batches, however
 // short or long the lines. A failure of reading, or of a line too long,
 // reaches the reader after the lines before it.
+
 class BackgroundLineSource {
 public:
   // `name` names the text in the failure of a line too long.
@@ -51,6 +52,12 @@ public:
   // Number of the last line handed out, counted from 1.
   std::int64_t line_number() const { return m_line_number; }
 
+  // Whether the text ends within a line: the line last handed out is its
+  // last, and has no line end.
+  bool ended_within_line() const {
+    return m_batch->ended_within_line && m_next == m_batch->ends.size();
+  }
+
 private:
   // Each batch, and the reader's place, on cache lines of their own: the
   // thread writes the batch it fills while the reader reads another.
@@ -60,7 +67,8 @@ private:
     std::size_t capacity = 0;
     std::vector<std::size_t> ends; // where each line ends in `text`
     bool last = false;
-    std::exception_ptr failure; // of the last batch, after its lines
+    bool ended_within_line = false; // its last line has no line end
+    std::exception_ptr failure;     // of the last batch, after its lines
   };
   // Batches the thread may fill ahead; two more are the reader's and the
   // one being filled.

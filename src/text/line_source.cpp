@@ -109,6 +109,7 @@ bool LineSource::next_line_of_any_end(std::string_view& line) {
       }
     }
     line = std::string_view(data + m_begin, stop - m_begin);
+    m_ended_within_line = stop == m_end;
     m_begin = m_scanned = std::min(next, m_end);
     ++m_line_number;
     return true;

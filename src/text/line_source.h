@@ -65,6 +65,10 @@ public:
   // Number of the last line handed out, counted from 1.
   std::int64_t line_number() const { return m_line_number; }
 
+  // Whether the text ends within a line: the line last handed out is its
+  // last, and has no line end.
+  bool ended_within_line() const { return m_ended_within_line; }
+
 private:
   bool next_line_of_any_end(std::string_view& line);
   void fill();
@@ -84,6 +88,7 @@ private:
   std::size_t m_lone_cr_until = 0;
   bool m_at_end = false;
   bool m_started = false;
+  bool m_ended_within_line = false;
   std::int64_t m_line_number = 0;
 };
 

@@ -111,6 +111,12 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
       }
       FileSource listing(options.results_path);
       results = read_cfp_results(options.results_path, listing, options.step, head_nodes);
+      if (results->cut_line > 0) {
+        out << "tubnet-view: " << options.results_path << " ends within its line "
+            << results->cut_line
+            << ", which is not read: the listing is cut short (the model still writing it, or "
+               "a copy broken off)\n";
+      }
       note_missing_times(*results, out);
       std::int64_t ordered_by_number = 0;
       if (const std::optional<std::string> problem =

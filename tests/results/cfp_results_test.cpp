@@ -197,6 +197,13 @@ TEST(CfpResults, RefusesWhatIsNoResultOfAStep) {
        "Reynolds number"},
       {LISTING.substr(0, LISTING.find("TUBE  B")), std::nullopt,
        "m.lst, line 14: the file ends within the result block of stress period/time step 1/1"},
+      // Cut within the last tube row, and right after it.
+      {LISTING.substr(0, LISTING.rfind("1672.7") + 3), std::nullopt,
+       "m.lst, line 36: the file ends within the result block of stress period/time step 2/1"},
+      {LISTING.substr(0, LISTING.find('\n', LISTING.rfind("1672.7")) + 1), std::nullopt,
+       "m.lst, line 36: the file ends within the result block of stress period/time step 2/1"},
+      {LISTING.substr(0, LISTING.rfind("    2  100.0")), std::nullopt,
+       "m.lst, line 32: the file ends within the result block of stress period/time step 2/1"},
   };
   for (const auto& c : cases) {
     testing::expect_failure([&] { read_text(c.text, c.step); }, c.message);

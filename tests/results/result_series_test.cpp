@@ -67,6 +67,18 @@ TEST(ResultSeries, TakesEveryStepAsTheListingWritesIt) {
   EXPECT_EQ(results.nodes[0].head.value, 100.5);
 }
 
+// A listing cut within its last line, as while the model writes it: the
+// line is not read, so a total time cut short is no time.
+TEST(ResultSeries, TakesNoValueFromALineCutShort) {
+  const std::string whole = UNITS + block(1, 1, "100.4649", "-83.98117") + summary(1, 1, "1.0000") +
+                            block(2, 1, "100.5", "-96.41250") + summary(2, 1, "11.000");
+  const CfpResults cut = read_text(whole.substr(0, whole.rfind("11.000") + 1));
+  ASSERT_EQ(cut.series.steps.size(), 2u);
+  EXPECT_EQ(cut.series.steps[1].total_time, "");
+  EXPECT_EQ(cut.cut_line, 35);
+  EXPECT_EQ(read_text(whole).cut_line, 0);
+}
+
 TEST(ResultSeries, HasNoTimesWhereTheListingNamesNoTimeUnit) {
   const CfpResults results = read_text(block(1, 1, "100.4649", "-83.98117") +
                                        summary(1, 1, "1.0000"));

@@ -32,16 +32,19 @@ template <class Lines> std::vector<NumberedLine> lines_of(Lines& lines) {
   return result;
 }
 
-std::vector<NumberedLine> split_here(const std::string& bytes) {
+// The lines, and whether the text ends within its last.
+std::pair<std::vector<NumberedLine>, bool> split_here(const std::string& bytes) {
   MemorySource source(bytes);
   LineSource lines(source);
-  return lines_of(lines);
+  std::vector<NumberedLine> result = lines_of(lines);
+  return {result, lines.ended_within_line()};
 }
 
-std::vector<NumberedLine> split_beside(const std::string& bytes) {
+std::pair<std::vector<NumberedLine>, bool> split_beside(const std::string& bytes) {
   MemorySource source(bytes);
   BackgroundLineSource lines(source, "text");
-  return lines_of(lines);
+  std::vector<NumberedLine> result = lines_of(lines);
+  return {result, lines.ended_within_line()};
 }
 
 // Lines of every length from 0 to 199 bytes, ended by LF, CR LF or a CR
@@ -63,6 +66,8 @@ TEST(BackgroundLineSource, GivesTheLinesAndNumbersOfALineSource) {
       {"empty", ""},
       {"LF, CR LF, CR alone, CR CR LF", "a\nb\r\nc\rd\r\r\ne"},
       {"empty lines and no line end at the end", "\n\n\rx"},
+      {"one line without a line end", "x"},
+      {"a last line ended by a CR", "x\ry\r"},
       {"byte-order mark", "\xEF\xBB\xBF"
                           "2 3\n"},
       {"a zero byte", std::string("a\0b\n", 4)},
@@ -72,6 +77,8 @@ TEST(BackgroundLineSource, GivesTheLinesAndNumbersOfALineSource) {
   for (const auto& [name, bytes] : texts) {
     EXPECT_EQ(split_beside(bytes), split_here(bytes)) << name;
   }
+  EXPECT_TRUE(split_beside("a\nb").second);
+  EXPECT_FALSE(split_beside("a\nb\r\n").second);
 }
 
 // A source that gives `good` bytes of text and then fails.
