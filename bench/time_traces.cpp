@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     const tubnet::ModelGrid grid = tubnet::read_model_grid(argv[1]);
     const auto grid_read = Clock::now();
-    const tubnet::TraceFile file = tubnet::read_traces(argv[2], tubnet::read_whole_file(argv[2]));
+    tubnet::FileSource source(argv[2]);
+    const tubnet::TraceFile file = tubnet::read_traces(argv[2], source);
     const auto traces_read = Clock::now();
     const tubnet::PlacedTraces placed =
         tubnet::place_traces({file}, {}, grid, tubnet::place_grid(grid));

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   tubnet::TraceFile file;
   try {
-    file = tubnet::read_traces("lines", text);
+    tubnet::MemorySource source(text);
+    file = tubnet::read_traces("lines", source);
   } catch (const tubnet::Failure& failure) {
     expect_one_line(failure, "lines");
     return 0;

@@ -4,6 +4,7 @@
 
 #include "app/console_window.h"
 #include "app/file_size_signal.h"
+#include "app/interrupt_handler.h"
 
 namespace tubnet {
 
@@ -25,6 +26,7 @@ int finish_main(const ProgramText& program, const CommandLine& command_line,
     break;
   }
   ignore_file_size_signal();
+  clean_up_on_interrupt();
   std::string error_message;
   const int status = run(error_message);
   return keep_window_for_reading(status, folder, error_message);

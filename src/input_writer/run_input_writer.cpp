@@ -176,7 +176,8 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       std::vector<TraceFile> files;
       bool by_position = list.by_position;
       for (const std::string& path : command.traces) {
-        files.push_back(read_traces(path, read_whole_file(path)));
+        FileSource source(path);
+        files.push_back(read_traces(path, source));
         for (const Trace& trace : files.back().traces) {
           by_position = by_position || !trace.by_cell;
         }
@@ -208,13 +209,18 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
                     " node planes, but the model has " + std::to_string(grid.layer_count) +
                     " layers; tubnet needs a layer for every node plane");
     }
-    const bool exists = std::filesystem::exists(path_of(command.output));
-    if (exists && !command.replace) {
-      throw Failure(command.output + ": the file exists; give --replace to replace it (the older "
-                                     "file is then kept as " +
-                    command.output + ".bak)");
+    // Checked once here, before the work, and again as the file is put in
+    // place, where another run may have put one meanwhile.
+    const auto refuse_existing = [&] {
+      return Failure(command.output + ": the file exists; give --replace to replace it (the older "
+                                      "file is then kept as " +
+                     command.output + ".bak)");
+    };
+    if (std::filesystem::exists(path_of(command.output)) && !command.replace) {
+      throw refuse_existing();
     }
-    TextFileWriter file(command.output, OlderFile::kept_as_backup);
+    TextFileWriter file(command.output,
+                        command.replace ? OlderFile::kept_as_backup : OlderFile::refused);
     const InputSummary summary = write_input_file(file, grid, cells, plane_count, planes_source);
     file.finish();
     // What tubnet will make of it; the file is closed again before it is
@@ -233,7 +239,13 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';
     }
-    for (const std::string& warning : file.commit()) {
+    std::vector<std::string> commit_warnings;
+    try {
+      commit_warnings = file.commit();
+    } catch (const FileExists&) {
+      throw refuse_existing();
+    }
+    for (const std::string& warning : commit_warnings) {
       console << warning << '\n';
     }
     const std::string kept = file.backup_name().empty()

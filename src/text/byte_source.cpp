@@ -53,21 +53,6 @@ std::size_t FileSource::read(char* buffer, std::size_t size) {
   return count;
 }
 
-std::string read_whole_file(const std::string& name) {
-  FileSource source(name);
-  std::string text;
-  constexpr std::size_t CHUNK = std::size_t{1} << 20;
-  for (;;) {
-    const std::size_t size = text.size();
-    text.resize(size + CHUNK);
-    const std::size_t count = source.read(text.data() + size, CHUNK);
-    text.resize(size + count);
-    if (count == 0) {
-      return text;
-    }
-  }
-}
-
 std::size_t MemorySource::read(char* buffer, std::size_t size) {
   const std::size_t count = std::min(size, m_rest.size());
   std::memcpy(buffer, m_rest.data(), count);

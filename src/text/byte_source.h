@@ -32,10 +32,6 @@ private:
   std::FILE* m_file = nullptr;
 };
 
-// The whole of the file `name`, for a reader that needs all of it at once
-// (a JSON document). Throws Failure as FileSource does.
-std::string read_whole_file(const std::string& name);
-
 // The name of the file that a FileSource opened last, "" before the first:
 // what the program was reading, for the report of a memory failure.
 const std::string& file_read_last();

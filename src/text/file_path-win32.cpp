@@ -1,6 +1,7 @@
 #include "text/file_path.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cwchar>
 
 #include <fcntl.h>
@@ -66,9 +67,37 @@ std::FILE* create_new_file(const std::string& name) {
     errno = EINVAL;
     return nullptr;
   }
-  const int descriptor = _wopen(wide_name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY |
-                                                       _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  // Shared for deleting, so that an interrupt of the run can remove the
+  // file while it is open.
+  const HANDLE handle =
+      CreateFileW(wide_name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    switch (GetLastError()) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      errno = EEXIST;
+      break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      errno = ENOENT;
+      break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      errno = ENOSPC;
+      break;
+    default:
+      errno = EACCES;
+    }
+    return nullptr;
+  }
+  const int descriptor =
+      _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_WRONLY | _O_BINARY);
   if (descriptor < 0) {
+    const int error = errno;
+    CloseHandle(handle);
+    errno = error;
     return nullptr;
   }
   std::FILE* file = _fdopen(descriptor, "wb");

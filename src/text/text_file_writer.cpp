@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "text/failure.h"
+#include "text/commit_lock.h"
 #include "text/file_path.h"
 #include "text/start_writeback.h"
 
@@ -41,6 +42,7 @@ TextFileWriter::TextFileWriter(std::string name, OlderFile older)
     fail("cannot create", errno);
   }
   m_temporary_exists = true;
+  m_noted.note(m_temporary_name);
   // The stream keeps no buffer of its own: every write of this one reaches the
   // file at once, so that a failure shows in its result and no bytes wait
   // where a later step could lose them without a word.
@@ -63,6 +65,7 @@ void TextFileWriter::remove_temporary() {
     std::error_code ignored;
     std::filesystem::remove(path_of(m_temporary_name), ignored);
     m_temporary_exists = false;
+    m_noted.forget();
   }
 }
 
@@ -271,6 +274,14 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
   for (TextFileWriter* file : files) {
     file->finish();
   }
+  const CommitLock lock(
+      files.size() > 0 ? name_of(path_of((*files.begin())->m_name).parent_path()) : "");
+  const CommitInProgress in_progress;
+  for (TextFileWriter* file : files) {
+    if (file->m_older == OlderFile::refused && older_file_at(file->m_name)) {
+      throw FileExists(file->m_name + ": the file exists");
+    }
+  }
   // The older file of each file of `files`, in their order, and then of
   // each name of `removed` that holds one.
   std::vector<std::optional<OlderCopy>> older;
@@ -328,6 +339,7 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
   }
   for (TextFileWriter* file : files) {
     file->m_temporary_exists = false;
+    file->m_noted.forget();
   }
   // The new files are in place: what cannot be cleared away now is told,
   // but the commit stands.

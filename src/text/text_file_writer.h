@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "text/failure.h"
 #include "text/fields.h"
 #include "text/float_texts.h"
+#include "text/interrupt_cleanup.h"
 
 namespace tubnet {
 
@@ -19,6 +21,13 @@ namespace tubnet {
 enum class OlderFile {
   replaced,       // it goes
   kept_as_backup, // it is kept as NAME.bak, or the next free name
+  refused,        // it stays, and the commit fails with FileExists
+};
+
+// The failure of a commit that finds an older file it may not replace.
+class FileExists : public Failure {
+public:
+  using Failure::Failure;
 };
 
 // Writes one text file of the program: lines ending in CR LF, through one
@@ -119,6 +128,7 @@ private:
   std::string m_backup_name;
   std::FILE* m_file = nullptr; // open until finished
   bool m_temporary_exists = false;
+  NotedTemporaryFile m_noted; // while the temporary file exists
   std::unique_ptr<char[]> m_buffer; // BUFFER_BYTES, written before it is read
   char* m_pos = nullptr;
   char* m_limit = nullptr;
@@ -141,9 +151,11 @@ private:
 // "TUBNET_CONTROL.LST.4711-1.TMP": a name no other run uses.
 std::string unique_name(const std::string& name, const char* extension);
 
-// Puts `files` in place together, and takes the files named in `removed`
-// away with them (a file of an earlier run that would pass for one of this
-// run's): every file is finished, every older file kept aside (linked
+// Puts `files`, all of one folder, in place together, and takes the files
+// named in `removed` away with them (a file of an earlier run that would
+// pass for one of this run's): every file is finished; then, while no other
+// run commits in the folder and an interrupt waits, every older file is kept
+// aside (linked
 // under a second name, so that it stays where it is until a new file
 // replaces it in one step), and only then is each put in place. When any
 // step fails, every file put in place goes and every older file is put

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -106,9 +108,56 @@ std::string json_text(const Json& value) {
   return text;
 }
 
+// The bytes of a source one by one, as the JSON parser takes them: the
+// document is parsed as it is read, and a failure of reading reaches the
+// caller as it is.
+class SourceBytes {
+public:
+  explicit SourceBytes(ByteSource& source) : m_source(source) { refill(); }
+  bool at_end() const { return m_at == m_end; }
+  char byte() const { return m_buffer[m_at]; }
+  void advance() {
+    if (++m_at == m_end) {
+      refill();
+    }
+  }
+
+private:
+  void refill() {
+    m_at = 0;
+    m_end = m_source.read(m_buffer.data(), m_buffer.size());
+  }
+  ByteSource& m_source;
+  std::array<char, 1 << 16> m_buffer;
+  std::size_t m_at = 0;
+  std::size_t m_end = 0;
+};
+
+class SourceIterator {
+public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+
+  SourceIterator() = default; // the end
+  explicit SourceIterator(SourceBytes& bytes) : m_bytes(&bytes) {}
+  char operator*() const { return m_bytes->byte(); }
+  SourceIterator& operator++() {
+    m_bytes->advance();
+    return *this;
+  }
+  bool operator==(const SourceIterator& other) const { return at_end() == other.at_end(); }
+
+private:
+  bool at_end() const { return m_bytes == nullptr || m_bytes->at_end(); }
+  SourceBytes* m_bytes = nullptr;
+};
+
 class GeoJsonReader {
 public:
-  GeoJsonReader(const std::string& file, std::string_view text) : m_file(file), m_text(text) {}
+  GeoJsonReader(const std::string& file, ByteSource& source) : m_file(file), m_source(source) {}
 
   TraceFile read() {
     Json root;
@@ -122,7 +171,8 @@ public:
       return what;
     };
     try {
-      root = Json::parse(m_text);
+      SourceBytes bytes(m_source);
+      root = Json::parse(SourceIterator(bytes), SourceIterator());
     } catch (const Json::parse_error& error) {
       throw Failure(m_file + ": not valid JSON: " + without_code(error));
     } catch (const Json::out_of_range& error) {
@@ -288,7 +338,7 @@ private:
   }
 
   const std::string& m_file;
-  std::string_view m_text;
+  ByteSource& m_source;
   TraceFile m_traces;
 };
 
@@ -302,8 +352,8 @@ constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {
 
 class DelimitedReader {
 public:
-  DelimitedReader(const std::string& file, std::string_view text)
-      : m_file(file), m_source(text), m_lines(m_source, file) {}
+  DelimitedReader(const std::string& file, ByteSource& source)
+      : m_file(file), m_lines(source, file) {}
 
   TraceFile read() {
     std::string_view line;
@@ -390,7 +440,6 @@ private:
   void read_geometry_rows();
 
   const std::string& m_file;
-  MemorySource m_source;
   LineSource m_lines;
   char m_separator = ',';
   std::array<std::optional<std::size_t>, COLUMN_KINDS> m_positions;
@@ -484,13 +533,65 @@ void DelimitedReader::read_geometry_rows() {
   }
 }
 
+// A source whose first bytes are read ahead, to tell the form of the file,
+// and then given again.
+class LookAheadSource final : public ByteSource {
+public:
+  explicit LookAheadSource(ByteSource& source) : m_source(source) {}
+
+  // The first byte that is no blank, line end or byte of a byte-order mark,
+  // within the first `most` bytes; 0 when there is none.
+  char first_text_byte(std::size_t most) {
+    constexpr std::string_view BLANKS = " \t\r\n\xEF\xBB\xBF";
+    for (std::size_t at = 0; at < most; ++at) {
+      if (at == m_ahead.size()) {
+        const std::size_t size = m_ahead.size();
+        m_ahead.resize(size + (std::size_t{1} << 16));
+        m_ahead.resize(size + m_source.read(m_ahead.data() + size, m_ahead.size() - size));
+        if (m_ahead.size() == size) {
+          return 0;
+        }
+      }
+      if (BLANKS.find(m_ahead[at]) == std::string_view::npos) {
+        return m_ahead[at];
+      }
+    }
+    return 0;
+  }
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (m_given == m_ahead.size()) {
+      return m_source.read(buffer, size);
+    }
+    const std::size_t count = std::min(size, m_ahead.size() - m_given);
+    std::memcpy(buffer, m_ahead.data() + m_given, count);
+    m_given += count;
+    return count;
+  }
+
+private:
+  ByteSource& m_source;
+  std::string m_ahead;
+  std::size_t m_given = 0;
+};
+
 } // namespace
 
-TraceFile read_traces(const std::string& name, std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  TraceFile file = first != std::string_view::npos && text[first] == '{'
-                       ? GeoJsonReader(name, text).read()
-                       : DelimitedReader(name, text).read();
+TraceFile read_traces(const std::string& name, ByteSource& source) {
+  LookAheadSource text(source);
+  // Blank lines before the first text are few: beyond the longest line, the
+  // file is read as delimited text, whose reader passes over blank lines as
+  // they come.
+  const char first = text.first_text_byte(SHORTEST_LONGEST_LINE);
+  if (first == '[') {
+    throw Failure(name + ": not GeoJSON: the file starts with [, as a JSON array does, but a "
+                         "GeoJSON file is one object in { }");
+  }
+  if (first == '/') {
+    throw Failure(name + ": not GeoJSON: the file starts with a comment, which JSON does not "
+                         "allow; remove it");
+  }
+  TraceFile file =
+      first == '{' ? GeoJsonReader(name, text).read() : DelimitedReader(name, text).read();
   file.name = name;
   if (file.traces.empty()) {
     throw Failure(name + ": the file holds no line");

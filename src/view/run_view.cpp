@@ -144,7 +144,8 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     if (geometry && !options.trace_paths.empty()) {
       std::vector<TraceFile> files;
       for (const std::string& path : options.trace_paths) {
-        files.push_back(read_traces(path, read_whole_file(path)));
+        FileSource source(path);
+        files.push_back(read_traces(path, source));
       }
       std::vector<std::string> warnings;
       traces = drawn_traces(files, *geometry, shown.plane_count, warnings);
@@ -153,6 +154,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
       }
     }
     const std::string vtk_path = file_in(folder, NETWORK_VTK_FILE_NAME);
+    const std::string series_path = file_in(folder, SERIES_CSV_FILE_NAME);
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
     TextFileWriter page(file_in(folder, VIEW_PAGE_FILE_NAME));
@@ -162,9 +164,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
                                       results ? &*results : nullptr,
                                       traces.empty() ? nullptr : &traces});
     if (network.inconsistency) {
-      // A VTK file of an earlier input would pass for this one's: it goes
-      // with the page put in place.
-      for (const std::string& warning : commit_files({&page}, {vtk_path})) {
+      // A VTK file or series of an earlier input would pass for this one's:
+      // they go with the page put in place.
+      for (const std::string& warning : commit_files({&page}, {vtk_path, series_path})) {
         console << warning << '\n';
       }
       if (!options.results_path.empty()) {
@@ -179,11 +181,11 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
                       results ? &*results : nullptr);
     std::optional<TextFileWriter> series;
     if (results) {
-      series.emplace(file_in(folder, SERIES_CSV_FILE_NAME));
+      series.emplace(series_path);
       write_series_csv(*series, *results);
     }
-    for (const std::string& warning :
-         series ? commit_files({&page, &vtk, &*series}) : commit_files({&page, &vtk})) {
+    for (const std::string& warning : series ? commit_files({&page, &vtk, &*series})
+                                             : commit_files({&page, &vtk}, {series_path})) {
       console << warning << '\n';
     }
     return 0;

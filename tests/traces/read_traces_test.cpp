@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +37,11 @@ std::string told(const Trace& trace) {
     text << ")";
   }
   return text.str();
+}
+
+TraceFile read_text(std::string_view text) {
+  MemorySource source(text);
+  return read_traces("lines", source);
 }
 
 std::vector<std::string> told(const TraceFile& file) {
@@ -88,7 +95,7 @@ TEST(ReadTraces, ReadsTheSameLinesFromEveryForm) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(told(read_traces("lines", c.text)), c.lines);
+    EXPECT_EQ(told(read_text(c.text)), c.lines);
   }
 }
 
@@ -122,7 +129,7 @@ TEST(ReadTraces, ReadsPartsCellsAndDepths) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(told(read_traces("lines", c.text)), c.lines);
+    EXPECT_EQ(told(read_text(c.text)), c.lines);
   }
 }
 
@@ -186,6 +193,12 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
        "lines: the file holds no header line naming its columns, and is no GeoJSON"},
       {"no line", R"({"type": "FeatureCollection", "features": []})",
        "lines: the file holds no line"},
+      {"a JSON array", R"(  [{"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}])",
+       "lines: not GeoJSON: the file starts with [, as a JSON array does, but a GeoJSON file is "
+       "one object in { }"},
+      {"a comment before the JSON", "// exported\n{\"type\": \"FeatureCollection\"}",
+       "lines: not GeoJSON: the file starts with a comment, which JSON does not allow; remove "
+       "it"},
       // Values nested far deeper than a message could show.
       {"a plane nested deeply",
        R"({"type": "Feature", "properties": {"plane": )" + deep + R"(}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}})",
@@ -199,8 +212,37 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::expect_failure([&] { read_traces("lines", c.text); }, c.message);
+    testing::expect_failure([&] { read_text(c.text); }, c.message);
   }
+}
+
+// A device that gives bytes without end, such as /dev/zero.
+class EndlessSource final : public ByteSource {
+public:
+  explicit EndlessSource(std::string start) : m_start(std::move(start)) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    std::memset(buffer, 0, size);
+    const std::size_t count = std::min(size, m_start.size());
+    m_start.copy(buffer, count);
+    m_start.erase(0, count);
+    return size;
+  }
+
+private:
+  std::string m_start;
+};
+
+// Such a file is read no further than a line of text or a JSON value needs.
+TEST(ReadTraces, StopsInAnEndlessFile) {
+  EndlessSource zeros("");
+  testing::expect_failure([&] { read_traces("/dev/zero", zeros); },
+                          "/dev/zero, line 1: the line runs on for more than 16777216 bytes, "
+                          "longer than any line of this file needs");
+  EndlessSource json("{\"type\": ");
+  testing::expect_failure([&] { read_traces("/dev/zero", json); },
+                          "/dev/zero: not valid JSON: parse error at line 1, column 10: syntax "
+                          "error while parsing value - unexpected end of input; expected '[', '{', or a "
+                          "literal");
 }
 
 } // namespace
