@@ -145,6 +145,47 @@ void ModelArray::fill(std::size_t first, std::size_t count, double value) {
   }
 }
 
+std::optional<std::size_t>
+ModelArray::first_cell_not(const std::function<bool(double)>& wanted) const {
+  const auto taken = [&](double as_read) { return wanted(as_read * m_factor + m_value); };
+  if (m_constant) {
+    return wanted(m_value) ? std::nullopt : std::optional<std::size_t>(0);
+  }
+  auto run = m_runs.begin();
+  auto stretch = m_stretches.begin();
+  for (std::size_t at = 0; at < m_count;) {
+    while (run != m_runs.end() && run->first + run->count <= at) {
+      ++run;
+    }
+    while (stretch != m_stretches.end() && stretch->first + stretch->count <= at) {
+      ++stretch;
+    }
+    // A run stands over the cells of a stretch, as in read_out.
+    if (run != m_runs.end() && run->first <= at) {
+      if (!taken(run->value)) {
+        return at;
+      }
+      at = run->first + run->count;
+      continue;
+    }
+    const std::size_t next_run = run != m_runs.end() ? run->first : m_count;
+    if (stretch != m_stretches.end() && stretch->first <= at) {
+      for (const std::size_t end = std::min(stretch->first + stretch->count, next_run); at < end;
+           ++at) {
+        if (!taken(stretch->cells[at - stretch->first])) {
+          return at;
+        }
+      }
+      continue;
+    }
+    if (!taken(0.0)) {
+      return at;
+    }
+    at = std::min(next_run, stretch != m_stretches.end() ? stretch->first : m_count);
+  }
+  return std::nullopt;
+}
+
 void ModelArray::read_out(std::size_t first, std::size_t count, double* out) const {
   if (m_constant) {
     std::fill_n(out, count, m_value);

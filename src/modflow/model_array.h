@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tubnet {
@@ -44,6 +46,10 @@ public:
   // The `count` cells from `first` into `out`, as operator[] gives them, in
   // one walk over what is kept.
   void read_out(std::size_t first, std::size_t count, double* out) const;
+  // The first cell whose value, as operator[] gives it, `wanted` refuses;
+  // none when it takes every value. A run of one value, or of cells that no
+  // value reached, is tried once, however long.
+  std::optional<std::size_t> first_cell_not(const std::function<bool(double)>& wanted) const;
   // Where cell `index` keeps its value as read.
   double& cell(std::size_t index) { return cells_for(index, 1)[0]; }
   // Where the `count` cells from `first` keep their values as read, side by

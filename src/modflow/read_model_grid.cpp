@@ -117,8 +117,7 @@ private:
   void read_binary_values(BinaryFile& file, const ArrayControl& control, const std::string& what,
                           ModelArray& values);
   // The model refuses a width of 0 or below, or one beyond every number.
-  void check_widths(const ModelArray& widths, std::int32_t count, const char* name,
-                    const char* what) const;
+  void check_widths(const ModelArray& widths, const char* name, const char* what) const;
   // Counts `cells` more cells of arrays given cell by cell, within what
   // tubnet's INPUT.DAT can hold.
   void take_cells(ModelTextFile& file, const std::string& what, std::size_t cells);
@@ -176,8 +175,8 @@ ModelGrid GridReader::read() {
   read_laycbd();
   m_grid.column_widths = read_vector("DELR", m_grid.column_count);
   m_grid.row_heights = read_vector("DELC", m_grid.row_count);
-  check_widths(m_grid.column_widths, m_grid.column_count, "DELR", "column");
-  check_widths(m_grid.row_heights, m_grid.row_count, "DELC", "row");
+  check_widths(m_grid.column_widths, "DELR", "column");
+  check_widths(m_grid.row_heights, "DELC", "row");
   std::string_view line = data_line(*m_dis, "the control record of TOP");
   const std::vector<std::string> words = split_record_words(line);
   if (!words.empty() &&
@@ -451,17 +450,16 @@ void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& contro
   }
 }
 
-void GridReader::check_widths(const ModelArray& widths, std::int32_t count, const char* name,
+void GridReader::check_widths(const ModelArray& widths, const char* name,
                               const char* what) const {
-  for (std::int32_t i = 0; i < (widths.constant() ? 1 : count); ++i) {
-    const double width = widths[static_cast<std::size_t>(i)];
-    if (!(width > 0.0) || !std::isfinite(width)) {
-      throw Failure(m_dis->name() + ": " + name +
-                    (widths.constant() ? std::string()
-                                       : " of " + std::string(what) + " " + std::to_string(i + 1)) +
-                    " is " + shortest_text(width) + "; every " + what +
-                    " must be wider than 0 for the model");
-    }
+  const std::optional<std::size_t> bad =
+      widths.first_cell_not([](double width) { return width > 0.0 && std::isfinite(width); });
+  if (bad) {
+    throw Failure(m_dis->name() + ": " + name +
+                  (widths.constant() ? std::string()
+                                     : " of " + std::string(what) + " " + std::to_string(*bad + 1)) +
+                  " is " + shortest_text(widths[*bad]) + "; every " + what +
+                  " must be wider than 0 for the model");
   }
 }
 

@@ -42,6 +42,39 @@ TEST(ModelArray, ReadsBackValuesKeptInStretchesAndRuns) {
   std::vector<double> copied(5000);
   copy.read_out(0, copied.size(), copied.data());
   EXPECT_EQ(copied, all);
+  // The first cell of each value, as a walk over every cell finds it.
+  for (const double as_read : {0.0, 4.0, 7.0, 5.0, 6.0, 8.0, 9.0, 3.0, 2.0}) {
+    const double value = as_read * 2.0 + 1.0;
+    const auto found = std::find(all.begin(), all.end(), value);
+    const std::optional<std::size_t> first =
+        array.first_cell_not([value](double cell) { return cell != value; });
+    EXPECT_EQ(first, found == all.end() ? std::nullopt
+                                        : std::optional<std::size_t>(found - all.begin()))
+        << as_read;
+  }
+}
+
+// A run over cells a stretch kept first stands over them, and a run of a
+// vast array is tried once.
+TEST(ModelArray, FindsTheFirstCellRefusedThroughRuns) {
+  ModelArray array;
+  array.make_cells(std::size_t{1} << 40, 0.0);
+  array.cells_for(0, 600)[10] = -1.0;
+  array.fill(5, 600, 2.0);
+  array.fill(605, (std::size_t{1} << 40) - 606, 3.0);
+  array.cell((std::size_t{1} << 40) - 1) = -4.0;
+  const auto positive = [](double value) { return value > 0.0; };
+  EXPECT_EQ(array.first_cell_not(positive), std::optional<std::size_t>(0));
+  EXPECT_EQ(array.first_cell_not([](double value) { return value != 2.0; }),
+            std::optional<std::size_t>(5));
+  EXPECT_EQ(array.first_cell_not([](double value) { return value != -4.0; }),
+            std::optional<std::size_t>((std::size_t{1} << 40) - 1));
+  EXPECT_EQ(array.first_cell_not([](double value) { return value != -1.0; }), std::nullopt);
+  ModelArray constant;
+  constant.make_constant(-1.0);
+  EXPECT_EQ(constant.first_cell_not(positive), std::optional<std::size_t>(0));
+  constant.make_constant(1.0);
+  EXPECT_EQ(constant.first_cell_not(positive), std::nullopt);
 }
 
 // Values asked for across the end of a block of kept cells stay where they
