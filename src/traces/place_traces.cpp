@@ -225,21 +225,16 @@ void TracePlacer::check_for_degrees(const TraceFile& file) const {
 
 void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   const std::vector<std::pair<double, double>> points = grid_points(file, trace);
-  const CellChain chain = cells_passed(points, m_columns, m_rows, m_tolerance);
-  if (chain.cells.empty()) {
-    throw Failure(file.name + ": " + trace.label() + " lies wholly outside the grid (" +
-                  CellLocator(m_grid, m_placement).extent_text() +
-                  "; origin: " + m_placement.origin_text + ")");
-  }
-  if (chain.cut) {
-    m_placed.warnings.push_back(file.name + ": warning: " + trace.label() +
-                                " leaves the grid; its stretch outside is cut off");
-  }
   const LineProfile profile(points, trace);
   const std::size_t line = m_line_names.size();
   m_line_names.emplace_back(file.name, trace.label());
   std::size_t added = 0;
-  for (const PassedCell& cell : chain.cells) {
+  const auto take = [&](const PassedCell& cell) {
+    std::uint32_t& node = m_nodes.node_of(trace.plane, cell.row, cell.column);
+    // A cell that the line passed before: nothing is wanted of it again.
+    if (node != 0 && m_line_of[node - 1] == line) {
+      return;
+    }
     const double wanted = elevation(file, trace, profile, cell);
     const auto kept = static_cast<float>(wanted);
     if (!std::isfinite(kept) || kept == NO_NODE) {
@@ -247,19 +242,18 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
                     shortest_text(wanted) + " at " + cell_text(cell.row, cell.column) +
                     " is no elevation of a node");
     }
-    std::uint32_t& node = m_nodes.node_of(trace.plane, cell.row, cell.column);
     if (node == 0) {
       node = CellNodeTable::slot_value(m_placed.cells.size());
       m_placed.cells.push_back(PlaneCell{trace.plane, cell.row, cell.column, kept, false, 0});
       m_line_of.push_back(line);
       ++added;
-      continue;
+      return;
     }
     // A junction: the node that was there first stands.
     const std::size_t there = node - 1;
     const std::size_t first_line_index = m_line_of[there];
-    if (first_line_index == 0 || first_line_index == line) {
-      continue;
+    if (first_line_index == 0) {
+      return;
     }
     const float first = m_placed.cells[there].elevation;
     const std::int32_t layer = layer_at(cell.row, cell.column, first);
@@ -277,12 +271,22 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
           " at the elevations " + shortest_text(first) + " and " + shortest_text(kept) +
           ", more than 0.5 % of the layer's thickness apart; the first stands");
     }
+  };
+  const ChainSummary chain = cells_passed(points, m_columns, m_rows, m_tolerance, take);
+  if (chain.cells == 0) {
+    throw Failure(file.name + ": " + trace.label() + " lies wholly outside the grid (" +
+                  CellLocator(m_grid, m_placement).extent_text() +
+                  "; origin: " + m_placement.origin_text + ")");
   }
-  const PassedCell& from = chain.cells.front();
-  const PassedCell& to = chain.cells.back();
+  if (chain.cut) {
+    m_placed.warnings.push_back(file.name + ": warning: " + trace.label() +
+                                " leaves the grid; its stretch outside is cut off");
+  }
+  const PassedCell& from = chain.first;
+  const PassedCell& to = chain.last;
   m_placed.lines.push_back(file.name + ": " + trace.label() + ": plane " +
                            std::to_string(trace.plane) + ", " +
-                           std::to_string(chain.cells.size()) + " cells, " +
+                           std::to_string(chain.cells) + " cells, " +
                            std::to_string(added) + " nodes added, " +
                            length_text(chain.length) + " long, from " +
                            cell_text(from.row, from.column) + " to " +

@@ -24,12 +24,15 @@ std::vector<Cell> chain_of(const std::vector<std::pair<double, double>>& points,
                            const std::vector<double>& row_heights, bool* cut = nullptr) {
   const ModelArray columns = widths_of(column_widths);
   const ModelArray rows = widths_of(row_heights);
-  const CellChain chain =
-      cells_passed(points, GridAxis(columns, static_cast<std::int32_t>(column_widths.size())),
-                   GridAxis(rows, static_cast<std::int32_t>(row_heights.size())), 1e-9);
   std::vector<Cell> cells;
-  for (const PassedCell& cell : chain.cells) {
-    cells.emplace_back(cell.row, cell.column);
+  const ChainSummary chain = cells_passed(
+      points, GridAxis(columns, static_cast<std::int32_t>(column_widths.size())),
+      GridAxis(rows, static_cast<std::int32_t>(row_heights.size())), 1e-9,
+      [&](const PassedCell& cell) { cells.emplace_back(cell.row, cell.column); });
+  EXPECT_EQ(chain.cells, cells.size());
+  if (!cells.empty()) {
+    EXPECT_EQ(Cell(chain.first.row, chain.first.column), cells.front());
+    EXPECT_EQ(Cell(chain.last.row, chain.last.column), cells.back());
   }
   if (cut != nullptr) {
     *cut = chain.cut;
@@ -86,13 +89,16 @@ TEST(CellsPassed, GivesEveryCellALinePassesEachBesideTheLast) {
 // Each cell gets its stretch of the line, from its first vertex.
 TEST(CellsPassed, GivesEachCellItsStretch) {
   const ModelArray tens = widths_of({10, 10, 10});
-  const CellChain chain = cells_passed({{5, 5}, {25, 5}}, GridAxis(tens, 3), GridAxis(tens, 3), 1e-9);
-  ASSERT_EQ(chain.cells.size(), 3u);
-  EXPECT_DOUBLE_EQ(chain.cells[0].begin, 0.0);
-  EXPECT_DOUBLE_EQ(chain.cells[0].end, 5.0);
-  EXPECT_DOUBLE_EQ(chain.cells[1].begin, 5.0);
-  EXPECT_DOUBLE_EQ(chain.cells[1].end, 15.0);
-  EXPECT_DOUBLE_EQ(chain.cells[2].end, 20.0);
+  std::vector<PassedCell> cells;
+  const ChainSummary chain =
+      cells_passed({{5, 5}, {25, 5}}, GridAxis(tens, 3), GridAxis(tens, 3), 1e-9,
+                   [&](const PassedCell& cell) { cells.push_back(cell); });
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_DOUBLE_EQ(cells[0].begin, 0.0);
+  EXPECT_DOUBLE_EQ(cells[0].end, 5.0);
+  EXPECT_DOUBLE_EQ(cells[1].begin, 5.0);
+  EXPECT_DOUBLE_EQ(cells[1].end, 15.0);
+  EXPECT_DOUBLE_EQ(cells[2].end, 20.0);
   EXPECT_DOUBLE_EQ(chain.length, 20.0);
 }
 

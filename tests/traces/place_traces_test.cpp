@@ -159,6 +159,35 @@ TEST(PlaceTraces, PlacesLinesInATurnedGrid) {
                                                  {1, 1, 4, 70.0f, false}}));
 }
 
+// A line that lies on an edge of a turned grid, where its coordinates move
+// across the edge by a rounding, lies in the cells beyond the edge, as a
+// point on it does, whichever way it is drawn.
+TEST(PlaceTraces, PlacesALineOnAnEdgeByTheEdgeRule) {
+  const ModelGrid grid = small_grid(GridOrigin{512400.3, 5271750.7, 20, false, true});
+  const GridPlacement placement = place_grid(grid, std::nullopt);
+  const auto vertex = [&](double east, double south) {
+    const auto [x, y] = placement.model_point(east, south);
+    return TraceVertex{x, y, 70.0};
+  };
+  const struct {
+    const char* name;
+    TraceVertex from;
+    TraceVertex to;
+    std::vector<Node> nodes;
+  } cases[] = {
+      {"on the edge of rows 1 and 2", vertex(2, 10), vertex(38, 10),
+       {{1, 2, 1, 70.0f, false}, {1, 2, 2, 70.0f, false}, {1, 2, 3, 70.0f, false},
+        {1, 2, 4, 70.0f, false}}},
+      {"on the edge of columns 2 and 3", vertex(20, 2), vertex(20, 28),
+       {{1, 1, 3, 70.0f, false}, {1, 2, 3, 70.0f, false}, {1, 3, 3, 70.0f, false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(nodes_of(place({line_of("Forth", {c.from, c.to})}, {}, grid)), c.nodes);
+    EXPECT_EQ(nodes_of(place({line_of("Back", {c.to, c.from})}, {}, grid)), c.nodes);
+  }
+}
+
 TEST(PlaceTraces, CutsOffWhatLiesOutside) {
   const PlacedTraces placed = place({line_of("Out and in", {{-20, 25, 70}, {15, 25, 70}})});
   EXPECT_EQ(nodes_of(placed),
