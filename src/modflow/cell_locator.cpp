@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/failure.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
@@ -10,9 +11,15 @@ namespace tubnet {
 namespace {
 
 // How far from an edge a point still counts as on it, relative to the size
-// of the coordinates: far above the rounding of a sum of many widths or of
-// a turn, far below any distance that a map means.
+// of the grid: far above the rounding of a sum of many widths or of a turn,
+// far below any distance that a map means.
 constexpr double EDGE_TOLERANCE = 1e-10;
+// And relative to the coordinates of its corner, which are rounded as they
+// are read, and so are points near them: far above that rounding (about
+// 1e-16 of them), so that a grid far from 0 keeps its cells apart.
+constexpr double CORNER_ROUNDING = 1e-14;
+// The largest tolerance a grid's smallest cell takes.
+constexpr double LARGEST_SHARE_OF_A_CELL = 1e-3;
 
 // A computed coordinate without the last digits' rounding.
 std::string coordinate_text(double value) {
@@ -21,17 +28,37 @@ std::string coordinate_text(double value) {
 
 } // namespace
 
-double edge_tolerance(const GridPlacement& placement, const GridAxis& columns,
-                      const GridAxis& rows) {
-  const double size = std::max({1.0, std::abs(placement.corner_x), std::abs(placement.corner_y),
-                                columns.length(), rows.length()});
-  return EDGE_TOLERANCE * size;
+std::string length_text(const ModelGrid& grid, double length) {
+  const std::string unit = grid.length_unit == "meters"        ? " m"
+                           : grid.length_unit == "feet"        ? " ft"
+                           : grid.length_unit == "centimeters" ? " cm"
+                                                               : "";
+  return significant_text(length, 6) + unit;
+}
+
+double edge_tolerance(const ModelGrid& grid, const GridPlacement& placement,
+                      const GridAxis& columns, const GridAxis& rows) {
+  const double tolerance =
+      std::max(EDGE_TOLERANCE * std::max({1.0, columns.length(), rows.length()}),
+               CORNER_ROUNDING * std::max(std::abs(placement.corner_x),
+                                          std::abs(placement.corner_y)));
+  const double smallest = std::min(columns.smallest_width(), rows.smallest_width());
+  if (!(tolerance <= LARGEST_SHARE_OF_A_CELL * smallest)) {
+    throw Failure(grid.dis_name + ": the grid's corner at x " +
+                  coordinate_text(placement.corner_x) + ", y " +
+                  coordinate_text(placement.corner_y) +
+                  " lies so far from 0 that coordinates there keep too few digits for its "
+                  "smallest cell, " +
+                  length_text(grid, smallest) +
+                  " wide; give the grid and the lines coordinates from a nearer origin");
+  }
+  return tolerance;
 }
 
 CellLocator::CellLocator(const ModelGrid& grid, const GridPlacement& placement)
     : m_placement(placement), m_columns(grid.column_widths, grid.column_count),
       m_rows(grid.row_heights, grid.row_count) {
-  m_tolerance = edge_tolerance(placement, m_columns, m_rows);
+  m_tolerance = edge_tolerance(grid, placement, m_columns, m_rows);
 }
 
 std::optional<CellIndex> CellLocator::cell_at(double x, double y) const {

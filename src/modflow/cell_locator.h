@@ -18,17 +18,24 @@ struct CellIndex {
   bool operator==(const CellIndex&) const = default;
 };
 
-// How far from an edge a point still counts as on it: a ten-billionth of
-// the coordinates' size (see CellLocator).
-double edge_tolerance(const GridPlacement& placement, const GridAxis& columns,
-                      const GridAxis& rows);
+// A length of the grid for a message, in its unit where the DIS file names
+// one: "2930.5 m".
+std::string length_text(const ModelGrid& grid, double length);
+
+// How far from an edge a point still counts as on it (see CellLocator).
+// Throws Failure naming the DIS file for a grid so far from 0 that its
+// coordinates keep too few digits to tell the points of its smallest cell
+// apart.
+double edge_tolerance(const ModelGrid& grid, const GridPlacement& placement,
+                      const GridAxis& columns, const GridAxis& rows);
 
 // Finds the cell of the model's grid that holds a point of its coordinates.
 // A point on the edge between two cells belongs to the cell with the higher
 // row or column number, a point on the grid's outer edge to the cell along
 // it. Coordinates are decimal numbers held in binary, so a point that lies
 // on an edge in decimals may miss it by a rounding: a point within a
-// ten-billionth of the coordinates' size of an edge counts as on it.
+// ten-billionth of the grid's size of an edge counts as on it, and for a
+// grid far from 0 within a hundred-trillionth of its corner's coordinates.
 class CellLocator {
 public:
   CellLocator(const ModelGrid& grid, const GridPlacement& placement);

@@ -6,9 +6,14 @@
 namespace tubnet {
 
 GridAxis::GridAxis(const ModelArray& widths, std::int32_t count)
-    : m_constant(widths.constant()), m_width(m_constant ? widths[0] : 0.0), m_count(count) {
+    : m_constant(widths.constant()), m_width(m_constant ? widths[0] : 0.0),
+      m_smallest_width(m_width), m_count(count) {
   if (!m_constant) {
     m_edges = cell_edges(widths, count);
+    m_smallest_width = count > 0 ? m_edges[1] - m_edges[0] : 0.0;
+    for (std::size_t i = 1; i < m_edges.size(); ++i) {
+      m_smallest_width = std::min(m_smallest_width, m_edges[i] - m_edges[i - 1]);
+    }
   }
 }
 

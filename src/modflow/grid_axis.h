@@ -20,6 +20,7 @@ public:
     return m_constant ? m_width * index : m_edges[static_cast<std::size_t>(index)];
   }
   double length() const { return edge(m_count); }
+  double smallest_width() const { return m_smallest_width; }
 
   // The cell, from 1, at `distance` from the first edge: a distance within
   // `tolerance` of an edge counts as on it and goes to the cell with the
@@ -29,6 +30,7 @@ public:
 private:
   bool m_constant;
   double m_width; // of every cell, when they are all alike
+  double m_smallest_width;
   std::int32_t m_count;
   std::vector<double> m_edges; // when the widths differ
 };

@@ -64,7 +64,7 @@ public:
               std::vector<PlaneCell> listed)
       : m_grid(grid), m_placement(placement), m_columns(grid.column_widths, grid.column_count),
         m_rows(grid.row_heights, grid.row_count),
-        m_tolerance(edge_tolerance(placement, m_columns, m_rows)), m_nodes(grid.column_count) {
+        m_tolerance(edge_tolerance(grid, placement, m_columns, m_rows)), m_nodes(grid.column_count) {
     m_placed.cells = std::move(listed);
     m_line_of.assign(m_placed.cells.size(), 0);
     for (std::size_t i = 0; i < m_placed.cells.size(); ++i) {
@@ -109,13 +109,6 @@ private:
       }
     }
     return 0;
-  }
-  std::string length_text(double length) const {
-    const std::string unit = m_grid.length_unit == "meters"        ? " m"
-                             : m_grid.length_unit == "feet"        ? " ft"
-                             : m_grid.length_unit == "centimeters" ? " cm"
-                                                                   : "";
-    return significant_text(length, 6) + unit;
   }
 
   const ModelGrid& m_grid;
@@ -288,7 +281,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
                            std::to_string(trace.plane) + ", " +
                            std::to_string(chain.cells) + " cells, " +
                            std::to_string(added) + " nodes added, " +
-                           length_text(chain.length) + " long, from " +
+                           length_text(m_grid, chain.length) + " long, from " +
                            cell_text(from.row, from.column) + " to " +
                            cell_text(to.row, to.column));
 }

@@ -188,6 +188,32 @@ TEST(PlaceTraces, PlacesALineOnAnEdgeByTheEdgeRule) {
   }
 }
 
+// Cells of 1 m far from 0 keep their lines apart, as far as the digits of
+// the coordinates tell them; beyond, the grid is refused.
+TEST(PlaceTraces, PlacesLinesOfAGridFarFromZero) {
+  for (const double corner : {5e6, 5e9, 1e11}) {
+    SCOPED_TRACE(corner);
+    ModelGrid grid = small_grid(GridOrigin{corner, corner, 0, false, true});
+    grid.column_widths = constant(1);
+    grid.row_heights = constant(1);
+    const PlacedTraces placed =
+        place({line_of("Middle of row 2", {{corner + 0.5, corner - 1.5, 70},
+                                           {corner + 3.5, corner - 1.5, 70}})},
+              {}, grid);
+    EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 2, 1, 70.0f, false},
+                                                   {1, 2, 2, 70.0f, false},
+                                                   {1, 2, 3, 70.0f, false},
+                                                   {1, 2, 4, 70.0f, false}}));
+  }
+  ModelGrid far = small_grid(GridOrigin{1e16, 5e6, 0, false, true});
+  far.column_widths = constant(1);
+  testing::expect_failure(
+      [&] { place({line_of("Far", {{1e16, 5e6 - 1, 70}, {1e16 + 2, 5e6 - 1, 70}})}, {}, far); },
+      "m.dis: the grid's corner at x 1e+16, y 5000000 lies so far from 0 that coordinates there "
+      "keep too few digits for its smallest cell, 1 m wide; give the grid and the lines "
+      "coordinates from a nearer origin");
+}
+
 TEST(PlaceTraces, CutsOffWhatLiesOutside) {
   const PlacedTraces placed = place({line_of("Out and in", {{-20, 25, 70}, {15, 25, 70}})});
   EXPECT_EQ(nodes_of(placed),
