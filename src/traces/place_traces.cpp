@@ -181,6 +181,11 @@ double TracePlacer::elevation(const TraceFile& file, const Trace& trace,
 }
 
 void TracePlacer::check_for_degrees(const TraceFile& file) const {
+  if (file.crs_in_degrees()) {
+    throw Failure(file.name + ": the file's coordinates are degrees of longitude and latitude "
+                              "(its crs is " +
+                  file.crs + "): export the layer in the model's projected coordinates");
+  }
   bool all_within = true;
   for (const Trace& trace : file.traces) {
     for (const TraceVertex& vertex : trace.vertices) {
@@ -269,7 +274,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   if (chain.cells == 0) {
     throw Failure(file.name + ": " + trace.label() + " lies wholly outside the grid (" +
                   CellLocator(m_grid, m_placement).extent_text() +
-                  "; origin: " + m_placement.origin_text + ")");
+                  "; origin: " + m_placement.origin_text + ")" + file.crs_note());
   }
   if (chain.cut) {
     m_placed.warnings.push_back(file.name + ": warning: " + trace.label() +

@@ -178,6 +178,15 @@ public:
     } catch (const Json::out_of_range& error) {
       throw Failure(m_file + ": a number too large for any coordinate: " + without_code(error));
     }
+    // The crs of GeoJSON's first form, which GIS programs still write:
+    // {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::31256"}}.
+    if (const Json* crs = member(root, "crs"); crs != nullptr) {
+      const Json* properties = member(*crs, "properties");
+      const Json* name = properties != nullptr ? member(*properties, "name") : nullptr;
+      if (name != nullptr && name->is_string()) {
+        m_traces.crs = name->get<std::string>();
+      }
+    }
     const std::string type = type_of(root);
     if (type == "FeatureCollection") {
       const Json* features = member(root, "features");

@@ -42,6 +42,15 @@ struct Trace {
 struct TraceFile {
   std::string name; // the file as messages name it
   std::vector<Trace> traces;
+  // The name of the coordinate system that the file states (the crs of a
+  // GeoJSON file, as GIS programs write it); empty when it states none.
+  std::string crs;
+
+  // Whether `crs` names one of longitude and latitude in degrees (CRS84,
+  // WGS 84 and the other common geographic systems by their EPSG codes).
+  bool crs_in_degrees() const;
+  // " (the file's crs: NAME)" for a message, or "" without one.
+  std::string crs_note() const;
 };
 
 } // namespace tubnet

@@ -56,7 +56,7 @@ std::vector<DrawnTrace> drawn_traces(const std::vector<TraceFile>& files,
                            "; it is not drawn");
       } else if (!meets_plan(line.points, geometry)) {
         warnings.push_back(file.name + ": warning: " + trace.label() +
-                           " lies wholly outside the grid; it is not drawn");
+                           " lies wholly outside the grid; it is not drawn" + file.crs_note());
       } else {
         drawn.push_back(std::move(line));
       }

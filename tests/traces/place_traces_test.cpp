@@ -47,7 +47,7 @@ Trace line_of(std::string name, std::vector<TraceVertex> vertices, std::int32_t 
 }
 
 TraceFile file_of(std::vector<Trace> traces) {
-  return TraceFile{"lines.geojson", std::move(traces)};
+  return TraceFile{"lines.geojson", std::move(traces), ""};
 }
 
 PlacedTraces place(const std::vector<Trace>& traces, std::vector<PlaneCell> listed = {},
@@ -212,6 +212,35 @@ TEST(PlaceTraces, PlacesLinesOfAGridFarFromZero) {
       "m.dis: the grid's corner at x 1e+16, y 5000000 lies so far from 0 that coordinates there "
       "keep too few digits for its smallest cell, 1 m wide; give the grid and the lines "
       "coordinates from a nearer origin");
+}
+
+// A file that states its coordinates in degrees is refused wherever the
+// grid lies, and a line outside the grid names the file's system.
+TEST(PlaceTraces, TellsOfTheFilesCoordinateSystem) {
+  const ModelGrid grid = small_grid();
+  const GridPlacement placement = place_grid(grid, std::pair(0.0, 30.0));
+  const struct {
+    const char* crs;
+    std::vector<TraceVertex> vertices;
+    const char* message;
+  } cases[] = {
+      {"urn:ogc:def:crs:OGC:1.3:CRS84", {{15.2, 7.1, 70}, {15.3, 7.1, 70}},
+       "lines.geojson: the file's coordinates are degrees of longitude and latitude (its crs is "
+       "urn:ogc:def:crs:OGC:1.3:CRS84): export the layer in the model's projected coordinates"},
+      {"urn:ogc:def:crs:EPSG::4326", {{15.2, 7.1, 70}, {15.3, 7.1, 70}},
+       "lines.geojson: the file's coordinates are degrees of longitude and latitude (its crs is "
+       "urn:ogc:def:crs:EPSG::4326): export the layer in the model's projected coordinates"},
+      {"urn:ogc:def:crs:EPSG::31256", {{105, 5, 70}, {115, 5, 70}},
+       "lines.geojson: feature 1 (Far) lies wholly outside the grid (x 0 to 40, y 0 to 30; "
+       "origin: outer corner of cell 1,1 at 0, 30, from --origin) (the file's crs: "
+       "urn:ogc:def:crs:EPSG::31256)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.crs);
+    TraceFile file = file_of({line_of("Far", c.vertices)});
+    file.crs = c.crs;
+    testing::expect_failure([&] { place_traces({file}, {}, grid, placement); }, c.message);
+  }
 }
 
 TEST(PlaceTraces, CutsOffWhatLiesOutside) {

@@ -232,6 +232,13 @@ private:
   std::string m_start;
 };
 
+TEST(ReadTraces, TakesTheCoordinateSystemAGeoJsonFileStates) {
+  const std::string line = R"("features": [{"type": "Feature", "properties": {"name": "A"}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}}]})";
+  EXPECT_EQ(read_text(R"({"type": "FeatureCollection", "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:OGC:1.3:CRS84"}}, )" + line).crs,
+            "urn:ogc:def:crs:OGC:1.3:CRS84");
+  EXPECT_EQ(read_text(R"({"type": "FeatureCollection", )" + line).crs, "");
+}
+
 // Such a file is read no further than a line of text or a JSON value needs.
 TEST(ReadTraces, StopsInAnEndlessFile) {
   EndlessSource zeros("");
