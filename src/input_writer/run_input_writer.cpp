@@ -178,6 +178,9 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       for (const std::string& path : command.traces) {
         FileSource source(path);
         files.push_back(read_traces(path, source));
+        for (const std::string& warning : files.back().warnings) {
+          console << warning << '\n';
+        }
         for (const Trace& trace : files.back().traces) {
           by_position = by_position || !trace.by_cell;
         }

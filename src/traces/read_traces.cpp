@@ -17,6 +17,7 @@
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/shortest_text.h"
+#include "text/utf8.h"
 #include "text/words.h"
 #include "traces/wkt.h"
 
@@ -24,21 +25,48 @@ namespace tubnet {
 
 namespace {
 
+// What a file of names in another encoding than UTF-8 is, and what to do.
+constexpr const char* NOT_UTF8_ADVICE =
+    ", as a file saved in Windows-1252 is: save it as UTF-8 (the encoding UTF-8 of QGIS's "
+    "export, CSV UTF-8 of a spreadsheet)";
+
+// A whole number as a text gives it: "2", or "2.0" as GIS programs write
+// the whole numbers of a field of reals.
+std::optional<std::int32_t> whole_number_in(std::string_view text) {
+  std::int32_t number = 0;
+  if (parse_integer(text, number) == NumberStatus::ok) {
+    return number;
+  }
+  double real = 0.0;
+  if (parse_real(text, real) && real == std::floor(real) && real >= INT32_MIN &&
+      real <= INT32_MAX) {
+    return static_cast<std::int32_t>(real);
+  }
+  return std::nullopt;
+}
+
 // The properties of a line that are not its geometry.
 struct TraceProperties {
   std::optional<std::int32_t> plane;
+  bool plane_missing = false; // the file has a field of the plane, and it is empty
   std::string name;
   std::optional<std::int32_t> layer;
   std::optional<double> depth;
 };
 
-// Checks a line as the file gives it and puts its properties on it.
-void finish_trace(const std::string& file, Trace& trace, const TraceProperties& properties) {
+// Checks a line as the file gives it and puts its properties on it; a line
+// put in plane 1 for want of its plane is told in `warnings`.
+void finish_trace(const std::string& file, Trace& trace, const TraceProperties& properties,
+                  std::vector<std::string>& warnings) {
   trace.name = properties.name;
   const auto fail = [&](const std::string& problem) {
     throw Failure(file + ": " + trace.label() + ": " + problem);
   };
   trace.plane = properties.plane.value_or(1);
+  if (properties.plane_missing) {
+    warnings.push_back(file + ": warning: " + trace.label() +
+                       ": the line's plane is empty; it is put in plane 1");
+  }
   if (trace.plane < 1) {
     fail("plane " + std::to_string(trace.plane) + "; node planes count from 1");
   }
@@ -174,7 +202,16 @@ public:
       SourceBytes bytes(m_source);
       root = Json::parse(SourceIterator(bytes), SourceIterator());
     } catch (const Json::parse_error& error) {
-      throw Failure(m_file + ": not valid JSON: " + without_code(error));
+      const std::string what = without_code(error);
+      if (what.find("ill-formed UTF-8") != std::string::npos) {
+        // "parse error at line 3, column 40: ...": where it is.
+        const std::size_t line = what.find("line ");
+        const std::string where =
+            line == std::string::npos ? std::string() : what.substr(line, what.find(':') - line);
+        throw Failure(m_file + ": not UTF-8 text" + (where.empty() ? "" : " (at " + where + ")") +
+                      NOT_UTF8_ADVICE);
+      }
+      throw Failure(m_file + ": not valid JSON: " + what);
     } catch (const Json::out_of_range& error) {
       throw Failure(m_file + ": a number too large for any coordinate: " + without_code(error));
     }
@@ -219,17 +256,21 @@ private:
     const Json* type = member(object, "type");
     return type != nullptr && type->is_string() ? type->get<std::string>() : std::string();
   }
-  // A whole number of a property: a JSON number or a text of one.
+  // A whole number of a property: a JSON number or a text of one, with or
+  // without a fraction of 0.
   static std::optional<std::int32_t> integer_of(const Json& value) {
-    std::int32_t number = 0;
     if (value.is_number_integer()) {
       const auto wide = value.get<std::int64_t>();
       if (wide >= INT32_MIN && wide <= INT32_MAX) {
         return static_cast<std::int32_t>(wide);
       }
-    } else if (value.is_string() &&
-               parse_integer(value.get<std::string>(), number) == NumberStatus::ok) {
-      return number;
+    } else if (value.is_number_float()) {
+      const double real = value.get<double>();
+      if (real == std::floor(real) && real >= INT32_MIN && real <= INT32_MAX) {
+        return static_cast<std::int32_t>(real);
+      }
+    } else if (value.is_string()) {
+      return whole_number_in(value.get<std::string>());
     }
     return std::nullopt;
   }
@@ -251,9 +292,15 @@ private:
       properties = read_properties(*given, where);
     }
     if (!properties.name.empty()) {
-      where += " (" + properties.name + ")";
+      where += " (" + spelled_out(properties.name) + ")";
     }
     const Json* geometry = member(feature, "geometry");
+    // A feature of a layer whose line was deleted, as GIS programs keep it.
+    if (type_of(feature) == "Feature" && geometry != nullptr && geometry->is_null()) {
+      m_traces.warnings.push_back(m_file + ": warning: " + where +
+                                  ": the feature has no geometry; it is passed over");
+      return;
+    }
     if (type_of(feature) != "Feature" || geometry == nullptr || !geometry->is_object()) {
       throw Failure(m_file + ": " + where + ": a Feature with a geometry is needed");
     }
@@ -269,9 +316,12 @@ private:
     if (const Json* name = member(given, "name"); name != nullptr && !name->is_null()) {
       properties.name = name->is_string() ? name->get<std::string>() : json_text(*name);
     }
-    if (const Json* plane = member(given, "plane"); plane != nullptr && !plane->is_null()) {
-      properties.plane = integer_of(*plane);
-      if (!properties.plane) {
+    if (const Json* plane = member(given, "plane"); plane != nullptr) {
+      // An empty field puts the line in plane 1, where it may join lines it
+      // does not meet: told.
+      properties.plane_missing = plane->is_null();
+      properties.plane = plane->is_null() ? std::nullopt : integer_of(*plane);
+      if (!properties.plane && !properties.plane_missing) {
         fail("plane", "a whole number");
       }
     }
@@ -342,7 +392,7 @@ private:
       }
       trace.vertices.push_back(vertex);
     }
-    finish_trace(m_file, trace, properties);
+    finish_trace(m_file, trace, properties, m_traces.warnings);
     m_traces.traces.push_back(std::move(trace));
   }
 
@@ -354,10 +404,10 @@ private:
 // ---- Delimited text ----
 
 enum Column { TRACE, X, Y, Z, ELEVATION, LAYER, DEPTH, PLANE, ROW, COLUMN, NAME, WKT, GEOMETRY,
-              COLUMN_KINDS };
+              FID, VERTEX_PART, COLUMN_KINDS };
 constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {
-    "trace", "x", "y", "z", "elevation", "layer", "depth", "plane", "row", "column", "name", "wkt",
-    "geometry"};
+    "trace", "x",   "y",   "z",        "elevation", "layer", "depth", "plane",
+    "row",   "column", "name", "wkt", "geometry", "fid",  "vertex_part"};
 
 class DelimitedReader {
 public:
@@ -374,19 +424,26 @@ public:
     }
     m_separator = separator_of_header(line, COLUMN_NAMES);
     const std::vector<std::string> header = split_delimited(line, m_separator);
+    std::vector<std::pair<std::string, std::optional<Column>>> columns;
     for (std::size_t i = 0; i < header.size(); ++i) {
       const std::string name = lower_case(header[i]);
+      std::optional<Column> known;
       for (std::size_t kind = 0; kind < COLUMN_KINDS; ++kind) {
         if (name == COLUMN_NAMES[kind]) {
           if (m_positions[kind]) {
             fail("the header names the column " + quote_text(header[i]) + " twice");
           }
           m_positions[kind] = i;
+          known = static_cast<Column>(kind);
         }
       }
+      columns.emplace_back(header[i], known);
     }
     m_geometry = m_positions[WKT] ? WKT : m_positions[GEOMETRY] ? GEOMETRY : COLUMN_KINDS;
-    if (m_geometry == COLUMN_KINDS && !m_positions[TRACE]) {
+    // A list of vertices that a GIS program exported names its lines by the
+    // layer's own id, or by their name.
+    m_trace = has(TRACE) ? TRACE : has(FID) ? FID : NAME;
+    if (m_geometry == COLUMN_KINDS && !has(m_trace)) {
       fail("the header names neither the column trace of a list of vertices nor a geometry "
            "column (wkt or geometry)");
     }
@@ -395,6 +452,7 @@ public:
     } else {
       read_geometry_rows();
     }
+    warn_of_unread_columns(columns);
     return std::move(m_traces);
   }
 
@@ -419,22 +477,34 @@ private:
     return value;
   }
   std::int32_t whole_number(Column kind) const {
-    std::int32_t value = 0;
     if (field(kind).empty()) {
       fail(std::string("no value for ") + COLUMN_NAMES[kind]);
     }
-    if (parse_integer(field(kind), value) != NumberStatus::ok) {
+    const std::optional<std::int32_t> value = whole_number_in(field(kind));
+    if (!value) {
       fail(quote_text(field(kind)) + " is not a whole number (" + COLUMN_NAMES[kind] + ")");
     }
-    return value;
+    return *value;
+  }
+  // A text of the file that messages and the page show.
+  const std::string& text_field(Column kind) const {
+    const std::string& text = field(kind);
+    if (!is_utf8(text)) {
+      fail(std::string("the ") + COLUMN_NAMES[kind] + " is not UTF-8 text" + NOT_UTF8_ADVICE);
+    }
+    return text;
   }
   // The properties of the row in the columns that give them.
   TraceProperties properties() const {
     TraceProperties found;
     if (has(NAME)) {
-      found.name = field(NAME);
+      found.name = text_field(NAME);
     }
-    if (has(PLANE) && !field(PLANE).empty()) {
+    // An empty field of the column puts the line in plane 1, where it may
+    // join lines it does not meet: told.
+    if (has(PLANE) && field(PLANE).empty()) {
+      found.plane_missing = true;
+    } else if (has(PLANE)) {
       found.plane = whole_number(PLANE);
     }
     if (has(LAYER) && !field(LAYER).empty()) {
@@ -447,12 +517,17 @@ private:
   }
   void read_vertex_rows();
   void read_geometry_rows();
+  // The columns the form of the file does not read, in one warning.
+  void warn_of_unread_columns(
+      const std::vector<std::pair<std::string, std::optional<Column>>>& columns);
 
   const std::string& m_file;
   LineSource m_lines;
   char m_separator = ',';
   std::array<std::optional<std::size_t>, COLUMN_KINDS> m_positions;
   Column m_geometry = COLUMN_KINDS;
+  Column m_trace = TRACE;      // the column that names a list's lines
+  Column m_height = COLUMN_KINDS; // of a list's vertices: z or elevation
   std::vector<std::string> m_fields; // of the row being read
   TraceFile m_traces;
 };
@@ -468,38 +543,63 @@ void DelimitedReader::read_vertex_rows() {
       fail(std::string("the header names no column ") + quote_text(COLUMN_NAMES[kind]));
     }
   }
-  const Column height = has(Z) ? Z : has(ELEVATION) ? ELEVATION : COLUMN_KINDS;
+  m_height = has(Z) ? Z : has(ELEVATION) ? ELEVATION : COLUMN_KINDS;
+  const Column height = m_height;
   if (height == COLUMN_KINDS && !has(LAYER) && !has(DEPTH)) {
     fail("the header names no column z, elevation, layer or depth: the vertices need an "
          "elevation, or the lines a layer or a depth");
   }
-  std::string current;
-  TraceProperties first;
-  Trace trace;
-  const auto finish = [&] {
-    if (!trace.vertices.empty()) {
-      finish_trace(m_file, trace, first);
-      m_traces.traces.push_back(std::move(trace));
-    }
-    trace = Trace{};
+  // Each run of rows of one trace (and part), in order; the "needs two
+  // vertices" check waits for the end, which tells whether a trace's rows
+  // stand apart.
+  struct Run {
+    Trace trace;
+    TraceProperties properties;
+    std::string key; // the trace and the part
+    std::int64_t line = 0; // of its first row
   };
+  std::vector<Run> runs;
+  std::map<std::string, std::vector<std::int64_t>> runs_of; // the first line of each run
+  bool planes_differ = false;
   std::string_view line;
   while (m_lines.next_line(line)) {
     if (is_comment_line(line)) {
       continue;
     }
     m_fields = split_delimited(line, m_separator);
-    const std::string& id = field(TRACE);
+    const std::string& id = text_field(m_trace);
     if (id.empty()) {
-      fail("no value for trace");
+      fail(std::string("no value for ") + COLUMN_NAMES[m_trace]);
     }
-    if (id != current || trace.vertices.empty()) {
-      finish();
-      current = id;
-      first = properties();
-      first.name = id;
-      trace.where = "line " + std::to_string(m_lines.line_number());
-      trace.by_cell = by_cell;
+    // The parts of a line of several, as a GIS program's export of
+    // vertices numbers them, are lines of their own.
+    std::string key = id;
+    if (has(VERTEX_PART)) {
+      key += '\0';
+      key += field(VERTEX_PART);
+    }
+    if (runs.empty() || key != runs.back().key) {
+      Run& run = runs.emplace_back();
+      run.key = key;
+      run.line = m_lines.line_number();
+      run.properties = properties();
+      if (m_trace != FID || !has(NAME)) {
+        run.properties.name = id;
+      }
+      run.trace.where = "line " + std::to_string(m_lines.line_number());
+      run.trace.by_cell = by_cell;
+      runs_of[key].push_back(m_lines.line_number());
+      planes_differ = false;
+    } else if (has(PLANE) && !field(PLANE).empty() && !planes_differ &&
+               whole_number(PLANE) != runs.back().properties.plane.value_or(1)) {
+      planes_differ = true;
+      const std::int32_t plane = runs.back().properties.plane.value_or(1);
+      m_traces.warnings.push_back(Failure::where(m_file, m_lines.line_number()) +
+                                  "warning: trace " + quote_text(id) + " is in plane " +
+                                  std::to_string(whole_number(PLANE)) + " here, in plane " +
+                                  std::to_string(plane) + " on its first row, " +
+                                  runs.back().trace.where + "; the line is read in plane " +
+                                  std::to_string(plane));
     }
     TraceVertex vertex;
     if (by_cell) {
@@ -513,9 +613,54 @@ void DelimitedReader::read_vertex_rows() {
     if (height != COLUMN_KINDS && !field(height).empty()) {
       vertex.z = number(height);
     }
-    trace.vertices.push_back(vertex);
+    runs.back().trace.vertices.push_back(vertex);
   }
-  finish();
+  for (Run& run : runs) {
+    const std::vector<std::int64_t>& starts = runs_of[run.key];
+    if (run.trace.vertices.size() < 2 && starts.size() > 1) {
+      const std::int64_t other = starts.front() != run.line ? starts.front() : starts[1];
+      run.trace.name = run.properties.name;
+      throw Failure(m_file + ": " + run.trace.label() +
+                    ": a line needs two vertices at least, it has 1: the rows of the trace "
+                    "stand apart, here and from line " +
+                    std::to_string(other) + " on; the rows of a trace must follow one another");
+    }
+    finish_trace(m_file, run.trace, run.properties, m_traces.warnings);
+    m_traces.traces.push_back(std::move(run.trace));
+  }
+}
+
+void DelimitedReader::warn_of_unread_columns(
+    const std::vector<std::pair<std::string, std::optional<Column>>>& columns) {
+  const bool by_cell = has(ROW) || has(COLUMN);
+  const auto read = [&](Column kind) {
+    if (kind == LAYER || kind == DEPTH || kind == PLANE || kind == NAME) {
+      return true;
+    }
+    if (m_geometry != COLUMN_KINDS) {
+      return kind == m_geometry;
+    }
+    return kind == m_trace || kind == m_height || kind == VERTEX_PART ||
+           (by_cell ? kind == ROW || kind == COLUMN : kind == X || kind == Y);
+  };
+  std::string names;
+  std::size_t count = 0;
+  for (const auto& [name, kind] : columns) {
+    if (!kind || !read(*kind)) {
+      names += (count++ > 0 ? ", " : "") + quote_text(name);
+    }
+  }
+  if (count == 0) {
+    return;
+  }
+  m_traces.warnings.push_back(
+      m_file + ": warning: " +
+      (count == 1 ? "the column " + names + " is not read" : "the columns " + names + " are not read") +
+      (m_geometry != COLUMN_KINDS
+           ? " (lines in well-known text are read from wkt or geometry, plane, name, layer and "
+             "depth)"
+           : " (a list of vertices is read from trace or fid, x and y or row and column, z or "
+             "elevation, plane, name, layer, depth and vertex_part)"));
 }
 
 void DelimitedReader::read_geometry_rows() {
@@ -536,7 +681,7 @@ void DelimitedReader::read_geometry_rows() {
       Trace trace;
       trace.where = lines.size() == 1 ? where : where + ", part " + std::to_string(part + 1);
       trace.vertices = lines[part];
-      finish_trace(m_file, trace, given);
+      finish_trace(m_file, trace, given, m_traces.warnings);
       m_traces.traces.push_back(std::move(trace));
     }
   }

@@ -5,8 +5,13 @@
 #include <string_view>
 
 #include "text/letter_case.h"
+#include "text/quoted_text.h"
 
 namespace tubnet {
+
+std::string Trace::label() const {
+  return name.empty() ? where : where + " (" + spelled_out(name) + ")";
+}
 
 bool TraceFile::crs_in_degrees() const {
   // Named as "urn:ogc:def:crs:OGC:1.3:CRS84", "urn:ogc:def:crs:EPSG::4326",

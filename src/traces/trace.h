@@ -34,8 +34,9 @@ struct Trace {
   std::vector<TraceVertex> vertices;
   TraceHeight height;
 
-  // How messages name it: "feature 3 (Main passage)", or "line 12".
-  std::string label() const { return name.empty() ? where : where + " (" + name + ")"; }
+  // How messages name it: "feature 3 (Main passage)", or "line 12"; a
+  // control character of the name spelled out.
+  std::string label() const;
 };
 
 // The lines of a trace file, in the order the file gives them.
@@ -45,6 +46,9 @@ struct TraceFile {
   // The name of the coordinate system that the file states (the crs of a
   // GeoJSON file, as GIS programs write it); empty when it states none.
   std::string crs;
+  // What the reader passed over or took as it stood, one line each, for
+  // the console: "lines.geojson: warning: ...".
+  std::vector<std::string> warnings;
 
   // Whether `crs` names one of longitude and latitude in degrees (CRS84,
   // WGS 84 and the other common geographic systems by their EPSG codes).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "text/shortest_text.h"
+#include "text/utf8.h"
 
 namespace tubnet {
 
@@ -41,15 +42,7 @@ std::string escaped(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0x80) {
       // A UTF-8 sequence is copied whole; anything else becomes '?'.
-      const std::size_t length = byte >= 0xF0 && byte < 0xF5 ? 4
-                                 : byte >= 0xE0               ? 3
-                                 : byte >= 0xC2 && byte < 0xE0 ? 2
-                                                               : 0;
-      bool whole = length > 0 && i + length <= text.size();
-      for (std::size_t k = 1; whole && k < length; ++k) {
-        whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-      }
-      if (whole) {
+      if (const std::size_t length = utf8_length_at(text, i); length > 0) {
         out += text.substr(i, length);
         i += length - 1;
       } else {

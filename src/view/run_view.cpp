@@ -146,6 +146,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
       for (const std::string& path : options.trace_paths) {
         FileSource source(path);
         files.push_back(read_traces(path, source));
+        for (const std::string& warning : files.back().warnings) {
+          console << warning << '\n';
+        }
       }
       std::vector<std::string> warnings;
       traces = drawn_traces(files, *geometry, shown.plane_count, warnings);

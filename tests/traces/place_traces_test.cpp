@@ -47,7 +47,7 @@ Trace line_of(std::string name, std::vector<TraceVertex> vertices, std::int32_t 
 }
 
 TraceFile file_of(std::vector<Trace> traces) {
-  return TraceFile{"lines.geojson", std::move(traces), ""};
+  return TraceFile{"lines.geojson", std::move(traces), "", {}};
 }
 
 PlacedTraces place(const std::vector<Trace>& traces, std::vector<PlaneCell> listed = {},

@@ -193,6 +193,16 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
        "lines: the file holds no header line naming its columns, and is no GeoJSON"},
       {"no line", R"({"type": "FeatureCollection", "features": []})",
        "lines: the file holds no line"},
+      {"a GeoJSON file in Windows-1252",
+       "{\"type\": \"Feature\", \"properties\": {\"name\": \"H\xF6hle\"}}",
+       "lines: not UTF-8 text (at line 1, column 46), as a file saved in Windows-1252 is: save "
+       "it as UTF-8 (the encoding UTF-8 of QGIS's export, CSV UTF-8 of a spreadsheet)"},
+      {"a list in Windows-1252", "trace,x,y,z\nH\xF6hle,1,2,3\n",
+       "lines, line 2: the trace is not UTF-8 text, as a file saved in Windows-1252 is: save it "
+       "as UTF-8 (the encoding UTF-8 of QGIS's export, CSV UTF-8 of a spreadsheet)"},
+      {"the rows of traces mixed", "trace,x,y,z\na,1,2,3\nb,1,2,3\na,2,2,3\nb,2,2,3\n",
+       "lines: line 2 (a): a line needs two vertices at least, it has 1: the rows of the trace "
+       "stand apart, here and from line 4 on; the rows of a trace must follow one another"},
       {"a JSON array", R"(  [{"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}])",
        "lines: not GeoJSON: the file starts with [, as a JSON array does, but a GeoJSON file is "
        "one object in { }"},
@@ -213,6 +223,54 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::expect_failure([&] { read_text(c.text); }, c.message);
+  }
+}
+
+// What a file gives that is read as it stands, or passed over, is told.
+TEST(ReadTraces, TellsWhatItTakesAsItStandsOrPassesOver) {
+  const std::string geometry = R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]})";
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"whole numbers of reals",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"plane": "2.0", "layer": 2.0}, "geometry": {"type": "LineString", "coordinates": [[1, 2], [2, 2]]}}]})",
+       {"feature 1: plane 2, layer 2: (1.000000 2.000000) (2.000000 2.000000)"},
+       {}},
+      {"a feature without a geometry, one without a plane",
+       R"({"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {"name": "Gone"}, "geometry": null}, {"type": "Feature", "properties": {"name": "Side", "plane": null}, )" +
+           geometry + "}]}",
+       {"feature 2 (Side): plane 1: (1.000000 2.000000 3.000000) (2.000000 2.000000 3.000000)"},
+       {"lines: warning: feature 1 (Gone): the feature has no geometry; it is passed over",
+        "lines: warning: feature 2 (Side): the line's plane is empty; it is put in plane 1"}},
+      {"a name of two lines",
+       R"({"type": "Feature", "properties": {"name": "Upper\nlevel", "plane": null}, )" + geometry +
+           "}",
+       {"feature 1 (Upper\\x0Alevel): plane 1: (1.000000 2.000000 3.000000) (2.000000 2.000000 "
+        "3.000000)"},
+       {"lines: warning: feature 1 (Upper\\x0Alevel): the line's plane is empty; it is put in "
+        "plane 1"}},
+      // As QGIS exports the vertices of a layer: its own id, the parts of
+      // a line numbered, and columns of its own.
+      {"an export of vertices",
+       "fid,name,vertex_index,vertex_part,x,y,z,plane\n7,North,0,0,1,1,5,1\n7,North,1,0,2,1,5,\n"
+       "7,North,2,1,9,9,5,2\n7,North,3,1,9,8,5,1\n8,,0,0,4,4,4,1.0\n8,,1,0,4,5,4,1\n",
+       {"line 2 (North): plane 1: (1.000000 1.000000 5.000000) (2.000000 1.000000 5.000000)",
+        "line 4 (North): plane 2: (9.000000 9.000000 5.000000) (9.000000 8.000000 5.000000)",
+        "line 6: plane 1: (4.000000 4.000000 4.000000) (4.000000 5.000000 4.000000)"},
+       {"lines, line 5: warning: trace \"7\" is in plane 1 here, in plane 2 on its first row, "
+        "line 4; the line is read in plane 2",
+        "lines: warning: the column \"vertex_index\" is not read (a list of vertices is read "
+        "from trace or fid, x and y or row and column, z or elevation, plane, name, layer, depth "
+        "and vertex_part)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TraceFile file = read_text(c.text);
+    EXPECT_EQ(told(file), c.lines);
+    EXPECT_EQ(file.warnings, c.warnings);
   }
 }
 
