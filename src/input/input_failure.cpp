@@ -5,9 +5,9 @@
 
 namespace tubnet {
 
-void fail_on_input_text(std::int64_t line, std::string_view text, std::string_view problem,
-                        std::string_view place, std::string_view hint) {
-  std::string message = Failure::where(INPUT_FILE_NAME, line) + quote_text(text) + " ";
+void fail_on_input_text(const std::string& file, std::int64_t line, std::string_view text,
+                        std::string_view problem, std::string_view place, std::string_view hint) {
+  std::string message = Failure::where(file, line) + quote_text(text) + " ";
   message += problem;
   message += " (";
   message += place;
@@ -19,8 +19,8 @@ void fail_on_input_text(std::int64_t line, std::string_view text, std::string_vi
   throw Failure(message);
 }
 
-void fail_on_input_end(std::string_view what, std::string_view hint) {
-  std::string message = INPUT_FILE_NAME;
+void fail_on_input_end(const std::string& file, std::string_view what, std::string_view hint) {
+  std::string message = file;
   message += ": the file ends before ";
   message += what;
   if (!hint.empty()) {

@@ -14,12 +14,12 @@ namespace {
 
 // Reads one integer from `text` by the free-form rules; an empty value or a
 // slash leaves `target` as it is.
-void read_integer_from_text(std::string_view text, std::int64_t line_number, std::int32_t& target,
-                            const char* what) {
+void read_integer_from_text(const std::string& file, std::string_view text,
+                            std::int64_t line_number, std::int32_t& target, const char* what) {
   std::string scratch;
   Value value;
   if (!first_value_of_text(text, value, scratch)) {
-    throw Failure(INPUT_FILE_NAME, line_number, std::string("the layer line holds no ") + what);
+    throw Failure(file, line_number, std::string("the layer line holds no ") + what);
   }
   if (value.kind != Value::Kind::word) {
     return;
@@ -27,16 +27,17 @@ void read_integer_from_text(std::string_view text, std::int64_t line_number, std
   const NumberStatus status =
       value.quoted ? NumberStatus::not_a_number : parse_integer(value.text, target);
   if (status == NumberStatus::not_a_number) {
-    fail_on_input_text(line_number, value.text, "is not an integer", what);
+    fail_on_input_text(file, line_number, value.text, "is not an integer", what);
   }
   if (status == NumberStatus::out_of_range) {
-    fail_on_input_text(line_number, value.text, "is out of range", what);
+    fail_on_input_text(file, line_number, value.text, "is out of range", what);
   }
 }
 
 } // namespace
 
-void parse_layer_line(std::string_view input_line, std::int64_t line_number, ModelState& model) {
+void parse_layer_line(const std::string& file, std::string_view input_line,
+                      std::int64_t line_number, ModelState& model) {
   const std::string_view line = input_line.substr(0, INPUT_TEXT_WIDTH);
   std::size_t start = 0;
   while (start < line.size() && is_blank(line[start])) {
@@ -46,12 +47,12 @@ void parse_layer_line(std::string_view input_line, std::int64_t line_number, Mod
   while (end < line.size() && !ends_word(line[end])) {
     ++end;
   }
-  read_integer_from_text(line.substr(start, end - start), line_number, model.layer_count,
+  read_integer_from_text(file, line.substr(start, end - start), line_number, model.layer_count,
                          "number of layers");
   // The surfaces, one more than the layers, must be counted in 32 bits too.
   if (model.layer_count < -std::numeric_limits<std::int32_t>::max() + 1 ||
       model.layer_count == std::numeric_limits<std::int32_t>::max()) {
-    fail_on_input_text(line_number, line.substr(start, end - start), "is out of range",
+    fail_on_input_text(file, line_number, line.substr(start, end - start), "is out of range",
                        "number of layers");
   }
   if (model.layer_count < 0) {
@@ -63,7 +64,7 @@ void parse_layer_line(std::string_view input_line, std::int64_t line_number, Mod
     ++second;
   }
   if (second < line.size()) {
-    read_integer_from_text(line.substr(second), line_number, model.plane_count,
+    read_integer_from_text(file, line.substr(second), line_number, model.plane_count,
                            "number of node planes");
   }
 }

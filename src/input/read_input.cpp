@@ -65,9 +65,9 @@ struct ReadPlace {
 
 class InputReader {
 public:
-  InputReader(ModelState& model, ByteSource& input, ReadProgress* progress,
-              RowEndNotes* notes)
-      : m_model(model), m_progress(progress), m_notes(notes), m_lines(input, INPUT_FILE_NAME),
+  InputReader(ModelState& model, ByteSource& input, const std::string& file,
+              ReadProgress* progress, RowEndNotes* notes)
+      : m_model(model), m_file(file), m_progress(progress), m_notes(notes), m_lines(input, file),
         m_reader(m_lines) {}
 
   void read(bool check_plane_count);
@@ -75,7 +75,7 @@ public:
 private:
   [[noreturn]] void fail_end() const {
     const bool row_read = m_place.row > 0;
-    fail_on_input_end(m_place.read_unit() + (row_read ? " is complete" : " is read"),
+    fail_on_input_end(m_file, m_place.read_unit() + (row_read ? " is complete" : " is read"),
                       short_row_hint(0));
   }
   // Where the grid block being read went short, as the second line of a
@@ -88,7 +88,7 @@ private:
     if (!in_grid) {
       return {};
     }
-    const auto where = [](std::int64_t at) { return Failure::where(INPUT_FILE_NAME, at); };
+    const auto where = [this](std::int64_t at) { return Failure::where(m_file, at); };
     if (m_row_went_on && line != m_row_first_line) {
       return where(m_row_first_line) + m_place.read_unit() +
              " starts here with " + std::to_string(m_row_values_on_first_line) + " of its " +
@@ -161,6 +161,7 @@ private:
   void read_plane_rows(std::int32_t p);
 
   ModelState& m_model;
+  const std::string& m_file;
   ReadProgress* m_progress;
   RowEndNotes* m_notes;
   LineSource m_lines;
@@ -197,7 +198,7 @@ void InputReader::end_row(bool plane, std::int32_t k, std::int32_t row) {
 
 void InputReader::fail_on_text(std::int64_t line, std::string_view text,
                                std::string_view problem) const {
-  fail_on_input_text(line, text, problem, m_place.value_place(), short_row_hint(line));
+  fail_on_input_text(m_file, line, text, problem, m_place.value_place(), short_row_hint(line));
 }
 
 template <typename Number>
@@ -230,11 +231,11 @@ void InputReader::read_label() {
 void InputReader::read_layer_line() {
   std::string_view line;
   if (!m_reader.next_raw_line(line)) {
-    fail_on_input_end("the layer line is read");
+    fail_on_input_end(m_file, "the layer line is read");
   }
   std::string input_line(line.substr(0, INPUT_TEXT_WIDTH));
   input_line.resize(INPUT_TEXT_WIDTH, ' ');
-  parse_layer_line(input_line, m_reader.line_number(), m_model);
+  parse_layer_line(m_file, input_line, m_reader.line_number(), m_model);
 }
 
 void InputReader::read_surfaces() {
@@ -419,8 +420,8 @@ void InputReader::read(bool check_plane_count) {
 } // namespace
 
 void read_input(ModelState& model, ByteSource& input, ReadProgress* progress,
-                RowEndNotes* notes, bool check_plane_count) {
-  InputReader reader(model, input, progress, notes);
+                RowEndNotes* notes, bool check_plane_count, const std::string& file) {
+  InputReader reader(model, input, file, progress, notes);
   reader.read(check_plane_count);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "model/input_file.h"
 #include "model/model_state.h"
 #include "model/read_progress.h"
 #include "model/row_end_note.h"
@@ -19,7 +21,9 @@ namespace tubnet {
 // did (the first thousand, and how many in all).
 // With `check_plane_count` false a model with more node planes than layers
 // is read on, for a picture of it.
+// `file` names the file in the messages: INPUT.DAT, or another in its layout.
 void read_input(ModelState& model, ByteSource& input, ReadProgress* progress = nullptr,
-                RowEndNotes* notes = nullptr, bool check_plane_count = true);
+                RowEndNotes* notes = nullptr, bool check_plane_count = true,
+                const std::string& file = INPUT_FILE_NAME);
 
 } // namespace tubnet

@@ -32,7 +32,7 @@ std::vector<PlaneCell> kept_plane_cells(const std::string& path, const ModelGrid
   ModelState kept;
   FileSource source(path);
   try {
-    read_input(kept, source);
+    read_input(kept, source, nullptr, nullptr, true, path);
   } catch (const InputInconsistency& inconsistency) {
     throw Failure(path + ": its node planes cannot be taken: " +
                   describe_inconsistency(inconsistency));

@@ -444,7 +444,7 @@ TEST(ParseLayerLine, TakesLayerCountAndOptionalPlaneCount) {
     ModelState model;
     std::string input_line = c.line.substr(0, std::min<std::size_t>(c.line.size(), 80));
     input_line.resize(INPUT_TEXT_WIDTH, ' ');
-    parse_layer_line(input_line, 2, model);
+    parse_layer_line(INPUT_FILE_NAME, input_line, 2, model);
     EXPECT_EQ(model.layer_count, c.layers) << '"' << c.line << '"';
     EXPECT_EQ(model.plane_count, c.planes) << '"' << c.line << '"';
     EXPECT_EQ(model.surfaces_per_cell, c.per_cell) << '"' << c.line << '"';
