@@ -8,6 +8,7 @@
 # - tubnet-view, each run drawing another step and series: the page, the
 #   VTK file and the series are those of one run.
 # - tubnet-cfp, each run with another diameter: the file of one run.
+# - tubnet: the listing, whole.
 #
 #   tests/runs_at_once.sh PROGRAM_DIR TRIES
 set -u
@@ -73,11 +74,9 @@ for ((try = 1; try <= tries; ++try)); do
     else
       [ "$succeeded" = 4 ] || fail "tubnet-input --replace at once, try $try: $succeeded runs succeed"
       # Every run's file once, in place or kept as a backup.
-      held=$(cd "$folder" && cat INPUT.DAT* | md5sum)
       sums=$(cd "$folder" && for f in INPUT.DAT*; do md5sum < "$f"; done | sort)
       [ "$sums" = "$(sort "$work/input-sums")" ] ||
         fail "tubnet-input --replace at once, try $try: the folder holds $written"
-      [ -n "$held" ] || true
     fi
   done
 done
@@ -139,6 +138,25 @@ for ((try = 1; try <= tries; ++try)); do
   [ $one_run = yes ] || fail "tubnet-cfp at once, try $try: the files of no one run:"$'\n'"$held"
 done
 echo "checked: tubnet-cfp, $tries tries"
+
+# ---- tubnet ----
+mkdir -p "$work/tubnet-alone"
+cp "$network" "$work/tubnet-alone/"
+(cd "$work/tubnet-alone" && "$bin/tubnet") || fail "tubnet alone"
+files_of "$work/tubnet-alone" > "$work/tubnet-files"
+for ((try = 1; try <= tries; ++try)); do
+  folder=$work/tubnet-at-once
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$network" "$folder/"
+  for i in 0 1 2 3; do
+    (cd "$folder" && "$bin/tubnet" >/dev/null 2>&1) &
+  done
+  wait
+  held=$(files_of "$folder")
+  [ "$held" = "$(cat "$work/tubnet-files")" ] || fail "tubnet at once, try $try:"$'\n'"$held"
+done
+echo "checked: tubnet, $tries tries"
 
 if [ $failures -gt 0 ]; then
   echo "$failures failures"
