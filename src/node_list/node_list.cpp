@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "text/delimited_text.h"
 #include "text/failure.h"
 #include "text/letter_case.h"
 #include "text/line_source.h"
@@ -95,22 +96,15 @@ void NodeListReader::read_header() {
     throw Failure(m_list.name + ": the file holds no header line naming its columns (plane, "
                                 "row, column, elevation, link)");
   }
-  m_separator = separator_of_header(line, COLUMN_NAMES);
-  const std::vector<std::string> header = split_delimited(line, m_separator);
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string name = lower_case(header[i]);
-    bool used = false;
-    for (std::size_t kind = 0; kind < COLUMN_KINDS; ++kind) {
-      if (name == COLUMN_NAMES[kind]) {
-        if (m_positions[kind]) {
-          fail("the header names the column " + quote_text(header[i]) + " twice");
-        }
-        m_positions[kind] = i;
-        used = true;
-      }
-    }
-    if (!used && !header[i].empty()) {
-      m_list.unused_columns.push_back(header[i]);
+  const DelimitedHeader header = read_delimited_header(line, COLUMN_NAMES);
+  if (!header.named_twice.empty()) {
+    fail("the header names the column " + quote_text(header.named_twice) + " twice");
+  }
+  m_separator = header.separator;
+  std::copy(header.positions.begin(), header.positions.end(), m_positions.begin());
+  for (std::size_t i = 0; i < header.columns.size(); ++i) {
+    if (!header.kinds[i] && !header.columns[i].empty()) {
+      m_list.unused_columns.push_back(header.columns[i]);
     }
   }
   const bool has_cell = m_positions[ROW] || m_positions[COLUMN];
@@ -170,40 +164,6 @@ void NodeListReader::read_row(std::string_view line) {
 }
 
 } // namespace
-
-char separator_of_header(std::string_view header, std::span<const char* const> names) {
-  const auto names_read = [&](char separator) {
-    const std::vector<std::string> fields = split_delimited(header, separator);
-    return std::count_if(fields.begin(), fields.end(), [&](const std::string& field) {
-      const std::string lower = lower_case(field);
-      return std::find(names.begin(), names.end(), lower) != names.end();
-    });
-  };
-  char chosen = ',';
-  for (const char separator : {'\t', ';'}) {
-    if (split_delimited(header, separator).size() > 1) {
-      chosen = separator;
-      break;
-    }
-  }
-  auto most = names_read(chosen);
-  for (const char separator : {'\t', ';', ','}) {
-    if (const auto read = names_read(separator); read > most) {
-      chosen = separator;
-      most = read;
-    }
-  }
-  return chosen;
-}
-
-std::string with_decimal_point(std::string text, char separator) {
-  if (separator != ',') {
-    for (char& c : text) {
-      c = c == ',' ? '.' : c;
-    }
-  }
-  return text;
-}
 
 NodeList read_node_list(const std::string& name, ByteSource& source) {
   return NodeListReader(name, source).read();

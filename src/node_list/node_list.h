@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,18 +40,6 @@ struct NodeList {
 // may stand in double quotes. Throws Failure naming the file and line for a
 // missing or bad value, a plane below 1, or a node at -999 (no node).
 NodeList read_node_list(const std::string& name, ByteSource& source);
-
-// The separator of delimited text with a header line, as node lists and
-// trace files hold it: a tab, a semicolon (with decimal commas then, as
-// spreadsheets save in many countries) or a comma; the first of them that
-// the header holds, unless another splits it into more of `names` (the
-// columns read, in lower case), as a stray tab at the end of a line of
-// commas would.
-char separator_of_header(std::string_view header, std::span<const char* const> names);
-
-// `text`, a number of such a file, with a decimal comma made a point where
-// the separator is not a comma.
-std::string with_decimal_point(std::string text, char separator);
 
 // The warning that names the columns of `list` that are not read, as one
 // line; empty when every column is read.

@@ -35,14 +35,6 @@ bool is_stars(std::string_view text) {
   return !text.empty() && text.find_first_not_of('*') == std::string_view::npos;
 }
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = skip_spaces(text, 0);
-  if (first == text.size()) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The field of `width` characters from `start`; empty beyond the line.
 std::string_view field_at(std::string_view line, std::size_t start, std::size_t width) {
   return start < line.size() ? trimmed(line.substr(start, width)) : std::string_view();

@@ -11,6 +11,8 @@ bool separates_split_record_words(char c) {
   return separates_word(c) || c == ',';
 }
 
+} // namespace
+
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) {
@@ -19,8 +21,6 @@ std::string_view trimmed(std::string_view text) {
   const std::size_t last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
 }
-
-} // namespace
 
 std::string_view last_word(std::string_view line) {
   std::size_t end = line.size();
@@ -74,34 +74,6 @@ std::vector<std::string> split_record_words(std::string_view line) {
   }
 }
 
-std::vector<std::string> split_delimited(std::string_view line, char separator) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        fields.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        fields.back() += c;
-      }
-    } else if (c == '"' && trimmed(fields.back()).empty()) {
-      fields.back().clear();
-      quoted = true;
-    } else if (c == separator) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  for (std::string& field : fields) {
-    field = std::string(trimmed(field));
-  }
-  return fields;
-}
 
 
 } // namespace tubnet

@@ -82,10 +82,8 @@ std::string_view last_word(std::string_view line);
 // it are a comment and left out.
 std::vector<std::string> split_record_words(std::string_view line);
 
-// The fields of a line of delimited text split at `separator`, each without
-// the blanks around it; a field in double quotes keeps separators inside,
-// and "" stands for one quote.
-std::vector<std::string> split_delimited(std::string_view line, char separator);
+// `text` without the blanks, tabs and CRs around it.
+std::string_view trimmed(std::string_view text);
 
 // Whether `line` holds nothing but blanks and tabs.
 bool is_blank(std::string_view line);

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "node_list/node_list.h"
 #include "text/byte_source.h"
+#include "text/delimited_text.h"
 #include "text/failure.h"
 #include "text/letter_case.h"
 #include "text/line_source.h"
@@ -422,23 +422,12 @@ public:
       throw Failure(m_file + ": the file holds no header line naming its columns, and is no "
                              "GeoJSON");
     }
-    m_separator = separator_of_header(line, COLUMN_NAMES);
-    const std::vector<std::string> header = split_delimited(line, m_separator);
-    std::vector<std::pair<std::string, std::optional<Column>>> columns;
-    for (std::size_t i = 0; i < header.size(); ++i) {
-      const std::string name = lower_case(header[i]);
-      std::optional<Column> known;
-      for (std::size_t kind = 0; kind < COLUMN_KINDS; ++kind) {
-        if (name == COLUMN_NAMES[kind]) {
-          if (m_positions[kind]) {
-            fail("the header names the column " + quote_text(header[i]) + " twice");
-          }
-          m_positions[kind] = i;
-          known = static_cast<Column>(kind);
-        }
-      }
-      columns.emplace_back(header[i], known);
+    const DelimitedHeader header = read_delimited_header(line, COLUMN_NAMES);
+    if (!header.named_twice.empty()) {
+      fail("the header names the column " + quote_text(header.named_twice) + " twice");
     }
+    m_separator = header.separator;
+    std::copy(header.positions.begin(), header.positions.end(), m_positions.begin());
     m_geometry = m_positions[WKT] ? WKT : m_positions[GEOMETRY] ? GEOMETRY : COLUMN_KINDS;
     // A list of vertices that a GIS program exported names its lines by the
     // layer's own id, or by their name.
@@ -452,7 +441,7 @@ public:
     } else {
       read_geometry_rows();
     }
-    warn_of_unread_columns(columns);
+    warn_of_unread_columns(header);
     return std::move(m_traces);
   }
 
@@ -518,8 +507,7 @@ private:
   void read_vertex_rows();
   void read_geometry_rows();
   // The columns the form of the file does not read, in one warning.
-  void warn_of_unread_columns(
-      const std::vector<std::pair<std::string, std::optional<Column>>>& columns);
+  void warn_of_unread_columns(const DelimitedHeader& header);
 
   const std::string& m_file;
   LineSource m_lines;
@@ -630,8 +618,7 @@ void DelimitedReader::read_vertex_rows() {
   }
 }
 
-void DelimitedReader::warn_of_unread_columns(
-    const std::vector<std::pair<std::string, std::optional<Column>>>& columns) {
+void DelimitedReader::warn_of_unread_columns(const DelimitedHeader& header) {
   const bool by_cell = has(ROW) || has(COLUMN);
   const auto read = [&](Column kind) {
     if (kind == LAYER || kind == DEPTH || kind == PLANE || kind == NAME) {
@@ -645,9 +632,10 @@ void DelimitedReader::warn_of_unread_columns(
   };
   std::string names;
   std::size_t count = 0;
-  for (const auto& [name, kind] : columns) {
-    if (!kind || !read(*kind)) {
-      names += (count++ > 0 ? ", " : "") + quote_text(name);
+  for (std::size_t i = 0; i < header.columns.size(); ++i) {
+    const std::optional<std::size_t> kind = header.kinds[i];
+    if (!kind || !read(static_cast<Column>(*kind))) {
+      names += (count++ > 0 ? ", " : "") + quote_text(header.columns[i]);
     }
   }
   if (count == 0) {
