@@ -1,0 +1,65 @@
+#include "traces/trace_properties.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "text/failure.h"
+#include "text/number_text.h"
+#include "text/shortest_text.h"
+
+namespace tubnet {
+
+std::optional<std::int32_t> whole_number_in(std::string_view text) {
+  std::int32_t number = 0;
+  if (parse_integer(text, number) == NumberStatus::ok) {
+    return number;
+  }
+  double real = 0.0;
+  if (parse_real(text, real) && real == std::floor(real) && real >= INT32_MIN &&
+      real <= INT32_MAX) {
+    return static_cast<std::int32_t>(real);
+  }
+  return std::nullopt;
+}
+
+void finish_trace(const std::string& file, Trace& trace, const TraceProperties& properties,
+                  std::vector<std::string>& warnings) {
+  trace.name = properties.name;
+  const auto fail = [&](const std::string& problem) {
+    throw Failure(file + ": " + trace.label() + ": " + problem);
+  };
+  trace.plane = properties.plane.value_or(1);
+  if (properties.plane_missing) {
+    warnings.push_back(file + ": warning: " + trace.label() +
+                       ": the line's plane is empty; it is put in plane 1");
+  }
+  if (trace.plane < 1) {
+    fail("plane " + std::to_string(trace.plane) + "; node planes count from 1");
+  }
+  if (trace.vertices.size() < 2) {
+    fail("a line needs two vertices at least, it has " + std::to_string(trace.vertices.size()));
+  }
+  const auto with_z = std::count_if(trace.vertices.begin(), trace.vertices.end(),
+                                    [](const TraceVertex& vertex) { return vertex.z.has_value(); });
+  if (with_z > 0 && static_cast<std::size_t>(with_z) < trace.vertices.size()) {
+    fail("some vertices have an elevation and some do not");
+  }
+  if (with_z > 0) {
+    trace.height = TraceHeight{};
+  } else if (properties.layer) {
+    if (*properties.layer < 1) {
+      fail("layer " + std::to_string(*properties.layer) + "; layers count from 1");
+    }
+    trace.height = TraceHeight{TraceHeight::Kind::layer, *properties.layer, 0.0};
+  } else if (properties.depth) {
+    if (*properties.depth < 0.0) {
+      fail("depth " + shortest_text(*properties.depth) + "; a depth below the top is 0 or more");
+    }
+    trace.height = TraceHeight{TraceHeight::Kind::depth, 0, *properties.depth};
+  } else {
+    fail("the line has no elevations: give its vertices a third value, or the line a layer or "
+         "a depth");
+  }
+}
+
+} // namespace tubnet
