@@ -21,6 +21,7 @@
 #include "report/write_control_listing.h"
 #include "report/fatal_error_report.h"
 #include "tubnet/run_sequence.h"
+#include "text/commit_files.h"
 #include "text/failure.h"
 #include "text/free_form_reader.h"
 #include "text/line_source.h"
@@ -84,7 +85,7 @@ bool within_budget(std::string_view input) {
     return true;
   }
   try {
-    tubnet::parse_layer_line(layer_line, reader.line_number(), model);
+    tubnet::parse_layer_line(tubnet::INPUT_FILE_NAME, layer_line, reader.line_number(), model);
   } catch (const tubnet::Failure&) {
     return true;
   }
@@ -104,19 +105,19 @@ void write_companion_files(const tubnet::ModelState& model,
   tubnet::write_view_page(page, tubnet::PageContent{model, plane_of,
                                                     geometry ? &*geometry : nullptr,
                                                     inconsistency, warnings});
-  (void)page.commit();
+  (void)tubnet::commit_files({&page});
   std::filesystem::remove(tubnet::VIEW_PAGE_FILE_NAME);
   if (inconsistency) {
     return;
   }
   tubnet::TextFileWriter vtk(tubnet::NETWORK_VTK_FILE_NAME);
   tubnet::write_network_vtk(vtk, model, plane_of);
-  (void)vtk.commit();
+  (void)tubnet::commit_files({&vtk});
   std::filesystem::remove(tubnet::NETWORK_VTK_FILE_NAME);
   if (!tubnet::check_cfp_network(model)) {
     tubnet::TextFileWriter cfp(tubnet::CFP_FILE_NAME);
     tubnet::write_cfp_file(cfp, model, tubnet::CfpParameters{});
-    (void)cfp.commit();
+    (void)tubnet::commit_files({&cfp});
     std::filesystem::remove(tubnet::CFP_FILE_NAME);
   }
 }
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tubnet::InputInconsistency& inconsistency) {
     tubnet::TextFileWriter file(tubnet::ERROR_FILE_NAME);
     tubnet::write_fatal_error(file, inconsistency);
-    (void)file.commit();
+    (void)tubnet::commit_files({&file});
     std::filesystem::remove(tubnet::ERROR_FILE_NAME);
     write_companion_files(model, inconsistency);
   } catch (const tubnet::Failure& failure) {

@@ -10,6 +10,7 @@
 #include "folder_network/folder_network.h"
 #include "app/argument_folder.h"
 #include "text/file_path.h"
+#include "text/commit_files.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -97,7 +98,7 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
     const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
     TextFileWriter file(cfp_file);
     write_cfp_file(file, model, with_heads);
-    for (const std::string& warning : file.commit()) {
+    for (const std::string& warning : commit_files({&file})) {
       console << warning << '\n';
     }
     if (!name_file.empty()) {

@@ -18,6 +18,7 @@
 #include "text/failure.h"
 #include "text/file_path.h"
 #include "text/shortest_text.h"
+#include "text/commit_files.h"
 #include "text/text_file_writer.h"
 #include "traces/place_traces.h"
 #include "traces/read_traces.h"
@@ -244,7 +245,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     }
     std::vector<std::string> commit_warnings;
     try {
-      commit_warnings = file.commit();
+      commit_warnings = commit_files({&file});
     } catch (const FileExists&) {
       throw refuse_existing();
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "text/commit_files.h"
 #include "text/fields.h"
 #include "text/text_file_writer.h"
 
@@ -253,7 +254,7 @@ void ControlListing::put_network_part() {
 }
 
 std::vector<std::string> ControlListing::commit() {
-  return m_file->commit();
+  return commit_files({m_file.get()});
 }
 
 std::vector<std::string> ControlListing::write_in_order(

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "text/failure.h"
 #include "text/fields.h"
 #include "text/float_texts.h"
 #include "text/interrupt_cleanup.h"
@@ -24,16 +22,11 @@ enum class OlderFile {
   refused,        // it stays, and the commit fails with FileExists
 };
 
-// The failure of a commit that finds an older file it may not replace.
-class FileExists : public Failure {
-public:
-  using Failure::Failure;
-};
-
 // Writes one text file of the program: lines ending in CR LF, through one
 // fixed buffer, into a temporary file of its own beside the named one (two
 // runs at once in one folder write two). finish() writes out the rest and
-// closes the temporary file, checking every step; only commit_files() then
+// closes the temporary file, checking every step; only commit_files()
+// (text/commit_files.h) then
 // puts it in place, replacing any older file whole. A writer destroyed
 // before that removes its temporary file and leaves the older file as it was.
 // Every failure throws Failure naming the file, and removes the temporary file.
@@ -89,12 +82,15 @@ public:
   const std::string& name() const { return m_name; }
   // Where the older file was kept, once put in place; empty when there was none.
   const std::string& backup_name() const { return m_backup_name; }
-  // commit_files() of this file alone.
-  [[nodiscard]] std::vector<std::string> commit();
+  OlderFile older() const { return m_older; }
+
+  // For commit_files: the finished file is in place under its name now,
+  // and the older file kept as `backup_name` (or not kept, "").
+  void placed(std::string backup_name);
+  // For commit_files: the finished file goes, as the commit failed.
+  void discard() { remove_temporary(); }
 
 private:
-  friend std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> files,
-                                               std::initializer_list<std::string> removed);
   // Removes the temporary file, if there is one.
   void remove_temporary();
   // `count` copies of the field of `width` characters at `field`, which has
@@ -150,21 +146,5 @@ private:
 // `name` with a part of this run's own and `extension`, such as
 // "TUBNET_CONTROL.LST.4711-1.TMP": a name no other run uses.
 std::string unique_name(const std::string& name, const char* extension);
-
-// Puts `files`, all of one folder, in place together, and takes the files
-// named in `removed` away with them (a file of an earlier run that would
-// pass for one of this run's): every file is finished; then, while no other
-// run commits in the folder and an interrupt waits, every older file is kept
-// aside (linked
-// under a second name, so that it stays where it is until a new file
-// replaces it in one step), and only then is each put in place. When any
-// step fails, every file put in place goes and every older file is put
-// back, so that the folder holds what it held; a Failure says what failed,
-// and where an older file is left if it cannot be put back. The older files
-// kept aside go at the end, but for those kept as a backup; one that cannot
-// be removed then is told in the warnings returned, one line each, and the
-// new files stand.
-[[nodiscard]] std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> files,
-                                                    std::initializer_list<std::string> removed = {});
 
 } // namespace tubnet

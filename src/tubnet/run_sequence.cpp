@@ -8,6 +8,7 @@
 #include "report/fatal_error_report.h"
 #include "report/listing_pipeline.h"
 #include "report/write_control_listing.h"
+#include "text/commit_files.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -33,7 +34,7 @@ int run_in_folder(ByteSource& input, const std::filesystem::path& folder, std::o
   } catch (const InputInconsistency& inconsistency) {
     TextFileWriter file(file_in(folder, ERROR_FILE_NAME));
     write_fatal_error(file, inconsistency);
-    warnings = file.commit();
+    warnings = commit_files({&file});
     if (error_message != nullptr) {
       *error_message = std::string(ERROR_FILE_NAME) + ": " + describe_inconsistency(inconsistency);
     }

@@ -11,6 +11,7 @@
 #include "folder_network/folder_network.h"
 #include "app/argument_folder.h"
 #include "text/failure.h"
+#include "text/commit_files.h"
 #include "text/text_file_writer.h"
 #include "view/network_vtk.h"
 #include "traces/read_traces.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "text/commit_files.h"
 
 namespace tubnet {
 namespace {
@@ -14,7 +15,7 @@ std::string report(std::string_view message, ErrorLayout layout, std::int32_t v1
                    std::int32_t v3) {
   TextFileWriter file(ERROR_FILE_NAME);
   write_fatal_error(file, {std::string(message), layout, v1, v2, v3});
-  EXPECT_TRUE(file.commit().empty());
+  EXPECT_TRUE(commit_files({&file}).empty());
   return read_file(ERROR_FILE_NAME);
 }
 

@@ -1,3 +1,4 @@
+#include "text/commit_files.h"
 #include "text/text_file_writer.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(TextFileWriter, WritesCrLfLinesAndReplacesALongerFile) {
   file.put_fixed(0.5f, 6, 2);
   file.end_line();
   file.end_line();
-  EXPECT_TRUE(file.commit().empty());
+  EXPECT_TRUE(commit_files({&file}).empty());
   EXPECT_EQ(read_file("OUT.LST"), crlf_lines({"AB", "  -7  0.50", ""}));
   EXPECT_EQ(folder_files(), Names{"OUT.LST"});
 }
@@ -52,7 +53,7 @@ TEST(TextFileWriter, LinesLongerThanTheBufferStayWhole) {
     file.put_int(i % 10, 1);
   }
   file.end_line();
-  EXPECT_TRUE(file.commit().empty());
+  EXPECT_TRUE(commit_files({&file}).empty());
   const std::string written = read_file("OUT.LST");
   ASSERT_EQ(written.size(), text.size() + 300'000 + 2);
   EXPECT_EQ(written.substr(text.size(), 12), "012345678901");
@@ -77,7 +78,7 @@ TEST(TextFileWriter, RunsOfFieldsAreTheFieldsOneByOne) {
       file.put_fixed(-999.0f, 8, 2, run.count);
       file.end_line();
     }
-    EXPECT_TRUE(file.commit().empty());
+    EXPECT_TRUE(commit_files({&file}).empty());
   }
   {
     TextFileWriter file("ONE_BY_ONE.LST");
@@ -90,7 +91,7 @@ TEST(TextFileWriter, RunsOfFieldsAreTheFieldsOneByOne) {
       }
       file.end_line();
     }
-    EXPECT_TRUE(file.commit().empty());
+    EXPECT_TRUE(commit_files({&file}).empty());
   }
   EXPECT_TRUE(read_file("RUNS.LST") == read_file("ONE_BY_ONE.LST"));
 }
@@ -127,8 +128,8 @@ TEST(TextFileWriter, TwoWritersOfOneNameWriteApart) {
   EXPECT_NE(first.temporary_name(), second.temporary_name());
   first.put_line("first");
   second.put_line("second");
-  EXPECT_TRUE(first.commit().empty());
-  EXPECT_TRUE(second.commit().empty());
+  EXPECT_TRUE(commit_files({&first}).empty());
+  EXPECT_TRUE(commit_files({&second}).empty());
   EXPECT_EQ(read_file("OUT.LST"), "second\r\n");
   EXPECT_EQ(folder_files(), Names{"OUT.LST"});
 }
@@ -220,7 +221,7 @@ TEST(TextFileWriter, TakesAnotherTemporaryNameWhereOneIsTaken) {
   TextFileWriter file("OUT.LST");
   EXPECT_NE(file.temporary_name(), next);
   file.put_line("new");
-  EXPECT_TRUE(file.commit().empty());
+  EXPECT_TRUE(commit_files({&file}).empty());
   EXPECT_EQ(read_file("OUT.LST"), "new\r\n");
   EXPECT_EQ(read_file(next), "another run's\r\n");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "text/commit_files.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -20,7 +21,7 @@ std::string compact_plan_of(const ModelState& model, const PlanGeometry& geometr
   }
   TextFileWriter file("PLAN.SVG");
   put_compact_plan(file, model, geometry, 1, model.node_count + 1, tubes);
-  EXPECT_TRUE(file.commit().empty());
+  EXPECT_TRUE(commit_files({&file}).empty());
   return read_file("PLAN.SVG");
 }
 
