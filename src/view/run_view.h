@@ -17,7 +17,8 @@ namespace tubnet {
 // exit status: 0 when both are written; 1 after an inconsistency (the page is
 // written, showing it, and its message goes to `console`) and after a failure
 // of reading, writing or memory (reported on `console` as tubnet reports it;
-// no file is written).
+// no file is written); 2 for a node of `series` that the network lacks
+// (reported on `console`, no file written).
 //
 // With `results_path` (a model's listing file; empty for none) the results
 // of time step `step` (the last when nullopt) are drawn on the network; a
