@@ -3,6 +3,7 @@ README.txt of plain Windows text that starts with how to run the example, the
 guide as one HTML page with its pictures inside, the README.md that the
 listing names, and the example model.
     python3 tests/check_package.py PACKAGE.zip"""
+import pathlib
 import sys
 import zipfile
 
@@ -10,10 +11,12 @@ package = zipfile.ZipFile(sys.argv[1])
 root = package.namelist()[0].split("/")[0] + "/"
 names = {name[len(root):] for name in package.namelist()}
 problems = []
+# The example files, from the list that CMake installs.
+examples_list = pathlib.Path(__file__).resolve().parent.parent / "examples" / "package-files.txt"
+examples = ["examples/" + line.strip() for line in examples_list.read_text().splitlines()
+            if line.strip() and not line.startswith("#")]
 for wanted in ["tubnet.exe", "tubnet-view.exe", "tubnet-cfp.exe", "tubnet-input.exe",
-               "README.txt", "README.md", "user-guide.html", "examples/karst/INPUT.DAT",
-               "examples/karst-modflow/karst.nam", "examples/karst-modflow/karst.dis",
-               "examples/karst-modflow/nodes.csv"]:
+               "README.txt", "README.md", "user-guide.html"] + examples:
     if wanted not in names:
         problems.append(f"{wanted} is missing")
 if "README.txt" in names:
