@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
     for (int step = 0; step < WALK && n < nodes; ++step) {
       if (taken.insert({row, column}).second) {
         const std::int64_t middle = 50000 + 2 * row + 3 * column - 3000 * plane + 1500;
-        list += std::to_string(plane) + "," + std::to_string(row) + "," +
-                std::to_string(column) + "," + std::to_string(middle / 100) + "\n";
+        list += std::to_string(plane) + "," + std::to_string(row) + "," + std::to_string(column) +
+                "," + std::to_string(middle / 100) + "\n";
         ++n;
       }
       const int direction = random.below(4);

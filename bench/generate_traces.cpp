@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   for (int line = 0; line < lines; ++line) {
     const int plane = 1 + line % 2;
     text += line > 0 ? ",\n" : "";
-    text += "{\"type\": \"Feature\", \"properties\": {\"name\": \"line " + std::to_string(line + 1) +
-            "\", \"plane\": " + std::to_string(plane) +
+    text += "{\"type\": \"Feature\", \"properties\": {\"name\": \"line " +
+            std::to_string(line + 1) + "\", \"plane\": " + std::to_string(plane) +
             "}, \"geometry\": {\"type\": \"LineString\", \"coordinates\": [";
     double x = width * (0.05 + 0.9 * random.uniform());
     double y = height * (0.05 + 0.9 * random.uniform());

@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
   try {
     const auto start = std::chrono::steady_clock::now();
     tubnet::FileSource listing(argv[1]);
-    const tubnet::CfpResults results =
-        tubnet::read_cfp_results(argv[1], listing, std::nullopt);
+    const tubnet::CfpResults results = tubnet::read_cfp_results(argv[1], listing, std::nullopt);
     const auto read = std::chrono::steady_clock::now();
     std::printf("read %.3f s: %zu time steps, %zu nodes\n",
                 std::chrono::duration<double>(read - start).count(), results.series.steps.size(),

@@ -18,15 +18,15 @@
 #include "cfp/write_cfp_file.h"
 #include "input/parse_layer_line.h"
 #include "model/model_state.h"
-#include "report/write_control_listing.h"
 #include "report/fatal_error_report.h"
-#include "tubnet/run_sequence.h"
+#include "report/write_control_listing.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
 #include "text/free_form_reader.h"
 #include "text/line_source.h"
 #include "text/number_text.h"
 #include "text/text_file_writer.h"
+#include "tubnet/run_sequence.h"
 #include "view/network_vtk.h"
 #include "view/view_page.h"
 
@@ -36,7 +36,8 @@ namespace {
 
 // The tube column that `node` keeps for `other`, or 0 when it lists no such neighbour.
 std::int32_t tube_to(const tubnet::NodeRow& node, std::int32_t other) {
-  for (std::size_t column = tubnet::NB1; column < tubnet::NB1 + tubnet::NEIGHBOUR_COLUMNS; ++column) {
+  for (std::size_t column = tubnet::NB1; column < tubnet::NB1 + tubnet::NEIGHBOUR_COLUMNS;
+       ++column) {
     if (node[column] == other) {
       return node[column + (tubnet::TB1 - tubnet::NB1)];
     }
@@ -102,9 +103,9 @@ void write_companion_files(const tubnet::ModelState& model,
   const tubnet::PlaneOfNode plane_of(model);
   const std::optional<tubnet::PlanGeometry> geometry = tubnet::plans_geometry(model, nullptr);
   const std::vector<tubnet::Warning> warnings;
-  tubnet::write_view_page(page, tubnet::PageContent{model, plane_of,
-                                                    geometry ? &*geometry : nullptr,
-                                                    inconsistency, warnings});
+  tubnet::write_view_page(page,
+                          tubnet::PageContent{model, plane_of, geometry ? &*geometry : nullptr,
+                                              inconsistency, warnings});
   (void)tubnet::commit_files({&page});
   std::filesystem::remove(tubnet::VIEW_PAGE_FILE_NAME);
   if (inconsistency) {

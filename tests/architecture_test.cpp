@@ -106,8 +106,8 @@ TEST(Architecture, EveryIncludeIsOneTheTableAllows) {
       if (std::regex_search(line, match, include)) {
         ++includes;
         EXPECT_TRUE(rule->second.count(match[1]) == 1)
-            << entry.path().lexically_relative(SOURCE).generic_string() << " includes "
-            << match[1] << "/, which ARCHITECTURE.md does not allow for " << folder << "/";
+            << entry.path().lexically_relative(SOURCE).generic_string() << " includes " << match[1]
+            << "/, which ARCHITECTURE.md does not allow for " << folder << "/";
       }
     }
   }

@@ -40,7 +40,8 @@ TEST(UserGuide, DocumentsEveryMessageOfTheCases) {
       ++messages;
       // The guide names INPUT.DAT in the warnings, where tubnet-input names
       // the file it writes.
-      static const std::regex other_file(R"(^[^ :,]+\.[^ :,]+((, line [0-9]+)?: (warning|note): ))");
+      static const std::regex other_file(
+          R"(^[^ :,]+\.[^ :,]+((, line [0-9]+)?: (warning|note): ))");
       message = std::regex_replace(message, other_file, "INPUT.DAT$1");
       EXPECT_TRUE(testing::guide_documents(message))
           << entry.path().filename().string() << ": not in the user guide: " << message;

@@ -15,9 +15,8 @@ bool names_file(const std::filesystem::path& path, const char* file_name) {
 
 } // namespace
 
-std::optional<std::filesystem::path> folder_of_argument(const std::string& argument,
-                                                        const char* file_name,
-                                                        std::string& problem) {
+std::optional<std::filesystem::path>
+folder_of_argument(const std::string& argument, const char* file_name, std::string& problem) {
   const std::filesystem::path path = path_of(argument);
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -29,9 +28,9 @@ std::optional<std::filesystem::path> folder_of_argument(const std::string& argum
     return folder.empty() ? std::filesystem::path(".") : folder;
   }
   problem = "\"" + argument + "\" is " +
-            (std::filesystem::exists(status) ? "neither a folder nor a file named " +
-                                                   std::string(file_name)
-                                             : "no folder or file that exists");
+            (std::filesystem::exists(status)
+                 ? "neither a folder nor a file named " + std::string(file_name)
+                 : "no folder or file that exists");
   return std::nullopt;
 }
 

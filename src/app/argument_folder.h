@@ -10,9 +10,8 @@ namespace tubnet {
 // or a file named `file_name` (in any case, e.g. INPUT.DAT), whose folder it
 // is; a drop of that file onto the program passes the file. nullopt for
 // anything else, with `problem` saying why.
-std::optional<std::filesystem::path> folder_of_argument(const std::string& argument,
-                                                        const char* file_name,
-                                                        std::string& problem);
+std::optional<std::filesystem::path>
+folder_of_argument(const std::string& argument, const char* file_name, std::string& problem);
 
 // Takes the folder argument of a program that works in one folder into
 // `folder`: what is wrong with it, empty when it is taken; a second one is

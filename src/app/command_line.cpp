@@ -32,7 +32,7 @@ CommandLine read_command_line(std::span<const std::string> arguments,
       continue;
     }
     const auto option = std::find_if(options.begin(), options.end(),
-                                      [&](const Option& o) { return o.name == argument; });
+                                     [&](const Option& o) { return o.name == argument; });
     if (option == options.end()) {
       return bad_usage("unknown option \"" + argument + "\"");
     }

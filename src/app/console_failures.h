@@ -20,7 +20,8 @@ int report_console_failures(const char* program, std::ostream& console, Run run)
     console << failure.what() << '\n';
   } catch (const std::bad_alloc&) {
     const std::string& file = file_read_last();
-    console << (file.empty() ? std::string(program) : file) << ": not enough memory for the model\n";
+    console << (file.empty() ? std::string(program) : file)
+            << ": not enough memory for the model\n";
   } catch (const std::exception& error) {
     console << program << ": internal error: " << error.what() << '\n';
   }

@@ -11,9 +11,9 @@ namespace tubnet {
 
 // What a program says of itself.
 struct ProgramText {
-  const char* name;       // e.g. "tubnet-view"
-  const char* version;    // e.g. "1.0.0"
-  std::string_view help;  // the text of --help
+  const char* name;      // e.g. "tubnet-view"
+  const char* version;   // e.g. "1.0.0"
+  std::string_view help; // the text of --help
 };
 
 // The end of every program's main: the help text or the version on the

@@ -45,8 +45,7 @@ std::optional<std::string> take_fixed_head(CfpParameters& parameters, std::strin
   if (by_cell) {
     const std::size_t first = place.find(',');
     const std::size_t second = place.find(',', first + 1);
-    place_read = second != std::string_view::npos &&
-                 parse_node(place.substr(0, first), cell[0]) &&
+    place_read = second != std::string_view::npos && parse_node(place.substr(0, first), cell[0]) &&
                  parse_node(place.substr(first + 1, second - first - 1), cell[1]) &&
                  parse_node(place.substr(second + 1), cell[2]);
   } else {

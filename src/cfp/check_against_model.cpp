@@ -20,9 +20,7 @@ std::optional<std::string> check_against_model(const ModelState& model, const Mo
     // The model reads the text that the file holds, in double precision, and
     // holds its surfaces in single precision.
     const double elevation = geoheight_value(model, n);
-    const auto single = [](double value) {
-      return static_cast<double>(static_cast<float>(value));
-    };
+    const auto single = [](double value) { return static_cast<double>(static_cast<float>(value)); };
     const double top = single(grid.top(node[MR], node[MC], node[ML]));
     const double bottom = single(grid.bottom(node[MR], node[MC], node[ML]));
     if (!(elevation <= top && elevation >= bottom)) {

@@ -35,8 +35,8 @@ std::string name_file_advice(const std::string& name_file, const std::filesystem
   }
   // The path from the name file's folder, in quotes when it holds a blank.
   std::filesystem::path relative =
-      std::filesystem::absolute(cfp_file, error).lexically_relative(
-          std::filesystem::absolute(folder.empty() ? "." : folder, error));
+      std::filesystem::absolute(cfp_file, error)
+          .lexically_relative(std::filesystem::absolute(folder.empty() ? "." : folder, error));
   std::string path = name_of(relative.empty() ? cfp_file.filename() : relative);
   for (char& c : path) {
     c = c == '\\' ? '/' : c; // which the model reads on every system
@@ -45,8 +45,8 @@ std::string name_file_advice(const std::string& name_file, const std::filesystem
     path = "\"" + path + "\"";
   }
   return name_file + ": add the line \"CFP " + std::to_string(unit) + " " + path +
-         "\" for the model to read " + name_of(cfp_file.filename()) + "; unit " + std::to_string(unit) +
-         " is not used there yet";
+         "\" for the model to read " + name_of(cfp_file.filename()) + "; unit " +
+         std::to_string(unit) + " is not used there yet";
 }
 
 } // namespace tubnet

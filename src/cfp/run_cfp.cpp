@@ -1,16 +1,16 @@
 #include "cfp/run_cfp.h"
 
+#include "app/argument_folder.h"
+#include "app/console_failures.h"
 #include "cfp/check_against_model.h"
 #include "cfp/check_cfp_network.h"
 #include "cfp/name_file_advice.h"
 #include "cfp/write_cfp_file.h"
-#include "model/network_pieces.h"
-#include "app/console_failures.h"
-#include "modflow/read_model_grid.h"
 #include "folder_network/folder_network.h"
-#include "app/argument_folder.h"
-#include "text/file_path.h"
+#include "model/network_pieces.h"
+#include "modflow/read_model_grid.h"
 #include "text/commit_files.h"
+#include "text/file_path.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {

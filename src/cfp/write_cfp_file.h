@@ -17,7 +17,6 @@ inline constexpr const char* CFP_FILE_NAME = "TUBNET.CFP";
 // preceded by the number of comment lines that CFP's older readers count, so
 // that they read it as the current one does, into `file`, which the program
 // then puts in place.
-void write_cfp_file(TextFileWriter& file, const ModelState& model,
-                    const CfpParameters& parameters);
+void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpParameters& parameters);
 
 } // namespace tubnet

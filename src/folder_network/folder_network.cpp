@@ -1,9 +1,9 @@
 #include "folder_network/folder_network.h"
 
+#include "app/argument_folder.h"
 #include "input/read_input.h"
 #include "model/input_file.h"
 #include "network/build_network.h"
-#include "app/argument_folder.h"
 #include "text/byte_source.h"
 #include "text/failure.h"
 

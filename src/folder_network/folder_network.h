@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/input_inconsistency.h"
 #include "model/input_file.h"
+#include "model/input_inconsistency.h"
 #include "model/model_state.h"
 #include "text/byte_source.h"
 #include "warnings/find_warnings.h"

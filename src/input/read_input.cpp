@@ -65,8 +65,8 @@ struct ReadPlace {
 
 class InputReader {
 public:
-  InputReader(ModelState& model, ByteSource& input, const std::string& file,
-              ReadProgress* progress, RowEndNotes* notes)
+  InputReader(ModelState& model, ByteSource& input, const std::string& file, ReadProgress* progress,
+              RowEndNotes* notes)
       : m_model(model), m_file(file), m_progress(progress), m_notes(notes), m_lines(input, file),
         m_reader(m_lines) {}
 
@@ -90,8 +90,8 @@ private:
     }
     const auto where = [this](std::int64_t at) { return Failure::where(m_file, at); };
     if (m_row_went_on && line != m_row_first_line) {
-      return where(m_row_first_line) + m_place.read_unit() +
-             " starts here with " + std::to_string(m_row_values_on_first_line) + " of its " +
+      return where(m_row_first_line) + m_place.read_unit() + " starts here with " +
+             std::to_string(m_row_values_on_first_line) + " of its " +
              std::to_string(m_model.column_count) +
              " values and goes on to the next line; is a value missing here?";
     }
@@ -419,8 +419,8 @@ void InputReader::read(bool check_plane_count) {
 
 } // namespace
 
-void read_input(ModelState& model, ByteSource& input, ReadProgress* progress,
-                RowEndNotes* notes, bool check_plane_count, const std::string& file) {
+void read_input(ModelState& model, ByteSource& input, ReadProgress* progress, RowEndNotes* notes,
+                bool check_plane_count, const std::string& file) {
   InputReader reader(model, input, file, progress, notes);
   reader.read(check_plane_count);
 }

@@ -36,7 +36,8 @@ InputCommand parse_input_options(std::span<const std::string> arguments) {
          command.traces.emplace_back(value);
          return std::nullopt;
        }},
-      {"--replace", 0, "", [&](int, std::string_view) -> std::optional<std::string> {
+      {"--replace", 0, "",
+       [&](int, std::string_view) -> std::optional<std::string> {
          command.replace = true;
          return std::nullopt;
        }},
@@ -56,8 +57,7 @@ InputCommand parse_input_options(std::span<const std::string> arguments) {
     command.line = {CommandLine::Request::bad_usage,
                     "no MODEL: give the model's name file or its DIS file"};
   } else if (!command.node_list.empty() && !command.keep_planes.empty()) {
-    command.line = {CommandLine::Request::bad_usage,
-                    "give a node list or --keep-planes, not both"};
+    command.line = {CommandLine::Request::bad_usage, "give a node list or --keep-planes, not both"};
   }
   return command;
 }

@@ -14,9 +14,9 @@ namespace tubnet {
 // What the command line of tubnet-input asks for.
 struct InputCommand {
   CommandLine line;
-  std::string model;       // the name file or the DIS file
-  std::string node_list;   // empty: none
-  std::string keep_planes; // an INPUT.DAT whose node planes are taken; empty: none
+  std::string model;               // the name file or the DIS file
+  std::string node_list;           // empty: none
+  std::string keep_planes;         // an INPUT.DAT whose node planes are taken; empty: none
   std::vector<std::string> traces; // files of conduits drawn as lines
   std::optional<std::pair<double, double>> origin;
   std::int32_t planes = 0; // at least this many node planes

@@ -48,8 +48,7 @@ constexpr std::string_view HELP_TEXT =
 int main(int argc, char** argv) {
   const tubnet::InputCommand command =
       tubnet::parse_input_options(tubnet::program_arguments(argc, argv));
-  return tubnet::finish_main({"tubnet-input", TUBNET_VERSION, HELP_TEXT}, command.line, ".",
-                             [&](std::string&) {
-                               return tubnet::run_input_writer(command, std::cout, std::cerr);
-                             });
+  return tubnet::finish_main(
+      {"tubnet-input", TUBNET_VERSION, HELP_TEXT}, command.line, ".",
+      [&](std::string&) { return tubnet::run_input_writer(command, std::cout, std::cerr); });
 }

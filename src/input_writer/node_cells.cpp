@@ -12,9 +12,7 @@ namespace tubnet {
 
 std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid& grid,
                                           const GridPlacement& placement) {
-  const auto where = [&](const ListedNode& node) {
-    return Failure::where(list.name, node.line);
-  };
+  const auto where = [&](const ListedNode& node) { return Failure::where(list.name, node.line); };
   std::optional<CellLocator> locator;
   if (list.by_position) {
     locator.emplace(grid, placement);
@@ -46,12 +44,11 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
   for (std::size_t i = 1; i < cells.size(); ++i) {
     if (cells[i].order() == cells[i - 1].order()) {
       const PlaneCell& cell = cells[i];
-      throw Failure(list.name + ", lines " +
-                    std::to_string(std::min(cells[i - 1].line, cell.line)) + " and " +
-                    std::to_string(std::max(cells[i - 1].line, cell.line)) +
-                    ": two nodes in row " + std::to_string(cell.row) + ", column " +
-                    std::to_string(cell.column) + " of plane " + std::to_string(cell.plane) +
-                    "; a cell of a plane holds one node");
+      throw Failure(
+          list.name + ", lines " + std::to_string(std::min(cells[i - 1].line, cell.line)) +
+          " and " + std::to_string(std::max(cells[i - 1].line, cell.line)) + ": two nodes in row " +
+          std::to_string(cell.row) + ", column " + std::to_string(cell.column) + " of plane " +
+          std::to_string(cell.plane) + "; a cell of a plane holds one node");
     }
   }
   return cells;

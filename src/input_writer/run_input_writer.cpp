@@ -15,10 +15,10 @@
 #include "modflow/read_model_grid.h"
 #include "node_list/node_list.h"
 #include "text/byte_source.h"
+#include "text/commit_files.h"
 #include "text/failure.h"
 #include "text/file_path.h"
 #include "text/shortest_text.h"
-#include "text/commit_files.h"
 #include "text/text_file_writer.h"
 #include "traces/place_traces.h"
 #include "traces/read_traces.h"
@@ -35,12 +35,12 @@ std::vector<PlaneCell> kept_plane_cells(const std::string& path, const ModelGrid
   try {
     read_input(kept, source, nullptr, nullptr, true, path);
   } catch (const InputInconsistency& inconsistency) {
-    throw Failure(path + ": its node planes cannot be taken: " +
-                  describe_inconsistency(inconsistency));
+    throw Failure(path +
+                  ": its node planes cannot be taken: " + describe_inconsistency(inconsistency));
   }
   if (kept.row_count != grid.row_count || kept.column_count != grid.column_count) {
-    throw Failure(path + ": its node planes have " + std::to_string(kept.row_count) +
-                  " rows and " + std::to_string(kept.column_count) + " columns, the model " +
+    throw Failure(path + ": its node planes have " + std::to_string(kept.row_count) + " rows and " +
+                  std::to_string(kept.column_count) + " columns, the model " +
                   std::to_string(grid.row_count) + " and " + std::to_string(grid.column_count));
   }
   plane_count = std::max(kept.plane_count, 0);
@@ -107,9 +107,8 @@ std::string listed_node_facts(const PlaneCell& cell, const NodeList& list,
 
 // Where tubnet would stop on the file written, told by the lines of the
 // list that gave the nodes concerned; empty when the list gave none of them.
-std::string describe_stop_in_list(const FolderNetwork& network,
-                                  const std::vector<PlaneCell>& cells, const NodeList& list,
-                                  const std::string& output) {
+std::string describe_stop_in_list(const FolderNetwork& network, const std::vector<PlaneCell>& cells,
+                                  const NodeList& list, const std::string& output) {
   const InputInconsistency& stop = *network.inconsistency;
   const ModelState& model = network.model;
   // The cells of the planes concerned.
@@ -141,8 +140,7 @@ std::string describe_stop_in_list(const FolderNetwork& network,
   }
   return list.name + lines + ": " + facts + ": " + output +
          " is not written, since tubnet would stop at " +
-         (listed.size() == 1 ? "this node: " : "these nodes: ") +
-         describe_inconsistency(stop);
+         (listed.size() == 1 ? "this node: " : "these nodes: ") + describe_inconsistency(stop);
 }
 
 } // namespace
@@ -204,8 +202,8 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       for (const std::string& path : command.traces) {
         sources += (sources.empty() ? "" : ", ") + path;
       }
-      planes_source = planes_source == "no nodes yet" ? "from " + sources
-                                                       : planes_source + " and " + sources;
+      planes_source =
+          planes_source == "no nodes yet" ? "from " + sources : planes_source + " and " + sources;
     }
     plane_count = std::max(plane_count, command.planes);
     if (plane_count > grid.layer_count) {
@@ -216,8 +214,9 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     // Checked once here, before the work, and again as the file is put in
     // place, where another run may have put one meanwhile.
     const auto refuse_existing = [&] {
-      return Failure(command.output + ": the file exists; give --replace to replace it (the older "
-                                      "file is then kept as " +
+      return Failure(command.output +
+                     ": the file exists; give --replace to replace it (the older "
+                     "file is then kept as " +
                      command.output + ".bak)");
     };
     if (std::filesystem::exists(path_of(command.output)) && !command.replace) {
@@ -235,10 +234,10 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     }();
     if (network.inconsistency) {
       const std::string in_list = describe_stop_in_list(network, cells, list, command.output);
-      throw Failure(!in_list.empty() ? in_list
-                                     : command.output +
-                                           ": not written, since tubnet would stop at it: " +
-                                           describe_stop(network));
+      throw Failure(!in_list.empty()
+                        ? in_list
+                        : command.output + ": not written, since tubnet would stop at it: " +
+                              describe_stop(network));
     }
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';
@@ -256,7 +255,8 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
                                  ? std::string()
                                  : "; the older file is kept as " + file.backup_name();
     out << command.output << ": " << grid.row_count << " rows, " << grid.column_count
-        << " columns, " << grid.layer_count << (grid.layer_count == 1 ? " layer with " : " layers with ")
+        << " columns, " << grid.layer_count
+        << (grid.layer_count == 1 ? " layer with " : " layers with ")
         << (summary.surfaces_per_cell ? "surfaces given cell by cell" : "uniform surfaces") << ", "
         << plane_count << (plane_count == 1 ? " node plane, " : " node planes, ")
         << summary.node_count << (summary.node_count == 1 ? " node" : " nodes") << kept << '\n';

@@ -55,8 +55,8 @@ bool is_uniform(const GridSurface& surface) {
 
 std::string surface_label(const ModelGrid& grid, std::size_t surface) {
   const GridSurface& source = grid.surfaces[surface];
-  const std::string what = surface == 0 ? "TOP OF LAYER 1" : "BOTTOM OF LAYER " +
-                                                                 std::to_string(surface);
+  const std::string what =
+      surface == 0 ? "TOP OF LAYER 1" : "BOTTOM OF LAYER " + std::to_string(surface);
   return what + " (" + source.name + " from " + source.source + ")";
 }
 

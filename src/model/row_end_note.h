@@ -13,8 +13,8 @@ namespace tubnet {
 // shift every later value of the grid.
 struct RowEndNote {
   std::int64_t line = 0;
-  bool plane = false; // a node plane; otherwise a layer surface
-  std::int32_t k = 0; // the surface or plane
+  bool plane = false;   // a node plane; otherwise a layer surface
+  std::int32_t k = 0;   // the surface or plane
   std::int32_t row = 0; // 0 for a surface given as one value
   // A row that went on from an earlier line, which held too few values: that
   // line and how many it held; 0 when the row began on `line`.
@@ -37,10 +37,9 @@ inline std::string describe_row(const RowEndNote& note) {
 //   layer surface 1, row 2 holds 3 of its 4 values and goes on to line 6,
 //   where it ends before the line does
 inline std::string describe_row_gone_on(const RowEndNote& note, std::int32_t values_in_row) {
-  return describe_row(note) + " holds " +
-         std::to_string(note.values_on_first_line) + " of its " + std::to_string(values_in_row) +
-         " values and goes on to line " + std::to_string(note.line) +
-         ", where it ends before the line does";
+  return describe_row(note) + " holds " + std::to_string(note.values_on_first_line) + " of its " +
+         std::to_string(values_in_row) + " values and goes on to line " +
+         std::to_string(note.line) + ", where it ends before the line does";
 }
 
 // How many such rows are noted one by one: as many as a warning list shows

@@ -42,9 +42,9 @@ std::string parse_fixed_record(std::string_view line, ArrayControl& control) {
     return "columns 11 to 20 of the fixed-column record hold " +
            quote_text(fixed_field(line, 11, 10)) + ", not a number";
   }
-  const std::string_view format =
-      line.size() > 20 ? line.substr(20, std::min<std::size_t>(20, line.size() - 20))
-                       : std::string_view();
+  const std::string_view format = line.size() > 20
+                                      ? line.substr(20, std::min<std::size_t>(20, line.size() - 20))
+                                      : std::string_view();
   control.constant = multiplier;
   if (unit == 0) {
     control.source = ArrayControl::Source::constant;

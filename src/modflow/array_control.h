@@ -16,8 +16,8 @@ struct ArrayControl {
     open_close, // the file `path`
   };
   Source source = Source::constant;
-  double constant = 1.0; // the value, or the multiplier of the values read
-  double shift = 0.0;    // added after the multiplier
+  double constant = 1.0;         // the value, or the multiplier of the values read
+  double shift = 0.0;            // added after the multiplier
   std::string format = "(FREE)"; // in capitals: (FREE), (BINARY) or a Fortran format
   std::int32_t unit = 0;
   std::string path;

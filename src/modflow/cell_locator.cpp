@@ -38,10 +38,9 @@ std::string length_text(const ModelGrid& grid, double length) {
 
 double edge_tolerance(const ModelGrid& grid, const GridPlacement& placement,
                       const GridAxis& columns, const GridAxis& rows) {
-  const double tolerance =
-      std::max(EDGE_TOLERANCE * std::max({1.0, columns.length(), rows.length()}),
-               CORNER_ROUNDING * std::max(std::abs(placement.corner_x),
-                                          std::abs(placement.corner_y)));
+  const double tolerance = std::max(
+      EDGE_TOLERANCE * std::max({1.0, columns.length(), rows.length()}),
+      CORNER_ROUNDING * std::max(std::abs(placement.corner_x), std::abs(placement.corner_y)));
   const double smallest = std::min(columns.smallest_width(), rows.smallest_width());
   if (!(tolerance <= LARGEST_SHARE_OF_A_CELL * smallest)) {
     throw Failure(grid.dis_name + ": the grid's corner at x " +
@@ -80,7 +79,8 @@ std::string CellLocator::extent_text() const {
            coordinate_text(m_placement.corner_y);
   }
   std::string text = "corners at";
-  const std::pair<double, double> corners[] = {{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}};
+  const std::pair<double, double> corners[] = {
+      {0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}};
   for (std::size_t i = 0; i < 4; ++i) {
     const auto [x, y] = m_placement.model_point(corners[i].first, corners[i].second);
     text += std::string(i == 0 ? " " : ", ") + "(" + coordinate_text(x) + ", " +

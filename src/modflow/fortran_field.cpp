@@ -30,7 +30,8 @@ bool read_fortran_field(std::string_view field, int decimals, double& value, int
   if (shift != 0) {
     long long exponent = 0;
     if (has_exponent) {
-      std::size_t digits = exponent_at + (packed[exponent_at] == '+' || packed[exponent_at] == '-' ? 0 : 1);
+      std::size_t digits =
+          exponent_at + (packed[exponent_at] == '+' || packed[exponent_at] == '-' ? 0 : 1);
       if (digits < packed.size() && (packed[digits] == '+' || packed[digits] == '-')) {
         ++digits;
       }

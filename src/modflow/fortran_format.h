@@ -29,8 +29,7 @@ public:
   // the end of the file. Short lines read as blanks, as in Fortran. Returns
   // an empty text, or what went wrong with the field it names.
   std::string read(std::string_view first_line,
-                   const std::function<bool(std::string_view&)>& next_line,
-                   std::size_t count,
+                   const std::function<bool(std::string_view&)>& next_line, std::size_t count,
                    const std::function<void(std::size_t, double)>& put) const;
 
 private:

@@ -69,9 +69,9 @@ GridPlacement place_grid(const ModelGrid& grid,
       south = origin.corner ? 0.0 : first_height / 2.0;
     }
     east = origin.corner ? 0.0 : first_width / 2.0;
-    placement.origin_text = std::string(origin.corner ? "outer corner" : "centre") +
-                            " of cell " + (origin.lower_left ? last_row : std::string("1,1")) +
-                            " at " + point_text(x, y) + ", from " + grid.dis_name;
+    placement.origin_text = std::string(origin.corner ? "outer corner" : "centre") + " of cell " +
+                            (origin.lower_left ? last_row : std::string("1,1")) + " at " +
+                            point_text(x, y) + ", from " + grid.dis_name;
   } else {
     south = height;
     placement.origin_text = "outer corner of cell " + last_row +
@@ -79,8 +79,8 @@ GridPlacement place_grid(const ModelGrid& grid,
                             " gives no coordinates";
   }
   if (placement.rotation != 0.0) {
-    placement.origin_text += ", the grid turned by " + shortest_text(placement.rotation) +
-                             " degrees counterclockwise";
+    placement.origin_text +=
+        ", the grid turned by " + shortest_text(placement.rotation) + " degrees counterclockwise";
   }
   // The corner lies `east` and `south` back from the point.
   placement.corner_x = x;

@@ -88,8 +88,7 @@ std::size_t ModelArray::cells_kept() const {
 double* ModelArray::take_room(std::size_t count) {
   if (m_room_left < count) {
     const std::size_t size = std::max(
-        count,
-        std::min(std::max(m_cells_taken, SMALLEST_BLOCK_CELLS), LARGEST_BLOCK_CELLS));
+        count, std::min(std::max(m_cells_taken, SMALLEST_BLOCK_CELLS), LARGEST_BLOCK_CELLS));
     // Not zeroed: every cell handed out is written first.
     m_blocks.push_back(std::make_unique_for_overwrite<double[]>(size));
     advise_large_pages(m_blocks.back().get(), size * sizeof(double));
@@ -203,8 +202,7 @@ void ModelArray::read_out(std::size_t first, std::size_t count, double* out) con
     }
   }
   // A run stands over cells that a stretch kept before the run was known.
-  for (auto run = first_reaching(m_runs, first); run != m_runs.end() && run->first < end;
-       ++run) {
+  for (auto run = first_reaching(m_runs, first); run != m_runs.end() && run->first < end; ++run) {
     const std::size_t from = std::max(first, run->first);
     const std::size_t to = std::min(end, run->first + run->count);
     if (from < to) {

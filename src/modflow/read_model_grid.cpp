@@ -47,8 +47,8 @@ public:
   bool read(std::span<std::byte> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-      const std::size_t count = m_source.read(reinterpret_cast<char*>(bytes.data()) + done,
-                                              bytes.size() - done);
+      const std::size_t count =
+          m_source.read(reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
       if (count == 0) {
         return false;
       }
@@ -206,8 +206,8 @@ void GridReader::read_header() {
   std::int32_t counts[4] = {};
   for (int i = 0; i < 4; ++i) {
     if (parse_integer(words[static_cast<std::size_t>(i)], counts[i]) != NumberStatus::ok) {
-      fail(dis, quote_text(words[static_cast<std::size_t>(i)]) + " is not an integer (" +
-                    names[i] + ")");
+      fail(dis, quote_text(words[static_cast<std::size_t>(i)]) + " is not an integer (" + names[i] +
+                    ")");
     }
   }
   m_grid.layer_count = counts[0];
@@ -275,16 +275,16 @@ void GridReader::read_laycbd() {
   const auto last = static_cast<std::size_t>(m_grid.layer_count) - 1;
   std::optional<std::size_t> bed;
   dis.values().start_read_on(line);
-  const std::string problem = read_integer_list(
-      dis.values(), static_cast<std::size_t>(m_grid.layer_count),
-      [&](std::size_t k, std::size_t, std::int32_t flag) {
-        if (flag != 0 && k < last && !bed) {
-          bed = k;
-        }
-      });
+  const std::string problem =
+      read_integer_list(dis.values(), static_cast<std::size_t>(m_grid.layer_count),
+                        [&](std::size_t k, std::size_t, std::int32_t flag) {
+                          if (flag != 0 && k < last && !bed) {
+                            bed = k;
+                          }
+                        });
   if (!problem.empty()) {
-    fail(dis, problem + " (LAYCBD: one flag for each of the " +
-                  std::to_string(m_grid.layer_count) + " layers)");
+    fail(dis, problem + " (LAYCBD: one flag for each of the " + std::to_string(m_grid.layer_count) +
+                  " layers)");
   }
   if (bed) {
     fail(dis, "LAYCBD gives layer " + std::to_string(*bed + 1) +
@@ -365,8 +365,8 @@ GridSurface GridReader::read_surface(std::string_view control_line, const std::s
 }
 
 void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& control,
-                                  const std::string& what, std::int32_t rows,
-                                  std::int32_t columns, ModelArray& values) {
+                                  const std::string& what, std::int32_t rows, std::int32_t columns,
+                                  ModelArray& values) {
   std::optional<FortranFormat> format;
   if (control.format != "(FREE)") {
     std::string problem;
@@ -378,8 +378,7 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
   }
   const auto row_cells = static_cast<std::size_t>(columns);
   take_cells(file, what, static_cast<std::size_t>(rows) * row_cells);
-  values.make_cells(static_cast<std::size_t>(rows) * row_cells, control.shift,
-                    multiplier(control));
+  values.make_cells(static_cast<std::size_t>(rows) * row_cells, control.shift, multiplier(control));
   const auto next_line = [&](std::string_view& line) { return file.next_line(line); };
   for (std::int32_t i = 1; i <= rows; ++i) {
     // The row as messages name it.
@@ -441,23 +440,22 @@ void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& contro
                     std::to_string(cells) + " values of " + what);
     }
     for (std::size_t i = 0; i < count; ++i) {
-      const double value = real_bytes == 4
-                               ? static_cast<double>(little_endian<float>(block, i * 4))
-                               : little_endian<double>(block, i * 8);
+      const double value = real_bytes == 4 ? static_cast<double>(little_endian<float>(block, i * 4))
+                                           : little_endian<double>(block, i * 8);
       values.cell(done + i) = value;
     }
     done += count;
   }
 }
 
-void GridReader::check_widths(const ModelArray& widths, const char* name,
-                              const char* what) const {
+void GridReader::check_widths(const ModelArray& widths, const char* name, const char* what) const {
   const std::optional<std::size_t> bad =
       widths.first_cell_not([](double width) { return width > 0.0 && std::isfinite(width); });
   if (bad) {
     throw Failure(m_dis->name() + ": " + name +
-                  (widths.constant() ? std::string()
-                                     : " of " + std::string(what) + " " + std::to_string(*bad + 1)) +
+                  (widths.constant()
+                       ? std::string()
+                       : " of " + std::string(what) + " " + std::to_string(*bad + 1)) +
                   " is " + shortest_text(widths[*bad]) + "; every " + what +
                   " must be wider than 0 for the model");
   }

@@ -18,9 +18,8 @@ namespace tubnet {
 namespace {
 
 enum Column { PLANE, ROW, COLUMN, X, Y, ELEVATION, LINK, COLUMN_KINDS };
-constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"plane", "row",       "column",
-                                                                "x",     "y",         "elevation",
-                                                                "link"};
+constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"plane", "row",       "column", "x",
+                                                                "y",     "elevation", "link"};
 
 // A coordinate in ordinary decimal or exponent notation, kept as a double:
 // map coordinates need more digits than a float holds.
@@ -113,8 +112,8 @@ void NodeListReader::read_header() {
     fail(has_cell ? "the header names both row and column and x and y; give a node's cell one way"
                   : "the header names neither row and column nor x and y");
   }
-  for (const Column kind : {PLANE, m_list.by_position ? X : ROW, m_list.by_position ? Y : COLUMN,
-                            ELEVATION}) {
+  for (const Column kind :
+       {PLANE, m_list.by_position ? X : ROW, m_list.by_position ? Y : COLUMN, ELEVATION}) {
     if (!m_positions[kind]) {
       fail(std::string("the header names no column ") + quote_text(COLUMN_NAMES[kind]) +
            " (the columns are plane, " + (m_list.by_position ? "x, y" : "row, column") +

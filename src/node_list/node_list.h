@@ -15,7 +15,7 @@ namespace tubnet {
 struct ListedNode {
   std::int64_t line = 0;
   std::int32_t plane = 0;
-  std::int32_t row = 0;    // given by the list, or found from x and y
+  std::int32_t row = 0; // given by the list, or found from x and y
   std::int32_t column = 0;
   double x = 0.0;
   double y = 0.0;
@@ -24,7 +24,7 @@ struct ListedNode {
 };
 
 struct NodeList {
-  std::string name; // the file as messages name it
+  std::string name;         // the file as messages name it
   bool by_position = false; // x and y instead of row and column
   std::vector<ListedNode> nodes;
   // The header's names of the columns that are not read, such as a name

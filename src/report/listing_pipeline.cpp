@@ -63,19 +63,20 @@ void ListingPipeline::write() {
     if (!wait_until([this] { return m_surfaces_read >= 1; })) {
       return;
     }
-    m_warnings = ControlListing(m_model, m_path).write_in_order([this](ControlListing::Need need, std::int32_t k) {
-      switch (need) {
-      case ControlListing::Need::surface:
-        return wait_until([this, k] { return m_surfaces_read >= k; });
-      case ControlListing::Need::plane:
-        return wait_until([this, k] { return m_planes_read >= k; });
-      case ControlListing::Need::network:
-        return wait_until([this] { return m_network_built; });
-      case ControlListing::Need::nothing_more:
-        return wait_until([] { return true; });
-      }
-      return false;
-    });
+    m_warnings = ControlListing(m_model, m_path)
+                     .write_in_order([this](ControlListing::Need need, std::int32_t k) {
+                       switch (need) {
+                       case ControlListing::Need::surface:
+                         return wait_until([this, k] { return m_surfaces_read >= k; });
+                       case ControlListing::Need::plane:
+                         return wait_until([this, k] { return m_planes_read >= k; });
+                       case ControlListing::Need::network:
+                         return wait_until([this] { return m_network_built; });
+                       case ControlListing::Need::nothing_more:
+                         return wait_until([] { return true; });
+                       }
+                       return false;
+                     });
   } catch (...) {
     // Kept for finish(): a run that fails for another reason first reports that.
     m_failure = std::current_exception();

@@ -54,7 +54,7 @@ private:
   bool m_abandoned = false;
   std::exception_ptr m_failure;
   std::vector<std::string> m_warnings; // of putting the listing in place
-  std::thread m_thread; // last: started once the rest is in place
+  std::thread m_thread;                // last: started once the rest is in place
 };
 
 } // namespace tubnet

@@ -257,8 +257,8 @@ std::vector<std::string> ControlListing::commit() {
   return commit_files({m_file.get()});
 }
 
-std::vector<std::string> ControlListing::write_in_order(
-    const std::function<bool(Need, std::int32_t)>& wait) {
+std::vector<std::string>
+ControlListing::write_in_order(const std::function<bool(Need, std::int32_t)>& wait) {
   m_still_wanted = [&wait] { return wait(Need::nothing_more, 0); };
   try {
     return write_parts_in_order(wait);
@@ -290,8 +290,9 @@ ControlListing::write_parts_in_order(const std::function<bool(Need, std::int32_t
 }
 
 std::vector<std::string> write_control_listing(const ModelState& model, const std::string& path) {
-  return ControlListing(model, path).write_in_order(
-      [](ControlListing::Need, std::int32_t) { return true; });
+  return ControlListing(model, path).write_in_order([](ControlListing::Need, std::int32_t) {
+    return true;
+  });
 }
 
 } // namespace tubnet

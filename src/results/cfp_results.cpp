@@ -141,9 +141,9 @@ private:
   // A row that is not the one expected next, with what the line holds.
   [[noreturn]] void fail_order(const char* rows, std::int32_t expected,
                                std::string_view line) const {
-    fail(std::string("the ") + rows + " rows of the result block are not numbered 1, 2, 3 ...: " +
-         rows + " " + std::to_string(expected) + " expected, the line holds " +
-         quote_text(trimmed(line)));
+    fail(std::string("the ") + rows +
+         " rows of the result block are not numbered 1, 2, 3 ...: " + rows + " " +
+         std::to_string(expected) + " expected, the line holds " + quote_text(trimmed(line)));
   }
   [[noreturn]] void fail_node_row(std::int32_t node, std::int64_t line = 0) const {
     throw Failure(m_name, line > 0 ? line : m_lines.line_number(),
@@ -293,8 +293,7 @@ void ResultsReader::read_numbers(CfpResults& block) const {
 }
 
 void ResultsReader::read_node_rows(CfpResults& block, bool last_column_fixed_flow) {
-  for (std::string_view line = next_in_block(block); !is_blank(line);
-       line = next_in_block(block)) {
+  for (std::string_view line = next_in_block(block); !is_blank(line); line = next_in_block(block)) {
     read_node_row(block, line, last_column_fixed_flow);
   }
 }
@@ -305,9 +304,9 @@ void ResultsReader::read_tube_row(CfpResults& block, std::string_view line) {
     fail_order("tube", tube, line);
   }
   TubeResult& result = block.tubes.emplace_back();
-  const std::string_view regime =
-      REGIME_COLUMN < line.size() ? line.substr(REGIME_COLUMN, LAMINAR_FIELD.size())
-                                  : std::string_view();
+  const std::string_view regime = REGIME_COLUMN < line.size()
+                                      ? line.substr(REGIME_COLUMN, LAMINAR_FIELD.size())
+                                      : std::string_view();
   // The two nodes: 0 for one too large for its field.
   const auto end_node = [&](std::size_t column, std::int32_t& node) {
     const std::string_view text = field_at(line, column, TUBE_NUMBER_WIDTH);
@@ -318,10 +317,9 @@ void ResultsReader::read_tube_row(CfpResults& block, std::string_view line) {
     number.text = field_at(line, VALUE_COLUMN + field * VALUE_WIDTH, VALUE_WIDTH);
     return !number.text.empty();
   };
-  if (!end_node(TUBE_NUMBER_WIDTH, result.begin) ||
-      !end_node(2 * TUBE_NUMBER_WIDTH, result.end) ||
-      (regime != LAMINAR_FIELD && regime != TURBULENT_FIELD) ||
-      !value(FLOW_FIELD, result.flow) || !value(REYNOLDS_FIELD, result.reynolds)) {
+  if (!end_node(TUBE_NUMBER_WIDTH, result.begin) || !end_node(2 * TUBE_NUMBER_WIDTH, result.end) ||
+      (regime != LAMINAR_FIELD && regime != TURBULENT_FIELD) || !value(FLOW_FIELD, result.flow) ||
+      !value(REYNOLDS_FIELD, result.reynolds)) {
     fail_tube_row(tube, m_lines.line_number());
   }
   result.turbulent = regime == TURBULENT_FIELD;
@@ -332,8 +330,7 @@ void ResultsReader::read_tube_rows(CfpResults& block) {
   // The model warns of a tube without flow on a line of its own, right
   // before the tube's row.
   bool no_flow = false;
-  for (std::string_view line = next_in_block(block); !is_blank(line);
-       line = next_in_block(block)) {
+  for (std::string_view line = next_in_block(block); !is_blank(line); line = next_in_block(block)) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first != std::string_view::npos && line[first] == 'W' &&
         line.find("ACTIVE BUT NO FLOW") != std::string_view::npos) {
@@ -390,8 +387,8 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
     for (const std::int32_t node : m_series.head_nodes) {
       if (static_cast<std::size_t>(node) > m_node_count) {
         throw Failure(m_name, line_number,
-                      "the result block holds " + counted(m_node_count, "node") +
-                          ", no node " + std::to_string(node));
+                      "the result block holds " + counted(m_node_count, "node") + ", no node " +
+                          std::to_string(node));
       }
     }
   } else if (block.nodes.size() != m_node_count || block.tubes.size() != m_tube_count) {
@@ -415,8 +412,7 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
   for (std::size_t i = 0; i < block.nodes.size(); ++i) {
     const NodeResult& node = block.nodes[i];
     if (node.fixed && node.fixed_flow) {
-      step.fixed_flows.emplace_back(static_cast<std::int32_t>(i + 1),
-                                    checked(i, *node.fixed_flow));
+      step.fixed_flows.emplace_back(static_cast<std::int32_t>(i + 1), checked(i, *node.fixed_flow));
     }
   }
   for (const std::int32_t node : m_series.head_nodes) {
@@ -426,8 +422,7 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
   m_series.steps.push_back(std::move(step));
 }
 
-void ResultsReader::read_time_summary(std::string_view first_line,
-                                      const std::string& time_unit) {
+void ResultsReader::read_time_summary(std::string_view first_line, const std::string& time_unit) {
   const std::optional<ModelStep> step =
       step_of_budget(from_last_word_of(TIME_SUMMARY_HEADING, first_line), "STEP", "PERIOD");
   // A heading of the time units (SECONDS MINUTES HOURS DAYS YEARS), a rule,
@@ -531,8 +526,7 @@ CfpResults ResultsReader::read() {
       awaited = Budget::none;
     } else if (text.front() == 'N' && !m_neighbours_read && trimmed(text) == "NBR-ARRAY") {
       read_echo_neighbours();
-    } else if (text.front() == 'N' && !m_elevations_read &&
-               trimmed(text) == "NODE ELEVATIONS:") {
+    } else if (text.front() == 'N' && !m_elevations_read && trimmed(text) == "NODE ELEVATIONS:") {
       read_echo_elevations();
     } else if (text.starts_with("MODEL LENGTH UNIT IS")) {
       length_unit = last_word(text);
@@ -546,11 +540,10 @@ CfpResults ResultsReader::read() {
                     ? Budget::conduits
                     : Budget::none;
     } else if (found && text.starts_with(MODEL_BUDGET_HEADING)) {
-      awaited =
-          step_of_budget(from_last_word_of(MODEL_BUDGET_HEADING, text), "STEP", "PERIOD") ==
-                  kept.step
-              ? Budget::model
-              : Budget::none;
+      awaited = step_of_budget(from_last_word_of(MODEL_BUDGET_HEADING, text), "STEP", "PERIOD") ==
+                        kept.step
+                    ? Budget::model
+                    : Budget::none;
     } else if (awaited == Budget::conduits && text.starts_with("PERCENT ERROR")) {
       // Cumulative, then this time step.
       const std::vector<std::string_view> values = values_after_equals(text);
@@ -582,9 +575,8 @@ CfpResults ResultsReader::read() {
     if (steps.size() > 20) {
       held += " and " + std::to_string(steps.size() - 20) + " more";
     }
-    throw Failure(m_name + ": no result block of stress period " +
-                  std::to_string(m_wanted->first) + ", time step " +
-                  std::to_string(m_wanted->second) +
+    throw Failure(m_name + ": no result block of stress period " + std::to_string(m_wanted->first) +
+                  ", time step " + std::to_string(m_wanted->second) +
                   "; the listing holds stress period/time step " + held);
   }
   read_numbers(kept);

@@ -27,7 +27,7 @@ struct NodeResult {
   ListedNumber head;
   ListedNumber matrix_head;
   ListedNumber exchange;
-  bool fixed = false; // the listing marks the head FIX
+  bool fixed = false;                     // the listing marks the head FIX
   std::optional<ListedNumber> fixed_flow; // for a fixed head, where the listing has QFIX
   std::int64_t line = 0;                  // of the listing
 };
@@ -51,7 +51,7 @@ struct TubeResult {
 // elevation), and is not compared.
 struct NetworkEcho {
   std::vector<std::array<std::int32_t, 16>> nodes; // node n at n - 1
-  std::vector<double> elevations;                   // node n at n - 1
+  std::vector<double> elevations;                  // node n at n - 1
 };
 
 // What the conduit-flow process of a model reported for one time step.
@@ -68,7 +68,7 @@ struct CfpResults {
   std::optional<std::string> model_discrepancy;
   std::optional<std::string> conduit_discrepancy;
   ResultSeries series; // every step the listing holds, in order
-  NetworkEcho echo;     // empty when the listing holds none
+  NetworkEcho echo;    // empty when the listing holds none
   // The line within which the listing ends, cut short, and which is not
   // read; 0 when it ends with a line end.
   std::int64_t cut_line = 0;

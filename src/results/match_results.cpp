@@ -84,8 +84,7 @@ std::optional<std::string> echo_mismatch(const ModelState& model, const NetworkE
       if (!std::isnan(echoed) &&
           std::abs(echoed - given) > ECHO_PRECISION * std::max(1.0, std::abs(given))) {
         return node + " lies at elevation " + shortest_text(echoed) +
-               " there (NODE ELEVATIONS), in INPUT.DAT's network at " +
-               geoheight_text(model, n);
+               " there (NODE ELEVATIONS), in INPUT.DAT's network at " + geoheight_text(model, n);
       }
     }
   }

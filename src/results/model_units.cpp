@@ -36,15 +36,12 @@ std::string length_symbol(const std::string& length_unit) {
 }
 
 std::string time_symbol(const std::string& time_unit) {
-  return symbol_of(time_unit, {{"SECONDS", "s"},
-                               {"MINUTES", "min"},
-                               {"HOURS", "h"},
-                               {"DAYS", "d"},
-                               {"YEARS", "yr"}});
+  return symbol_of(
+      time_unit,
+      {{"SECONDS", "s"}, {"MINUTES", "min"}, {"HOURS", "h"}, {"DAYS", "d"}, {"YEARS", "yr"}});
 }
 
-std::string flow_symbol(const std::string& length_unit, const std::string& time_unit,
-                        bool ascii) {
+std::string flow_symbol(const std::string& length_unit, const std::string& time_unit, bool ascii) {
   if (length_unit.empty() || time_unit.empty()) {
     return "model units";
   }

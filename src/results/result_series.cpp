@@ -17,9 +17,9 @@ std::vector<std::int32_t> ResultSeries::fixed_nodes() const {
 }
 
 const std::string* fixed_flow_of(const SeriesStep& step, std::int32_t node) {
-  const auto flow = std::lower_bound(
-      step.fixed_flows.begin(), step.fixed_flows.end(), node,
-      [](const std::pair<std::int32_t, std::string>& fixed, std::int32_t n) { return fixed.first < n; });
+  const auto flow = std::lower_bound(step.fixed_flows.begin(), step.fixed_flows.end(), node,
+                                     [](const std::pair<std::int32_t, std::string>& fixed,
+                                        std::int32_t n) { return fixed.first < n; });
   return flow != step.fixed_flows.end() && flow->first == node ? &flow->second : nullptr;
 }
 

@@ -122,8 +122,8 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
   for (TextFileWriter* file : files) {
     file->finish();
   }
-  const CommitLock lock(
-      files.size() > 0 ? name_of(path_of((*files.begin())->name()).parent_path()) : "");
+  const CommitLock lock(files.size() > 0 ? name_of(path_of((*files.begin())->name()).parent_path())
+                                         : "");
   const CommitInProgress in_progress;
   for (TextFileWriter* file : files) {
     if (file->older() == OlderFile::refused && older_file_at(file->name())) {
@@ -142,9 +142,8 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
     }
     for (TextFileWriter* file : files) {
       older.push_back(older_file_at(file->name())
-                          ? std::optional(keep_older(file->name(),
-                                                     file->older() == OlderFile::kept_as_backup,
-                                                     false))
+                          ? std::optional(keep_older(
+                                file->name(), file->older() == OlderFile::kept_as_backup, false))
                           : std::nullopt);
     }
     for (const std::string& name : removed) {

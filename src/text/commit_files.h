@@ -29,7 +29,8 @@ public:
 // kept aside go at the end, but for those kept as a backup; one that cannot
 // be removed then is told in the warnings returned, one line each, and the
 // new files stand.
-[[nodiscard]] std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> files,
-                                                    std::initializer_list<std::string> removed = {});
+[[nodiscard]] std::vector<std::string>
+commit_files(std::initializer_list<TextFileWriter*> files,
+             std::initializer_list<std::string> removed = {});
 
 } // namespace tubnet

@@ -34,7 +34,7 @@ std::string with_decimal_point(std::string text, char separator);
 // stands among its columns, in any case.
 struct DelimitedHeader {
   char separator = ',';
-  std::vector<std::string> columns;                // as the header names them
+  std::vector<std::string> columns;                  // as the header names them
   std::vector<std::optional<std::size_t>> positions; // of each of `names`
   std::vector<std::optional<std::size_t>> kinds;     // of each column: its index in `names`
   std::string named_twice; // a column of `names` that the header names twice, as it does

@@ -29,8 +29,7 @@ std::FILE* create_new_file(const std::string& name);
 // then, and when the move fails, false with `error` set. Unlike a rename it
 // never overwrites an older file, even one that another run puts there at
 // the same moment.
-bool move_without_replacing(const std::string& from, const std::string& to,
-                            std::error_code& error);
+bool move_without_replacing(const std::string& from, const std::string& to, std::error_code& error);
 
 // The number of this process, which tells the temporary files of two runs
 // in one folder apart.

@@ -24,9 +24,9 @@ inline std::size_t line_for_values(std::int64_t values) {
 }
 
 // Splits a byte source into lines. A line ends at LF, CR LF or a CR alone
-// (as old Mac files end their lines); the last line may have no line end; a UTF-8 byte-order mark at
-// the start is skipped. Lines are handed out as views into one buffer, which
-// grows only for a line longer than it.
+// (as old Mac files end their lines); the last line may have no line end; a UTF-8 byte-order mark
+// at the start is skipped. Lines are handed out as views into one buffer, which grows only for a
+// line longer than it.
 //
 // A line longer than the longest a text of its kind needs is refused, so that
 // a file of endless bytes without a line end (a device, a binary file) costs

@@ -124,7 +124,7 @@ private:
   std::string m_backup_name;
   std::FILE* m_file = nullptr; // open until finished
   bool m_temporary_exists = false;
-  NotedTemporaryFile m_noted; // while the temporary file exists
+  NotedTemporaryFile m_noted;       // while the temporary file exists
   std::unique_ptr<char[]> m_buffer; // BUFFER_BYTES, written before it is read
   char* m_pos = nullptr;
   char* m_limit = nullptr;

@@ -74,6 +74,4 @@ std::vector<std::string> split_record_words(std::string_view line) {
   }
 }
 
-
-
 } // namespace tubnet

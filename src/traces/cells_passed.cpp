@@ -11,8 +11,7 @@ namespace {
 
 // The cell of `axis` at `distance` for a line that moves along it in
 // `direction`: on an edge, the cell the line goes on into.
-std::int32_t cell_along(const GridAxis& axis, double distance, double direction,
-                        double tolerance) {
+std::int32_t cell_along(const GridAxis& axis, double distance, double direction, double tolerance) {
   const std::int32_t cell =
       axis.cell_at(direction < 0.0 ? distance - 2.0 * tolerance : distance, tolerance);
   return std::clamp(cell, std::int32_t{1}, axis.count());
@@ -102,7 +101,7 @@ ChainSummary cells_passed(const std::vector<std::pair<double, double>>& points,
   // Points on the grid's outer edge, as a line snapped to it has them, are
   // inside.
   const auto widened = [&](double value, double size) {
-    return value < 0.0 && value > -tolerance ? 0.0
+    return value < 0.0 && value > -tolerance          ? 0.0
            : value > size && value < size + tolerance ? size
                                                       : value;
   };

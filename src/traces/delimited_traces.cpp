@@ -18,11 +18,27 @@ namespace tubnet {
 
 namespace {
 
-enum Column { TRACE, X, Y, Z, ELEVATION, LAYER, DEPTH, PLANE, ROW, COLUMN, NAME, WKT, GEOMETRY,
-              FID, VERTEX_PART, COLUMN_KINDS };
+enum Column {
+  TRACE,
+  X,
+  Y,
+  Z,
+  ELEVATION,
+  LAYER,
+  DEPTH,
+  PLANE,
+  ROW,
+  COLUMN,
+  NAME,
+  WKT,
+  GEOMETRY,
+  FID,
+  VERTEX_PART,
+  COLUMN_KINDS
+};
 constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {
-    "trace", "x",   "y",   "z",        "elevation", "layer", "depth", "plane",
-    "row",   "column", "name", "wkt", "geometry", "fid",  "vertex_part"};
+    "trace", "x",      "y",    "z",   "elevation", "layer", "depth",      "plane",
+    "row",   "column", "name", "wkt", "geometry",  "fid",   "vertex_part"};
 
 class DelimitedReader {
 public:
@@ -129,8 +145,8 @@ private:
   char m_separator = ',';
   std::array<std::optional<std::size_t>, COLUMN_KINDS> m_positions;
   Column m_geometry = COLUMN_KINDS;
-  Column m_trace = TRACE;      // the column that names a list's lines
-  Column m_height = COLUMN_KINDS; // of a list's vertices: z or elevation
+  Column m_trace = TRACE;            // the column that names a list's lines
+  Column m_height = COLUMN_KINDS;    // of a list's vertices: z or elevation
   std::vector<std::string> m_fields; // of the row being read
   TraceFile m_traces;
 };
@@ -158,7 +174,7 @@ void DelimitedReader::read_vertex_rows() {
   struct Run {
     Trace trace;
     TraceProperties properties;
-    std::string key; // the trace and the part
+    std::string key;       // the trace and the part
     std::int64_t line = 0; // of its first row
   };
   std::vector<Run> runs;
@@ -197,12 +213,11 @@ void DelimitedReader::read_vertex_rows() {
                whole_number(PLANE) != runs.back().properties.plane.value_or(1)) {
       planes_differ = true;
       const std::int32_t plane = runs.back().properties.plane.value_or(1);
-      m_traces.warnings.push_back(Failure::where(m_file, m_lines.line_number()) +
-                                  "warning: trace " + quote_text(id) + " is in plane " +
-                                  std::to_string(whole_number(PLANE)) + " here, in plane " +
-                                  std::to_string(plane) + " on its first row, " +
-                                  runs.back().trace.where + "; the line is read in plane " +
-                                  std::to_string(plane));
+      m_traces.warnings.push_back(
+          Failure::where(m_file, m_lines.line_number()) + "warning: trace " + quote_text(id) +
+          " is in plane " + std::to_string(whole_number(PLANE)) + " here, in plane " +
+          std::to_string(plane) + " on its first row, " + runs.back().trace.where +
+          "; the line is read in plane " + std::to_string(plane));
     }
     TraceVertex vertex;
     if (by_cell) {
@@ -258,7 +273,8 @@ void DelimitedReader::warn_of_unread_columns(const DelimitedHeader& header) {
   }
   m_traces.warnings.push_back(
       m_file + ": warning: " +
-      (count == 1 ? "the column " + names + " is not read" : "the columns " + names + " are not read") +
+      (count == 1 ? "the column " + names + " is not read"
+                  : "the columns " + names + " are not read") +
       (m_geometry != COLUMN_KINDS
            ? " (lines in well-known text are read from wkt or geometry, plane, name, layer and "
              "depth)"

@@ -306,8 +306,8 @@ private:
         }
       }
       if (!read) {
-        throw Failure(m_file + ": " + trace.label() + ": vertex " + std::to_string(i + 1) +
-                      " is " + json_text(position) + ", not a position of two or three numbers");
+        throw Failure(m_file + ": " + trace.label() + ": vertex " + std::to_string(i + 1) + " is " +
+                      json_text(position) + ", not a position of two or three numbers");
       }
       trace.vertices.push_back(vertex);
     }

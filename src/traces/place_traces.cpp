@@ -60,11 +60,11 @@ private:
 
 class TracePlacer {
 public:
-  TracePlacer(const ModelGrid& grid, const GridPlacement& placement,
-              std::vector<PlaneCell> listed)
+  TracePlacer(const ModelGrid& grid, const GridPlacement& placement, std::vector<PlaneCell> listed)
       : m_grid(grid), m_placement(placement), m_columns(grid.column_widths, grid.column_count),
         m_rows(grid.row_heights, grid.row_count),
-        m_tolerance(edge_tolerance(grid, placement, m_columns, m_rows)), m_nodes(grid.column_count) {
+        m_tolerance(edge_tolerance(grid, placement, m_columns, m_rows)),
+        m_nodes(grid.column_count) {
     m_placed.cells = std::move(listed);
     m_line_of.assign(m_placed.cells.size(), 0);
     for (std::size_t i = 0; i < m_placed.cells.size(); ++i) {
@@ -151,8 +151,8 @@ std::vector<std::pair<double, double>> TracePlacer::grid_points(const TraceFile&
     const auto column = static_cast<std::int32_t>(vertex.x);
     if (row < 1 || row > m_grid.row_count || column < 1 || column > m_grid.column_count) {
       throw Failure(file.name + ": " + trace.label() + ": " + cell_text(row, column) +
-                    " lies outside the grid of " + std::to_string(m_grid.row_count) +
-                    " rows and " + std::to_string(m_grid.column_count) + " columns");
+                    " lies outside the grid of " + std::to_string(m_grid.row_count) + " rows and " +
+                    std::to_string(m_grid.column_count) + " columns");
     }
     points.emplace_back((m_columns.edge(column - 1) + m_columns.edge(column)) / 2.0,
                         (m_rows.edge(row - 1) + m_rows.edge(row)) / 2.0);
@@ -160,8 +160,8 @@ std::vector<std::pair<double, double>> TracePlacer::grid_points(const TraceFile&
   return points;
 }
 
-double TracePlacer::elevation(const TraceFile& file, const Trace& trace,
-                              const LineProfile& profile, const PassedCell& cell) const {
+double TracePlacer::elevation(const TraceFile& file, const Trace& trace, const LineProfile& profile,
+                              const PassedCell& cell) const {
   switch (trace.height.kind) {
   case TraceHeight::Kind::elevation:
     return profile.elevation_at((cell.begin + cell.end) / 2.0);
@@ -182,15 +182,16 @@ double TracePlacer::elevation(const TraceFile& file, const Trace& trace,
 
 void TracePlacer::check_for_degrees(const TraceFile& file) const {
   if (file.crs_in_degrees()) {
-    throw Failure(file.name + ": the file's coordinates are degrees of longitude and latitude "
-                              "(its crs is " +
+    throw Failure(file.name +
+                  ": the file's coordinates are degrees of longitude and latitude "
+                  "(its crs is " +
                   file.crs + "): export the layer in the model's projected coordinates");
   }
   bool all_within = true;
   for (const Trace& trace : file.traces) {
     for (const TraceVertex& vertex : trace.vertices) {
-      all_within = all_within && !trace.by_cell && std::abs(vertex.x) <= 180.0 &&
-                   std::abs(vertex.y) <= 90.0;
+      all_within =
+          all_within && !trace.by_cell && std::abs(vertex.x) <= 180.0 && std::abs(vertex.y) <= 90.0;
     }
   }
   if (!all_within) {
@@ -213,8 +214,9 @@ void TracePlacer::check_for_degrees(const TraceFile& file) const {
     }
   }
   if (high_x < -180.0 || low_x > 180.0 || high_y < -90.0 || low_y > 90.0) {
-    throw Failure(file.name + ": every x lies within 180 and every y within 90 of 0, as "
-                              "degrees of longitude and latitude do, but the grid lies at x " +
+    throw Failure(file.name +
+                  ": every x lies within 180 and every y within 90 of 0, as "
+                  "degrees of longitude and latitude do, but the grid lies at x " +
                   significant_text(low_x, 12) + " to " + significant_text(high_x, 12) + ", y " +
                   significant_text(low_y, 12) + " to " + significant_text(high_y, 12) +
                   ": export the layer in the model's projected coordinates");
@@ -236,9 +238,8 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
     const double wanted = elevation(file, trace, profile, cell);
     const auto kept = static_cast<float>(wanted);
     if (!std::isfinite(kept) || kept == NO_NODE) {
-      throw Failure(file.name + ": " + trace.label() + ": the elevation " +
-                    shortest_text(wanted) + " at " + cell_text(cell.row, cell.column) +
-                    " is no elevation of a node");
+      throw Failure(file.name + ": " + trace.label() + ": the elevation " + shortest_text(wanted) +
+                    " at " + cell_text(cell.row, cell.column) + " is no elevation of a node");
     }
     if (node == 0) {
       node = CellNodeTable::slot_value(m_placed.cells.size());
@@ -282,13 +283,11 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   }
   const PassedCell& from = chain.first;
   const PassedCell& to = chain.last;
-  m_placed.lines.push_back(file.name + ": " + trace.label() + ": plane " +
-                           std::to_string(trace.plane) + ", " +
-                           std::to_string(chain.cells) + " cells, " +
-                           std::to_string(added) + " nodes added, " +
-                           length_text(m_grid, chain.length) + " long, from " +
-                           cell_text(from.row, from.column) + " to " +
-                           cell_text(to.row, to.column));
+  m_placed.lines.push_back(
+      file.name + ": " + trace.label() + ": plane " + std::to_string(trace.plane) + ", " +
+      std::to_string(chain.cells) + " cells, " + std::to_string(added) + " nodes added, " +
+      length_text(m_grid, chain.length) + " long, from " + cell_text(from.row, from.column) +
+      " to " + cell_text(to.row, to.column));
 }
 
 } // namespace

@@ -12,8 +12,8 @@ namespace tubnet {
 
 // The nodes that conduits drawn as lines give, with the nodes of a node list.
 struct PlacedTraces {
-  std::vector<PlaneCell> cells;     // every node, in the order of the cells (plane, row, column)
-  std::vector<std::string> lines;   // one a line placed, for the console
+  std::vector<PlaneCell> cells;      // every node, in the order of the cells (plane, row, column)
+  std::vector<std::string> lines;    // one a line placed, for the console
   std::vector<std::string> warnings; // one line each
 };
 

@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
       tubnet::parse_tubnet_options(tubnet::program_arguments(argc, argv));
   return tubnet::finish_main({"tubnet", TUBNET_VERSION, HELP_TEXT}, command.line, command.folder,
                              [&](std::string& error_message) {
-                               return tubnet::run_tubnet(command.folder, std::cerr,
-                                                         &error_message);
+                               return tubnet::run_tubnet(command.folder, std::cerr, &error_message);
                              });
 }

@@ -78,8 +78,7 @@ void put_compact_plan(TextFileWriter& file, const ModelState& model, const PlanG
     const std::size_t slot = layer_colour_slot(start[ML]);
     std::int32_t last = n;
     while (last + 1 < end && last + 1 <= model.node_count && node(last + 1)[MR] == start[MR] &&
-           node(last + 1)[MC] == node(last)[MC] + 1 &&
-           layer_colour(node(last + 1)[ML]) == colour) {
+           node(last + 1)[MC] == node(last)[MC] + 1 && layer_colour(node(last + 1)[ML]) == colour) {
       ++last;
     }
     colours[slot] = colour;

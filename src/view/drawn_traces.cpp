@@ -31,8 +31,10 @@ std::vector<DrawnTrace> drawn_traces(const std::vector<TraceFile>& files,
   std::vector<DrawnTrace> drawn;
   for (const TraceFile& file : files) {
     for (const Trace& trace : file.traces) {
-      DrawnTrace line{trace.plane, trace.name.empty() ? trace.where : trace.name,
-                      file.name + ": " + trace.label(), {}};
+      DrawnTrace line{trace.plane,
+                      trace.name.empty() ? trace.where : trace.name,
+                      file.name + ": " + trace.label(),
+                      {}};
       for (const TraceVertex& vertex : trace.vertices) {
         if (!trace.by_cell) {
           line.points.push_back(geometry.placement.grid_point(vertex.x, vertex.y));
@@ -43,17 +45,15 @@ std::vector<DrawnTrace> drawn_traces(const std::vector<TraceFile>& files,
         if (row < 1 || row > rows || column < 1 || column > columns) {
           throw Failure(line.label + ": row " + std::to_string(row) + ", column " +
                         std::to_string(column) + " lies outside the grid of " +
-                        std::to_string(rows) + " rows and " + std::to_string(columns) +
-                        " columns");
+                        std::to_string(rows) + " rows and " + std::to_string(columns) + " columns");
         }
         line.points.emplace_back(geometry.column_centre(column), geometry.row_centre(row));
       }
       if (trace.plane > plane_count) {
-        warnings.push_back(file.name + ": warning: " + trace.label() + " is a line of plane " +
-                           std::to_string(trace.plane) + ", but the input has " +
-                           std::to_string(plane_count) +
-                           (plane_count == 1 ? " node plane" : " node planes") +
-                           "; it is not drawn");
+        warnings.push_back(
+            file.name + ": warning: " + trace.label() + " is a line of plane " +
+            std::to_string(trace.plane) + ", but the input has " + std::to_string(plane_count) +
+            (plane_count == 1 ? " node plane" : " node planes") + "; it is not drawn");
       } else if (!meets_plan(line.points, geometry)) {
         warnings.push_back(file.name + ": warning: " + trace.label() +
                            " lies wholly outside the grid; it is not drawn" + file.crs_note());

@@ -52,9 +52,8 @@ constexpr std::string_view HELP_TEXT =
 int main(int argc, char** argv) {
   const tubnet::ViewCommand command =
       tubnet::parse_view_options(tubnet::program_arguments(argc, argv));
-  return tubnet::finish_main({"tubnet-view", TUBNET_VERSION, HELP_TEXT}, command.line,
-                             command.folder, [&](std::string&) {
-                               return tubnet::run_view(command.folder, command.options, std::cout,
-                                                       std::cerr);
-                             });
+  return tubnet::finish_main(
+      {"tubnet-view", TUBNET_VERSION, HELP_TEXT}, command.line, command.folder, [&](std::string&) {
+        return tubnet::run_view(command.folder, command.options, std::cout, std::cerr);
+      });
 }

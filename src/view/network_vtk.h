@@ -22,7 +22,6 @@ inline constexpr const char* NETWORK_VTK_FILE_NAME = "TUBNET_NETWORK.VTK";
 // `reynolds` and `turbulent` (0 or 1); a value that the model did not print
 // (its field full of stars) is nan.
 void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                       const PlanGeometry* geometry = nullptr,
-                       const CfpResults* results = nullptr);
+                       const PlanGeometry* geometry = nullptr, const CfpResults* results = nullptr);
 
 } // namespace tubnet

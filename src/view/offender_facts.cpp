@@ -60,7 +60,8 @@ private:
   void put_two_in_one_layer(std::int32_t row, std::int32_t column, std::int32_t plane);
   void put_missing_connection(std::int32_t row, std::int32_t column, std::int32_t plane);
   // A profile of the cell; the nodes `offenders` are drawn red.
-  void put_profile(std::int32_t row, std::int32_t column, const std::vector<std::int32_t>& offenders);
+  void put_profile(std::int32_t row, std::int32_t column,
+                   const std::vector<std::int32_t>& offenders);
 
   TextFileWriter& m_file;
   const ModelState& m_model;
@@ -91,8 +92,8 @@ std::string FactsWriter::cell_content(std::int32_t row, std::int32_t column,
 
 void FactsWriter::put_surfaces(std::int32_t row, std::int32_t column) {
   for (std::int32_t k = 1; k <= m_model.layer_count + 1; ++k) {
-    this->row("surface " + std::to_string(k), elevation_text(surface(row, column, k)) + ", " +
-                                                  surface_name(k));
+    this->row("surface " + std::to_string(k),
+              elevation_text(surface(row, column, k)) + ", " + surface_name(k));
   }
 }
 
@@ -123,8 +124,7 @@ void FactsWriter::put_node_outside(std::int32_t node) {
   put_profile(row, column, {node});
 }
 
-void FactsWriter::put_two_in_one_layer(std::int32_t row, std::int32_t column,
-                                       std::int32_t plane) {
+void FactsWriter::put_two_in_one_layer(std::int32_t row, std::int32_t column, std::int32_t plane) {
   line("<table><caption>The two nodes of row " + std::to_string(row) + ", column " +
        std::to_string(column) + "</caption>");
   std::vector<std::int32_t> nodes;
@@ -206,13 +206,14 @@ void FactsWriter::put_profile(std::int32_t row, std::int32_t column,
     const std::string y = number(y_of(surface(row, column, k)));
     line("<line x1=\"" + number(LEFT) + "\" y1=\"" + y + "\" x2=\"" + number(LINE_END) +
          "\" y2=\"" + y + "\" stroke=\"#606060\" stroke-width=\"1.5\"/>");
-    line("<text x=\"" + number(LINE_END + 6) + "\" y=\"" + number(y_of(surface(row, column, k)) + 4) +
-         "\">surface " + std::to_string(k) + ": " + elevation_text(surface(row, column, k)) +
-         "</text>");
+    line("<text x=\"" + number(LINE_END + 6) + "\" y=\"" +
+         number(y_of(surface(row, column, k)) + 4) + "\">surface " + std::to_string(k) + ": " +
+         elevation_text(surface(row, column, k)) + "</text>");
   }
   for (std::size_t d = 0; d < dots.size(); ++d) {
     const Dot& dot = dots[d];
-    const bool offender = std::find(offenders.begin(), offenders.end(), dot.node) != offenders.end();
+    const bool offender =
+        std::find(offenders.begin(), offenders.end(), dot.node) != offenders.end();
     const double x = LEFT + 20.0 + 42.0 * static_cast<double>(d % 4);
     const std::string y = number(y_of(dot.elevation));
     line("<circle cx=\"" + number(x) + "\" cy=\"" + y + "\" r=\"5\" fill=\"" +
@@ -248,8 +249,8 @@ void FactsWriter::put(const InputInconsistency& inconsistency) {
 
 } // namespace
 
-void put_offender_facts(TextFileWriter& file, const ModelState& model,
-                        const PlaneOfNode& plane_of, const InputInconsistency& inconsistency) {
+void put_offender_facts(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
+                        const InputInconsistency& inconsistency) {
   FactsWriter(file, model, plane_of).put(inconsistency);
 }
 

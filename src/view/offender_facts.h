@@ -15,7 +15,7 @@ namespace tubnet {
 // them, for a node or a cell, a profile of the cell: its surfaces as labelled
 // lines and the node of every plane there as a dot. `model` holds the whole
 // network as far as the input describes it.
-void put_offender_facts(TextFileWriter& file, const ModelState& model,
-                        const PlaneOfNode& plane_of, const InputInconsistency& inconsistency);
+void put_offender_facts(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
+                        const InputInconsistency& inconsistency);
 
 } // namespace tubnet

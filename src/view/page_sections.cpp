@@ -74,8 +74,9 @@ void PageWriter::put_results_summary() {
   }
   const auto laminar = static_cast<std::int64_t>(results.tubes.size()) - turbulent;
   std::string budget = "budget discrepancy of the step: ";
-  budget += results.model_discrepancy ? escaped(*results.model_discrepancy) + " % of the model's flow"
-                                      : std::string("the listing holds no model budget for it");
+  budget += results.model_discrepancy
+                ? escaped(*results.model_discrepancy) + " % of the model's flow"
+                : std::string("the listing holds no model budget for it");
   if (results.conduit_discrepancy) {
     budget += ", " + escaped(*results.conduit_discrepancy) + " % of the conduits' own";
   }
@@ -103,14 +104,14 @@ void PageWriter::put_results_summary() {
       discharge = readable_number(std::abs(outflow)) + " " + m_flow_unit +
                   (outflow < 0.0 ? " into the network" : " out of the network");
     }
-    fixed += std::string(fixed.empty() ? "" : "; ") + "node " + std::to_string(i + 1) +
-             " (row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) +
-             ") at head " + escaped(listed_text(node.head)) + " " + m_head_unit + ": " +
-             escaped(discharge);
+    fixed += std::string(fixed.empty() ? "" : "; ") + "node " + std::to_string(i + 1) + " (row " +
+             std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) + ") at head " +
+             escaped(listed_text(node.head)) + " " + m_head_unit + ": " + escaped(discharge);
   }
   if (!fixed.empty()) {
     line("<p><strong>Discharge through the fixed heads</strong> (a spring's discharge; the "
-         "listing's QFIX): " + fixed + ".</p>");
+         "listing's QFIX): " +
+         fixed + ".</p>");
   }
   put_series_charts();
 }
@@ -121,19 +122,26 @@ void PageWriter::put_results_legend() {
     stops += "<stop offset=\"" + shortest_text(i / 8.0) + "\" stop-color=\"" +
              HeadScale::colour_at(i / 8.0) + "\"/>";
   }
-  line("<p class=\"legend\">Conduit head (" + escaped(m_head_unit) + "): " +
-       shortest_text(m_heads->low()) +
+  line("<p class=\"legend\">Conduit head (" + escaped(m_head_unit) +
+       "): " + shortest_text(m_heads->low()) +
        " <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"14\" "
        "style=\"display: inline; vertical-align: middle\"><defs><linearGradient id=\"heads\">" +
-       stops + "</linearGradient></defs><rect width=\"200\" height=\"14\" "
-       "fill=\"url(#heads)\"/></svg> " + shortest_text(m_heads->high()) + "</p>");
+       stops +
+       "</linearGradient></defs><rect width=\"200\" height=\"14\" "
+       "fill=\"url(#heads)\"/></svg> " +
+       shortest_text(m_heads->high()) + "</p>");
   line(std::string("<p class=\"legend\"><span><svg xmlns=\"http://www.w3.org/2000/svg\" "
                    "width=\"30\" height=\"10\" style=\"display: inline\"><path d=\"M0 5H30\" "
-                   "stroke=\"") + LAMINAR_COLOUR + "\" stroke-width=\"3\"/></svg> laminar tube</span>"
+                   "stroke=\"") +
+       LAMINAR_COLOUR +
+       "\" stroke-width=\"3\"/></svg> laminar tube</span>"
        "<span><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" "
-       "style=\"display: inline\"><path d=\"M0 5H30\" stroke=\"" + TURBULENT_COLOUR +
+       "style=\"display: inline\"><path d=\"M0 5H30\" stroke=\"" +
+       TURBULENT_COLOUR +
        "\" stroke-width=\"3\"/></svg> turbulent tube</span><span>the wider a tube, the larger its "
-       "flow (largest " + readable_number(m_flows->largest()) + " " + escaped(m_flow_unit) + "); the arrow points the way the water "
+       "flow (largest " +
+       readable_number(m_flows->largest()) + " " + escaped(m_flow_unit) +
+       "); the arrow points the way the water "
        "flows</span></p>");
   line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
        "columns and rows. A ring marks a node joined to a node of another plane, a square a "
@@ -162,8 +170,7 @@ void PageWriter::put_legend() {
         "\"></span>layer " + std::to_string(k) + "</span>");
   }
   if (m_model.layer_count > 100) {
-    put("<span>... colours repeat every " + std::to_string(LAYER_COLOUR_COUNT) +
-        " layers</span>");
+    put("<span>... colours repeat every " + std::to_string(LAYER_COLOUR_COUNT) + " layers</span>");
   }
   put(std::string("<span><span class=\"swatch\" style=\"background: ") +
       layer_colour(LAYER_OUTSIDE) + "\"></span>outside the layers</span>");

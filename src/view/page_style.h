@@ -29,7 +29,8 @@ td, th { border: 1px solid #aaaaaa; padding: 0.1em 0.6em; text-align: right; }
 // list that follows each plan. "#zoom=F,X,Y" in the page's address opens
 // every plan F times enlarged about (X, Y). Without scripts the plans stay as
 // drawn, numbers included.
-inline constexpr std::string_view PAGE_SCRIPT = R"(addEventListener("DOMContentLoaded", function () {
+inline constexpr std::string_view PAGE_SCRIPT =
+    R"(addEventListener("DOMContentLoaded", function () {
   var zoom = /zoom=([0-9.]+),([-0-9.e]+),([-0-9.e]+)/.exec(location.hash);
   if (zoom && !(+zoom[1] > 0 && isFinite(+zoom[1]) && isFinite(+zoom[2]) && isFinite(+zoom[3])))
     zoom = null;

@@ -92,7 +92,9 @@ private:
                         double dot_radius);
   void put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
                        const std::vector<std::int32_t>& plane_tubes, double dot_radius);
-  std::string x_of(std::int32_t column) const { return shortest_text(m_geometry->column_centre(column)); }
+  std::string x_of(std::int32_t column) const {
+    return shortest_text(m_geometry->column_centre(column));
+  }
   // A line from one node's cell centre to another's, as a part of a path.
   std::string segment(const NodeRow& from, const NodeRow& to) const {
     std::string path = "M";

@@ -76,16 +76,17 @@ void PageWriter::put_scale_bar(double scale) {
   const double font = LABEL_PIXELS / scale;
   line("<g class=\"scale-bar\"><path d=\"M0 " + shortest_text(y) + "H" + shortest_text(length) +
        "\" stroke=\"#000000\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/><text x=\"" +
-       shortest_text(length + font * 0.5) + "\" y=\"" + shortest_text(y + font * 0.35) + "\" font-size=\"" +
-       shortest_text(font) + "\">" + shortest_text(length) + " " + escaped(g.unit) + "</text></g>");
+       shortest_text(length + font * 0.5) + "\" y=\"" + shortest_text(y + font * 0.35) +
+       "\" font-size=\"" + shortest_text(font) + "\">" + shortest_text(length) + " " +
+       escaped(g.unit) + "</text></g>");
 }
 
 void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scale) {
   const InputInconsistency& error = *m_inconsistency;
   const double radius = std::max(dot_radius * 3.0, 10.0 / scale);
   const auto mark = [&](std::int32_t row, std::int32_t column, const std::string& title) {
-    put("<circle cx=\"" + x_of(column) + "\" cy=\"" + y_of(row) + "\" r=\"" + shortest_text(radius) +
-        "\" fill=\"none\" stroke=\"" + OFFENDER_COLOUR +
+    put("<circle cx=\"" + x_of(column) + "\" cy=\"" + y_of(row) + "\" r=\"" +
+        shortest_text(radius) + "\" fill=\"none\" stroke=\"" + OFFENDER_COLOUR +
         "\" stroke-width=\"4\" vector-effect=\"non-scaling-stroke\"><title>" + escaped(title) +
         "</title></circle>");
     line("");
@@ -106,15 +107,16 @@ void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scal
 void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double scale) {
   const double radius = std::max(dot_radius * 2.2, 7.0 / scale);
   for (const Warning& warning : m_warnings) {
-    if (warning.row < 1 || warning.row > m_model.row_count || warning.column > m_model.column_count ||
-        (warning.plane != 0 && warning.plane != plane)) {
+    if (warning.row < 1 || warning.row > m_model.row_count ||
+        warning.column > m_model.column_count || (warning.plane != 0 && warning.plane != plane)) {
       continue;
     }
     if (warning.column < 1) { // a whole row
       const double top = m_geometry->rows.edge(warning.row - 1);
       const double bottom = m_geometry->rows.edge(warning.row);
-      put("<rect x=\"0\" y=\"" + shortest_text(top) + "\" width=\"" + shortest_text(m_geometry->width()) +
-          "\" height=\"" + shortest_text(bottom - top) + "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
+      put("<rect x=\"0\" y=\"" + shortest_text(top) + "\" width=\"" +
+          shortest_text(m_geometry->width()) + "\" height=\"" + shortest_text(bottom - top) +
+          "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
           "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
     } else {
       put("<circle cx=\"" + x_of(warning.column) + "\" cy=\"" + y_of(warning.row) + "\" r=\"" +

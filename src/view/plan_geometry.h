@@ -51,7 +51,7 @@ struct PlanGeometry {
   PlanAxis columns; // edges to the east
   PlanAxis rows;    // edges to the south
   bool in_model_units = false;
-  std::string unit;       // the length unit's short name, such as "m"
+  std::string unit; // the length unit's short name, such as "m"
   // Where the model puts its grid, in the model's length unit.
   GridPlacement placement;
 

@@ -19,8 +19,8 @@ void PageWriter::put_plane(std::int32_t plane) {
   const std::vector<std::int32_t>& plane_tubes = m_plane_tubes[static_cast<std::size_t>(plane)];
   line("<h2>Node plane " + std::to_string(plane) + ": " + counted(end - first, "node") + ", " +
        counted(static_cast<std::int64_t>(plane_tubes.size()), "tube") + "</h2>");
-  const bool compact = end - first > MOST_NODES_DRAWN_ONE_BY_ONE ||
-                       plane_tubes.size() > MOST_TUBES_DRAWN_ONE_BY_ONE;
+  const bool compact =
+      end - first > MOST_NODES_DRAWN_ONE_BY_ONE || plane_tubes.size() > MOST_TUBES_DRAWN_ONE_BY_ONE;
   if (compact) {
     line("<p>More than " + std::to_string(MOST_NODES_DRAWN_ONE_BY_ONE) + " nodes or " +
          std::to_string(MOST_TUBES_DRAWN_ONE_BY_ONE) +
@@ -40,9 +40,9 @@ void PageWriter::put_plane(std::int32_t plane) {
   const double right = 4.0 / scale;
   const double box_width = g.width() + left + right;
   const double box_height = g.height() + top + bottom;
-  put("<svg class=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + shortest_text(-left) + " " +
-      shortest_text(-top) + " " + shortest_text(box_width) + " " + shortest_text(box_height) + "\" width=\"" +
-      shortest_text(std::round(box_width * scale)) + "\" height=\"" +
+  put("<svg class=\"plan\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + shortest_text(-left) +
+      " " + shortest_text(-top) + " " + shortest_text(box_width) + " " + shortest_text(box_height) +
+      "\" width=\"" + shortest_text(std::round(box_width * scale)) + "\" height=\"" +
       shortest_text(std::round(box_height * scale)) + "\" data-rows=\"" +
       std::to_string(m_model.row_count) + "\" data-columns=\"" +
       std::to_string(m_model.column_count) + "\" data-smallest-cell=\"" +
@@ -126,8 +126,10 @@ void PageWriter::put_plane(std::int32_t plane) {
       rings += circle_path(cx, cy, dot_radius * 1.6);
     }
     if (m_results != nullptr) {
-      const std::optional<double>& head = m_results->nodes[static_cast<std::size_t>(n - 1)].head.value;
-      const std::size_t step = head ? static_cast<std::size_t>(m_heads->step_of(*head)) : HEAD_COLOUR_STEPS;
+      const std::optional<double>& head =
+          m_results->nodes[static_cast<std::size_t>(n - 1)].head.value;
+      const std::size_t step =
+          head ? static_cast<std::size_t>(m_heads->step_of(*head)) : HEAD_COLOUR_STEPS;
       head_dots[step] += circle_path(cx, cy, dot_radius);
     } else {
       const std::size_t slot = layer_colour_slot(row[ML]);
@@ -141,11 +143,13 @@ void PageWriter::put_plane(std::int32_t plane) {
   }
   if (!squares.empty()) {
     line("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" "
-         "vector-effect=\"non-scaling-stroke\" d=\"" + squares + "\"/>");
+         "vector-effect=\"non-scaling-stroke\" d=\"" +
+         squares + "\"/>");
   }
   if (!rings.empty()) {
     line("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\" "
-         "vector-effect=\"non-scaling-stroke\" d=\"" + rings + "\"/>");
+         "vector-effect=\"non-scaling-stroke\" d=\"" +
+         rings + "\"/>");
   }
   for (std::size_t slot = 0; slot < dots.size(); ++slot) {
     if (!dots[slot].empty()) {
@@ -178,10 +182,10 @@ std::string PageWriter::node_values(std::int32_t n) const {
                        ", matrix head " + listed_text(result.matrix_head) +
                        (result.matrix_head.value ? unit : "");
   if (result.fixed_flow) {
-    values += ", outflow through the fixed head " +
-              (result.fixed_flow->value ? readable_number(-*result.fixed_flow->value) + " " +
-                                              m_flow_unit
-                                        : listed_text(*result.fixed_flow));
+    values +=
+        ", outflow through the fixed head " +
+        (result.fixed_flow->value ? readable_number(-*result.fixed_flow->value) + " " + m_flow_unit
+                                  : listed_text(*result.fixed_flow));
   }
   return values;
 }
@@ -207,9 +211,10 @@ std::string PageWriter::tube_values(std::int32_t t) const {
   }
   const TubeRow& row = tube(t);
   const std::string flow = readable_number(std::abs(*along)) + " " + m_flow_unit;
-  const std::string direction = *along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
-                                : *along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
-                                               : std::string("no flow");
+  const std::string direction =
+      *along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
+      : *along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
+                     : std::string("no flow");
   return ", flow " + flow + " (" + direction + "), " + regime;
 }
 
@@ -273,8 +278,7 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
 void PageWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
                                  const std::vector<std::int32_t>& plane_tubes, double dot_radius) {
   // A line a node ("x y r|text") or tube ("x1 y1 x2 y2|text").
-  line("<script type=\"text/plain\" class=\"hover\" data-plane=\"" + std::to_string(plane) +
-       "\">");
+  line("<script type=\"text/plain\" class=\"hover\" data-plane=\"" + std::to_string(plane) + "\">");
   const std::string radius = shortest_text(dot_radius);
   for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
     const NodeRow& row = node(n);

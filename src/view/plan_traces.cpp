@@ -18,14 +18,14 @@ void PageWriter::put_traces(std::int32_t plane, double scale) {
     }
     const auto [east, south] = trace.points.front();
     drawn += "<g><title>" + escaped(trace.label) + "</title><path fill=\"none\" stroke=\"" +
-             TRACE_COLOUR +
-             "\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\" d=\"" + path +
-             "\"/><text fill=\"" + TRACE_COLOUR + "\" x=\"" + shortest_text(east) + "\" y=\"" +
-             shortest_text(south - 4.0 / scale) + "\">" + escaped(trace.name) + "</text></g>";
+             TRACE_COLOUR + "\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\" d=\"" +
+             path + "\"/><text fill=\"" + TRACE_COLOUR + "\" x=\"" + shortest_text(east) +
+             "\" y=\"" + shortest_text(south - 4.0 / scale) + "\">" + escaped(trace.name) +
+             "</text></g>";
   }
   if (!drawn.empty()) {
-    line("<g class=\"traces\" font-size=\"" + shortest_text(LABEL_PIXELS / scale) + "\">" +
-         drawn + "</g>");
+    line("<g class=\"traces\" font-size=\"" + shortest_text(LABEL_PIXELS / scale) + "\">" + drawn +
+         "</g>");
   }
 }
 

@@ -96,8 +96,9 @@ std::string arrow_path(double x1, double y1, double x2, double y2, double size) 
   const double base_y = my - uy * size / 2.0;
   const double half = size / 2.0;
   std::string path = "M";
-  for (const auto& [x, y] : {std::pair(tip_x, tip_y), std::pair(base_x - uy * half, base_y + ux * half),
-                             std::pair(base_x + uy * half, base_y - ux * half)}) {
+  for (const auto& [x, y] :
+       {std::pair(tip_x, tip_y), std::pair(base_x - uy * half, base_y + ux * half),
+        std::pair(base_x + uy * half, base_y - ux * half)}) {
     if (path.size() > 1) {
       path += 'L';
     }

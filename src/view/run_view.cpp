@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/argument_folder.h"
+#include "app/console_failures.h"
+#include "folder_network/folder_network.h"
 #include "modflow/read_model_grid.h"
 #include "results/cfp_results.h"
 #include "results/match_results.h"
 #include "text/byte_source.h"
-#include "app/console_failures.h"
-#include "folder_network/folder_network.h"
-#include "app/argument_folder.h"
-#include "text/failure.h"
 #include "text/commit_files.h"
+#include "text/failure.h"
 #include "text/text_file_writer.h"
-#include "view/network_vtk.h"
 #include "traces/read_traces.h"
 #include "view/drawn_traces.h"
+#include "view/network_vtk.h"
 #include "view/plan_geometry.h"
 #include "view/series_csv.h"
 #include "view/view_page.h"
@@ -163,10 +163,10 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     // failure leaves the folder as it was.
     TextFileWriter page(file_in(folder, VIEW_PAGE_FILE_NAME));
     const PlaneOfNode plane_of(shown);
-    write_view_page(page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr,
-                                      network.inconsistency, network.warnings,
-                                      results ? &*results : nullptr,
-                                      traces.empty() ? nullptr : &traces});
+    write_view_page(page,
+                    PageContent{shown, plane_of, geometry ? &*geometry : nullptr,
+                                network.inconsistency, network.warnings,
+                                results ? &*results : nullptr, traces.empty() ? nullptr : &traces});
     if (network.inconsistency) {
       // A VTK file or series of an earlier input would pass for this one's:
       // they go with the page put in place.

@@ -29,8 +29,8 @@ namespace tubnet {
 // through each fixed head, the heads of `series`) go to TUBNET_SERIES.CSV
 // beside the page, and as charts on it.
 struct SeriesNode {
-  std::string given;               // as the command line gives it
-  std::int32_t node = 0;           // a node number, or 0 for a cell:
+  std::string given;     // as the command line gives it
+  std::int32_t node = 0; // a node number, or 0 for a cell:
   std::int32_t row = 0, column = 0, plane = 0;
 };
 struct ViewOptions {

@@ -58,8 +58,8 @@ std::string tick_text(double value, double step) {
   const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
   const double shown = std::abs(value) < step / 2 ? 0.0 : value;
   char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed,
-                                    decimals);
+  const auto result =
+      std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed, decimals);
   if (decimals > 12 || result.ec != std::errc() || result.ptr - text > 16) {
     return shortest_text(shown);
   }
@@ -98,8 +98,8 @@ std::vector<double> ticks_of(double low, double high, double& step) {
 // where more fall into one pixel of the time axis, the first, lowest,
 // highest and last of each pixel, so that the curve keeps its shape.
 std::vector<std::size_t> drawn_steps(const std::vector<std::optional<double>>& times,
-                                     const std::vector<std::optional<double>>& values,
-                                     double low, double high, double pixels) {
+                                     const std::vector<std::optional<double>>& values, double low,
+                                     double high, double pixels) {
   std::vector<std::size_t> drawn;
   std::optional<long long> group_pixel;
   std::vector<std::size_t> group;
@@ -122,7 +122,8 @@ std::vector<std::size_t> drawn_steps(const std::vector<std::optional<double>>& t
     }
     // Within the axis, even where the subtraction overflows.
     const double share = std::clamp((*times[i] - low) / (high - low), 0.0, 1.0);
-    const auto pixel = static_cast<long long>(std::floor((std::isnan(share) ? 0.0 : share) * pixels));
+    const auto pixel =
+        static_cast<long long>(std::floor((std::isnan(share) ? 0.0 : share) * pixels));
     if (group_pixel != pixel) {
       flush();
       group_pixel = pixel;
@@ -140,8 +141,11 @@ void PageWriter::put_series_charts() {
   const std::vector<SeriesStep>& steps = series.steps;
   std::vector<Curve> curves;
   for (const std::int32_t node : series.fixed_nodes()) {
-    Curve curve{"Discharge through the fixed head of node " + std::to_string(node), "discharge",
-                m_flow_unit, {}, {}};
+    Curve curve{"Discharge through the fixed head of node " + std::to_string(node),
+                "discharge",
+                m_flow_unit,
+                {},
+                {}};
     for (const SeriesStep& step : steps) {
       const std::string* flow = fixed_flow_of(step, node);
       curve.texts.push_back(flow != nullptr ? outflow_text(*flow) : "");
@@ -150,8 +154,11 @@ void PageWriter::put_series_charts() {
     curves.push_back(std::move(curve));
   }
   for (std::size_t k = 0; k < series.head_nodes.size(); ++k) {
-    Curve curve{"Conduit head of node " + std::to_string(series.head_nodes[k]), "head",
-                m_head_unit, {}, {}};
+    Curve curve{"Conduit head of node " + std::to_string(series.head_nodes[k]),
+                "head",
+                m_head_unit,
+                {},
+                {}};
     for (const SeriesStep& step : steps) {
       curve.texts.push_back(step.heads[k]);
       curve.values.push_back(value_of(step.heads[k]));
@@ -187,11 +194,11 @@ void PageWriter::put_series_charts() {
     }
   }
   const std::string time_unit = time_symbol(m_results->time_unit);
-  line("<h2>Over time: " + counted(static_cast<std::int64_t>(steps.size()), "time step") +
-       "</h2>");
+  line("<h2>Over time: " + counted(static_cast<std::int64_t>(steps.size()), "time step") + "</h2>");
   if (untimed == steps.size()) {
     line("<p>The listing gives no time of its steps in the model's time unit, so no chart is "
-         "drawn; " + std::string(SERIES_CSV_FILE_NAME) + " holds the values of every step.</p>");
+         "drawn; " +
+         std::string(SERIES_CSV_FILE_NAME) + " holds the values of every step.</p>");
     return;
   }
   std::string note = "Point at a dot for its values; " + std::string(SERIES_CSV_FILE_NAME) +
@@ -199,8 +206,7 @@ void PageWriter::put_series_charts() {
   if (untimed > 0) {
     note += " " + counted(static_cast<std::int64_t>(untimed), "step") +
             " without a time in the listing (no TIME SUMMARY after " +
-            (untimed == 1 ? "it" : "them") + ") " + (untimed == 1 ? "is" : "are") +
-            " not drawn.";
+            (untimed == 1 ? "it" : "them") + ") " + (untimed == 1 ? "is" : "are") + " not drawn.";
   }
   line("<p>" + note + "</p>");
   // Plain values, not a structured binding: the charts' lambdas take them.
@@ -234,8 +240,7 @@ void PageWriter::put_series_charts() {
       return TOP + (value_high - value) / (value_high - value_low) * plot_height;
     };
     line("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-         pixels(CHART_WIDTH) + "\" height=\"" + pixels(CHART_HEIGHT) +
-         "\" font-size=\"11\">");
+         pixels(CHART_WIDTH) + "\" height=\"" + pixels(CHART_HEIGHT) + "\" font-size=\"11\">");
     // The axes, their ticks and labels.
     std::string grid;
     std::string labels;
@@ -267,9 +272,9 @@ void PageWriter::put_series_charts() {
          pixels(plot_width) + "\" height=\"" + pixels(plot_height) +
          "\" fill=\"none\" stroke=\"#888888\"/>");
     line(labels);
-    line("<text x=\"" + pixels(LEFT + plot_width / 2) + "\" y=\"" +
-         pixels(CHART_HEIGHT - 6) + "\" text-anchor=\"middle\">time (" +
-         escaped(time_name(m_results->time_unit)) + ")</text>");
+    line("<text x=\"" + pixels(LEFT + plot_width / 2) + "\" y=\"" + pixels(CHART_HEIGHT - 6) +
+         "\" text-anchor=\"middle\">time (" + escaped(time_name(m_results->time_unit)) +
+         ")</text>");
     line("<text transform=\"translate(12 " + pixels(TOP + plot_height / 2) +
          ") rotate(-90)\" text-anchor=\"middle\">" + escaped(curve.what) + " (" +
          escaped(curve.unit) + ")</text>");
@@ -302,9 +307,8 @@ void PageWriter::put_series_charts() {
     line("</svg>");
   }
   if (curves.size() > MOST_CHARTS) {
-    line("<p>The first " + std::to_string(MOST_CHARTS) + " of " +
-         std::to_string(curves.size()) + " charts are drawn; " + SERIES_CSV_FILE_NAME +
-         " holds every series.</p>");
+    line("<p>The first " + std::to_string(MOST_CHARTS) + " of " + std::to_string(curves.size()) +
+         " charts are drawn; " + SERIES_CSV_FILE_NAME + " holds every series.</p>");
   }
 }
 

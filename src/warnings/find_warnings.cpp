@@ -37,7 +37,8 @@ public:
   std::string note_prefix() const { return m_file + ": note: "; }
   // Counts `count` more of `kind` that are not listed one by one.
   void count_more(Warning::Kind kind, std::int64_t count) {
-    m_counts[static_cast<std::size_t>(kind)] += static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+    m_counts[static_cast<std::size_t>(kind)] +=
+        static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
   }
   // How many more of `kind` are listed one by one.
   std::size_t room(Warning::Kind kind) const {
@@ -97,8 +98,8 @@ void find_row_warnings(WarningList& list, const RowEndNotes& notes, std::int32_t
             : list.prefix(note.first_line) + describe_row_gone_on(note, columns) +
                   ", and the values left on that line are not read; a missing value shifts "
                   "every later row";
-    list.add(Warning{Warning::Kind::row_ends_before_line, text, note.plane ? note.k : 0,
-                     note.row, 0});
+    list.add(
+        Warning{Warning::Kind::row_ends_before_line, text, note.plane ? note.k : 0, note.row, 0});
   }
   list.count_more(Warning::Kind::row_ends_before_line,
                   notes.count - static_cast<std::int64_t>(notes.first.size()));
@@ -198,17 +199,16 @@ void find_mark_warnings(WarningList& list, const ModelState& model) {
     }
     const std::array<std::int32_t, 2> links = plane_links(model, n);
     if (links[0] == 0 && links[1] == 0) {
-      std::string partner = model.plane_count == 1 ? "the model has one node plane only"
-                            : plane == 1           ? "the same cell of plane 2 needs a mark too"
-                            : plane == model.plane_count
-                                ? "the same cell of plane " + std::to_string(plane - 1) +
-                                      " needs a mark too"
-                                : "the same cell of plane " + std::to_string(plane - 1) + " or " +
-                                      std::to_string(plane + 1) + " needs a mark too";
+      std::string partner =
+          model.plane_count == 1 ? "the model has one node plane only"
+          : plane == 1           ? "the same cell of plane 2 needs a mark too"
+          : plane == model.plane_count
+              ? "the same cell of plane " + std::to_string(plane - 1) + " needs a mark too"
+              : "the same cell of plane " + std::to_string(plane - 1) + " or " +
+                    std::to_string(plane + 1) + " needs a mark too";
       list.add(Warning{Warning::Kind::unjoined_mark,
                        list.prefix() + node_text(n, row, plane) +
-                           " carries the mark C, but no tube joins it to another plane: " +
-                           partner,
+                           " carries the mark C, but no tube joins it to another plane: " + partner,
                        plane, row[MR], row[MC]});
       continue;
     }
@@ -301,9 +301,8 @@ void find_piece_warnings(WarningList& list, const ModelState& model) {
   if (pieces.size() > 1) {
     list.add(Warning{Warning::Kind::network_in_pieces,
                      list.note_prefix() + "the network falls into " +
-                         std::to_string(pieces.size()) +
-                         " pieces that no tube joins: " + list_pieces(pieces) +
-                         "; each piece is solved on its own",
+                         std::to_string(pieces.size()) + " pieces that no tube joins: " +
+                         list_pieces(pieces) + "; each piece is solved on its own",
                      0, 0, 0});
   }
 }

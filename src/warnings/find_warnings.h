@@ -23,9 +23,9 @@ struct Warning {
     more_of_a_kind,       // how many more of the kind before were left out
   };
   Kind kind = Kind::row_ends_before_line;
-  std::string text;       // one line, as the console shows it
-  std::int32_t plane = 0; // the plane of the place; 0 for every plane
-  std::int32_t row = 0;   // 0 for no place
+  std::string text;        // one line, as the console shows it
+  std::int32_t plane = 0;  // the plane of the place; 0 for every plane
+  std::int32_t row = 0;    // 0 for no place
   std::int32_t column = 0; // 0 for the whole row
 };
 

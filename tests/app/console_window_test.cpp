@@ -48,8 +48,7 @@ TEST(ConsoleWindow, ShowsTheErrorFileAndTheFullFolder) {
                                name_of(std::filesystem::current_path() / path_of("Höhle")) + "\n");
   std::ostringstream after_failure;
   show_outcome(after_failure, ".", "");
-  EXPECT_EQ(after_failure.str(),
-            "Folder: " + name_of(std::filesystem::current_path()) + "\n");
+  EXPECT_EQ(after_failure.str(), "Folder: " + name_of(std::filesystem::current_path()) + "\n");
 }
 
 TEST(ConsoleWindow, WaitForEnterAsksAndReadsOneLine) {

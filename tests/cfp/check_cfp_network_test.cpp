@@ -25,10 +25,13 @@ TEST(CheckCfpNetwork, NamesTheFirstProblemCfpWouldFind) {
     const char* problem;
   } cases[] = {
       {"a sound network", [](ModelState&) {}, nullptr},
-      {"no node", [](ModelState& m) { m.node_count = 0; m.tube_count = 0; },
+      {"no node",
+       [](ModelState& m) {
+         m.node_count = 0;
+         m.tube_count = 0;
+       },
        "the network has no node; CFP needs at least one"},
-      {"two nodes in one model cell",
-       [](ModelState& m) { m.node_table[2][MC] = 1; },
+      {"two nodes in one model cell", [](ModelState& m) { m.node_table[2][MC] = 1; },
        "nodes 1 and 2 lie in one model cell (row 1, column 1, layer 1); CFP allows one node in "
        "a cell"},
       {"a tube listed by one node only", [](ModelState& m) { m.node_table[2][TB1] = 0; },

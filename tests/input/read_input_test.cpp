@@ -6,8 +6,8 @@
 
 #include "input/parse_layer_line.h"
 #include "test_support.h"
-#include "text/line_source.h"
 #include "text/failure.h"
+#include "text/line_source.h"
 
 namespace tubnet {
 namespace {
@@ -399,12 +399,10 @@ TEST(ReadInput, ConsoleFailuresNameLineTextAndPlace) {
        "INPUT.DAT: the model is too large: the layer surfaces would need more than 2147483647 "
        "bytes"},
       // A grid without cells takes no memory, whatever the counts.
-      {"0 0\n1000000000\n",
-       "INPUT.DAT: the file ends before the label of layer surface 1 is read"},
+      {"0 0\n1000000000\n", "INPUT.DAT: the file ends before the label of layer surface 1 is read"},
       {"0 0\n-2147483647 5\n",
        "INPUT.DAT, line 2: \"-2147483647\" is out of range (number of layers)"},
-      {"0 0\n2147483647\n",
-       "INPUT.DAT, line 2: \"2147483647\" is out of range (number of layers)"},
+      {"0 0\n2147483647\n", "INPUT.DAT, line 2: \"2147483647\" is out of range (number of layers)"},
   };
   for (const Case& c : cases) {
     try {

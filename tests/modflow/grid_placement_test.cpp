@@ -64,9 +64,10 @@ TEST(PlaceGrid, PutsEveryCellWhereTheModelPrintedIt) {
     ASSERT_EQ(printed.x.size(), static_cast<std::size_t>(grid.row_count));
     ASSERT_EQ(printed.y.size(), static_cast<std::size_t>(grid.row_count));
     const bool slips = grid.origin && grid.origin->corner && !grid.origin->lower_left;
-    const double slip =
-        slips ? (grid.row_heights[static_cast<std::size_t>(grid.row_count) - 1] - grid.row_heights[0]) / 2.0
-              : 0.0;
+    const double slip = slips ? (grid.row_heights[static_cast<std::size_t>(grid.row_count) - 1] -
+                                 grid.row_heights[0]) /
+                                    2.0
+                              : 0.0;
     const std::vector<double> columns = cell_edges(grid.column_widths, grid.column_count);
     const std::vector<double> rows = cell_edges(grid.row_heights, grid.row_count);
     for (std::size_t i = 0; i < rows.size() - 1; ++i) {

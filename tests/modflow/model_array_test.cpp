@@ -23,9 +23,9 @@ TEST(ModelArray, ReadsBackValuesKeptInStretchesAndRuns) {
   const struct {
     std::size_t index;
     double value; // as read, then * 2 + 1
-  } cells[] = {{0, 0.0},    {1, 4.0},    {2, 0.0},    {3, 7.0},    {1002, 7.0}, {1003, 5.0},
-               {1004, 6.0}, {1005, 0.0}, {1008, 8.0}, {1011, 9.0}, {1012, 0.0}, {3999, 0.0},
-               {4000, 3.0}, {4001, 0.0}, {4999, 0.0}};
+  } cells[] = {{0, 0.0},    {1, 4.0},    {2, 0.0},    {3, 7.0},    {1002, 7.0},
+               {1003, 5.0}, {1004, 6.0}, {1005, 0.0}, {1008, 8.0}, {1011, 9.0},
+               {1012, 0.0}, {3999, 0.0}, {4000, 3.0}, {4001, 0.0}, {4999, 0.0}};
   std::vector<double> all(5000);
   array.read_out(0, all.size(), all.data());
   for (const auto& cell : cells) {
@@ -48,8 +48,8 @@ TEST(ModelArray, ReadsBackValuesKeptInStretchesAndRuns) {
     const auto found = std::find(all.begin(), all.end(), value);
     const std::optional<std::size_t> first =
         array.first_cell_not([value](double cell) { return cell != value; });
-    EXPECT_EQ(first, found == all.end() ? std::nullopt
-                                        : std::optional<std::size_t>(found - all.begin()))
+    EXPECT_EQ(first,
+              found == all.end() ? std::nullopt : std::optional<std::size_t>(found - all.begin()))
         << as_read;
   }
 }
@@ -123,8 +123,8 @@ TEST(ModelArray, KeepsNoCellsForARunBeforeFurtherValues) {
 // need, for a small array as for a large one, and a copy takes what the
 // values need.
 TEST(ModelArray, TakesMemoryAsItsValuesNeed) {
-  for (const std::size_t count : {std::size_t{1}, std::size_t{100}, std::size_t{5000},
-                                  std::size_t{300'000}}) {
+  for (const std::size_t count :
+       {std::size_t{1}, std::size_t{100}, std::size_t{5000}, std::size_t{300'000}}) {
     SCOPED_TRACE(count);
     ModelArray array;
     array.make_cells(count, 0.0);

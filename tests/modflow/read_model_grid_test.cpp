@@ -199,94 +199,114 @@ TEST(ReadModelGrid, ReadsEveryArrayForm) {
   const std::vector<double> top = {100, 101.5, 102, 99, 98.25, 97};
   const std::vector<double> flat = {50, 50, 50, 50, 50, 50};
   const FormCase cases[] = {
-      {"free rows", {{"m.dis", dis("INTERNAL 1.0 (FREE) 2\n100 101.5 102\n99 98.25 97\n"
-                                   "CONSTANT 50\n")}},
-       top, flat},
+      {"free rows",
+       {{"m.dis", dis("INTERNAL 1.0 (FREE) 2\n100 101.5 102\n99 98.25 97\n"
+                      "CONSTANT 50\n")}},
+       top,
+       flat},
       {"rows over lines, surplus values, repeat counts, commas, D exponents",
        {{"m.dis", dis("INTERNAL\n100 101.5\n102 77 77\n99, 98.25D0 0.97d2\n"
                       "internal\n3*50 9\n2*50.,5.0E1\n")}},
-       top, flat},
+       top,
+       flat},
       // A CRLF file converted once more ends its lines CR CR LF: one line end.
       {"rows of a Fortran format on lines ended CR CR LF",
        {{"m.dis", crcrlf(dis("INTERNAL 1.0 (2F10.2) 2\n    100.00    101.50\n    102.00\n"
                              "     99.00     98.25\n     97.00\nCONSTANT 50\n"))}},
-       top, flat},
+       top,
+       flat},
       // TL goes back over the first field and TR on past it and the x; the
       // third value of a row is on a line of its own.
       {"a format that moves left and right along the line",
        {{"m.dis", dis("INTERNAL 1.0 '(F5.1,TL5,TR6,F5.1)' 2\n100.0x101.5\n102.0\n"
                       "099.0x98.25\n 97.0\nCONSTANT 50\n")}},
-       top, flat},
+       top,
+       flat},
       {"long exponents and mantissas, in lists and in fields",
        {{"m.dis", dis("INTERNAL\n100 101.5 1020000000000000000000000000000000e-31\n"
                       "99 9825.e-000000000002 97\n"
                       "INTERNAL 1.0 (3F10.2)\n5.E0000001500E000001   0.5E+02\n"
                       "      5000      5000      5000\n")}},
-       {100, 101.5, 102, 99, 98.25, 97}, flat},
+       {100, 101.5, 102, 99, 98.25, 97},
+       flat},
       {"null values and a slash leave zeros",
        {{"m.dis", dis("INTERNAL\n100 , , 102\n99 /\nCONSTANT 50\n")}},
-       {100, 0, 102, 99, 0, 0}, flat},
+       {100, 0, 102, 99, 0, 0},
+       flat},
       {"multiplier and shifts",
        {{"m.dis", dis("INTERNAL 2.0 (FREE) 2 SHIFT 1 shift 0.5\n1 2 3\n4 5 6\n"
                       "CONSTANT 45 SHIFT 5\n")}},
-       {3.5, 5.5, 7.5, 9.5, 11.5, 13.5}, flat},
+       {3.5, 5.5, 7.5, 9.5, 11.5, 13.5},
+       flat},
       {"a multiplier of 0 leaves the values",
-       {{"m.dis", dis("INTERNAL 0 (FREE)\n100 101.5 102\n99 98.25 97\nCONSTANT 50\n")}}, top,
+       {{"m.dis", dis("INTERNAL 0 (FREE)\n100 101.5 102\n99 98.25 97\nCONSTANT 50\n")}},
+       top,
        flat},
       {"comment lines before records and rows, trailing comments",
        {{"m.dis", "# a model\n\n1 2 3 1 4 2 # counts\n# flags\n0\nCONSTANT 10 # DELR\n"
                   "CONSTANT 20\n# TOP\nINTERNAL 1.0 (FREE) # TOP\n  # before row 1\n"
                   "100 101.5 102 # row 1\n\n# between rows\n99 98.25 97\nCONSTANT 50\n"}},
-       top, flat},
+       top,
+       flat},
       {"Fortran formats: implied decimals, blank fields, rows over lines",
        {{"m.dis", dis("INTERNAL 1.0 (3F5.1) 2\n 1000 1015 1020\n  99098.25  970\n"
                       "INTERNAL 1.0 (2F8.2)\n   50.00   50.00\n   50.00\n"
                       "# between rows\n   50.00   50.00\n      50\n")}},
-       top, {50, 50, 50, 50, 50, 0.5}},
+       top,
+       {50, 50, 50, 50, 50, 0.5}},
       {"Fortran formats: groups, positions, E and G fields",
        {{"m.dis", dis("INTERNAL 1.0 '(2(E10.3,1X),G8.2)'\n 1.000E+02  1.015E+02   102.00\n"
                       " 9.900E+01  9.825E+01    97.00\n"
                       "INTERNAL 1.0 '(T3,2(F4.0,1X)/F5.0)'\n    50   50\n   50\n"
                       "    50   50\n   50\n")}},
-       top, flat},
+       top,
+       flat},
       {"Fortran formats: scale factors and blanks",
        {{"m.dis", dis("INTERNAL 1.0 '(1P 3E10.2)'\n    1000.0    1015.0    1020.0\n"
                       "    9.90E1    982.50    970.00\n"
                       "INTERNAL 1.0 '(3 F5.1)'\n  500  500  500\n  500  500  500\n")}},
-       top, flat},
+       top,
+       flat},
       {"OPEN/CLOSE files from the model's folder, quoted names",
        {{"m.dis", dis("OPEN/CLOSE arrays/top.txt 1.0 (FREE) 2\n"
                       "OPEN/CLOSE \"arrays/the bottom.txt\" 1.0 (FREE)\n")},
         {"arrays/top.txt", "100 101.5 102\n99 98.25 97\n"},
         {"arrays/the bottom.txt", "# bottom\n50 50 50\n50 50 50\n"}},
-       top, flat},
+       top,
+       flat},
       {"EXTERNAL units go on where the last read stopped",
        {{"m.nam", NAME_FILE},
         {"m.dis", dis("EXTERNAL 31 1.0 (FREE) 2\nEXTERNAL 31\n")},
         {"top.dat", "100 101.5 102\n99 98.25 97\n# the bottom\n50 50 50\n50 50 50\n"}},
-       top, flat},
+       top,
+       flat},
       {"fixed-column records: a constant, the DIS unit, a DATA unit",
        {{"m.nam", NAME_FILE},
-        {"m.dis",
-         dis("         2       1.0(FREE)                       2          TOP\n"
-             "100 101.5 102\n99 98.25 97\n         0      50.0\n"
-             "        33          (3F4.0)\n")},
+        {"m.dis", dis("         2       1.0(FREE)                       2          TOP\n"
+                      "100 101.5 102\n99 98.25 97\n         0      50.0\n"
+                      "        33          (3F4.0)\n")},
         {"rows.dat", "  50  50  50\n  50  50  50\n"}},
-       top, flat},
+       top,
+       flat},
       {"binary arrays with 4-byte and 8-byte reals",
        {{"m.nam", NAME_FILE},
         {"m.dis", dis("OPEN/CLOSE top.bin 1.0 (BINARY)\nEXTERNAL 41 0.5 (binary)\n")},
         {"top.bin", binary_array(4, top)},
         {"grid.bin", binary_array(8, {100, 100, 100, 100, 100, 100})}},
-       top, flat},
+       top,
+       flat},
       {"a land surface before TOP is skipped",
        {{"m.dis", dis("SURFACE_ELEVATION CONSTANT 125\nINTERNAL\n100 101.5 102\n99 98.25 97\n"
                       "CONSTANT 50\n")}},
-       top, flat, "m.dis"},
+       top,
+       flat,
+       "m.dis"},
       {"units as words, an origin and keywords on the first line, NO_LAYCBD",
        {{"m.dis", "1 2 3 1 days meters 500.0 2000.0 0.0 LLCOORDINATE PRINTCOORD\nNO_LAYCBD\n"
                   "CONSTANT 10\nCONSTANT 20\nCONSTANT 100\nCONSTANT 50\n"}},
-       {100, 100, 100, 100, 100, 100}, flat, "m.dis"},
+       {100, 100, 100, 100, 100, 100},
+       flat,
+       "m.dis"},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -324,8 +344,8 @@ TEST(ReadModelGrid, KeepsNoCellsForRowsOfRepeats) {
   for (int row = 0; row < 1000; ++row) {
     rows += "1000*5.0\n";
   }
-  write_file("m.dis", "1 1000 1000 1 4 2\n0\nCONSTANT 10\nCONSTANT 10\nINTERNAL\n" + rows +
-                          "CONSTANT 1\n");
+  write_file("m.dis",
+             "1 1000 1000 1 4 2\n0\nCONSTANT 10\nCONSTANT 10\nINTERNAL\n" + rows + "CONSTANT 1\n");
   const ModelGrid grid = read_model_grid("m.dis");
   EXPECT_EQ(grid.top(1000, 1000, 1), 5.0);
   EXPECT_LE(grid.surfaces[0].values.cells_kept(), 1000u);
@@ -341,23 +361,32 @@ struct ErrorCase {
 TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
   const std::string top = "INTERNAL\n100 101.5 102\n99 98.25 97\n";
   const ErrorCase cases[] = {
-      {"no DIS line", {{"m.nam", "LIST 7 m.lst\n"}},
+      {"no DIS line",
+       {{"m.nam", "LIST 7 m.lst\n"}},
        "m.nam: no DIS line names the model's discretization file (a line such as DIS 2 "
        "model.dis)"},
-      {"a DIS file that does not exist", {{"m.nam", "DIS 2 other.dis\n"}},
+      {"a DIS file that does not exist",
+       {{"m.nam", "DIS 2 other.dis\n"}},
        "other.dis: cannot open (No such file or directory)"},
-      {"a count that is no integer", {{"m.dis", dis(top, "1 2 3. 1 4 2\n")}},
-       "m.dis, line 1: \"3.\" is not an integer (NCOL)", "m.dis"},
+      {"a count that is no integer",
+       {{"m.dis", dis(top, "1 2 3. 1 4 2\n")}},
+       "m.dis, line 1: \"3.\" is not an integer (NCOL)",
+       "m.dis"},
       // Told apart from a name file by its first word, a number.
-      {"a first count that is no integer", {{"m.dis", dis(top, "3. 2 3 1 4 2\n")}},
-       "m.dis, line 1: \"3.\" is not an integer (NLAY)", "m.dis"},
-      {"no LENUNI", {{"m.dis", dis(top, "1 2 3 1 4\n")}},
+      {"a first count that is no integer",
+       {{"m.dis", dis(top, "3. 2 3 1 4 2\n")}},
+       "m.dis, line 1: \"3.\" is not an integer (NLAY)",
+       "m.dis"},
+      {"no LENUNI",
+       {{"m.dis", dis(top, "1 2 3 1 4\n")}},
        "m.dis, line 1: the first line needs NLAY NROW NCOL NPER ITMUNI LENUNI; LENUNI is missing",
        "m.dis"},
-      {"an origin without y and rotation", {{"m.dis", dis(top, "1 2 3 1 4 2 500.0\n")}},
+      {"an origin without y and rotation",
+       {{"m.dis", dis(top, "1 2 3 1 4 2 500.0\n")}},
        "m.dis, line 1: the grid's origin needs three numbers after LENUNI: x, y and the rotation",
        "m.dis"},
-      {"a grid too large for tubnet", {{"m.dis", dis(top, "1 30000 30000 1 4 2\n")}},
+      {"a grid too large for tubnet",
+       {{"m.dis", dis(top, "1 30000 30000 1 4 2\n")}},
        "m.dis, line 1: a grid of 30000 rows and 30000 columns is too large for tubnet, whose node "
        "planes take 4 bytes a cell within 2147483647 bytes",
        "m.dis"},
@@ -366,29 +395,41 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
        "m.dis, line 2: LAYCBD gives layer 1 a confining bed below it; tubnet's layers follow one "
        "another without gaps, so a model with confining beds cannot be taken",
        "m.dis"},
-      {"a LAYCBD flag that is no integer", {{"m.dis", "1 2 3 1 4 2\n0.\n"}},
+      {"a LAYCBD flag that is no integer",
+       {{"m.dis", "1 2 3 1 4 2\n0.\n"}},
        "m.dis, line 2: \"0.\" is not an integer (LAYCBD: one flag for each of the 1 layers)",
        "m.dis"},
-      {"a value that is no number", {{"m.dis", dis("INTERNAL\n100 1O1.5 102\n")}},
-       "m.dis, line 6: \"1O1.5\" is not a number (TOP, row 1)", "m.dis"},
+      {"a value that is no number",
+       {{"m.dis", dis("INTERNAL\n100 1O1.5 102\n")}},
+       "m.dis, line 6: \"1O1.5\" is not a number (TOP, row 1)",
+       "m.dis"},
       {"a value repeated more often than the model counts",
        {{"m.dis", dis("INTERNAL\n3000000000*100\n")}},
        "m.dis, line 6: \"3000000000*100\" is not a number: the model counts a repeat up to "
        "2147483647 (TOP, row 1)",
        "m.dis"},
       // Quoted whole: the repeat count and the apostrophes.
-      {"a repeat of no number", {{"m.dis", dis("INTERNAL\n3*abc\n")}},
-       "m.dis, line 6: \"3*abc\" is not a number (TOP, row 1)", "m.dis"},
-      {"a number in apostrophes", {{"m.dis", dis("INTERNAL\n'100' 101 102\n")}},
-       "m.dis, line 6: \"'100'\" is not a number (TOP, row 1)", "m.dis"},
-      {"a comment line inside a row", {{"m.dis", dis("INTERNAL\n100 101.5\n# more\n102\n")}},
-       "m.dis, line 7: \"#\" is not a number (TOP, row 1)", "m.dis"},
-      {"the file ends in an array", {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT 20\n"
-                                               "INTERNAL\n100 101.5 102\n"}},
-       "m.dis: the file ends before TOP, row 2 is read", "m.dis"},
-      {"the file ends before an array", {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT 20\n" +
-                                                       top}},
-       "m.dis: the file ends before the control record of BOTM 1 is read", "m.dis"},
+      {"a repeat of no number",
+       {{"m.dis", dis("INTERNAL\n3*abc\n")}},
+       "m.dis, line 6: \"3*abc\" is not a number (TOP, row 1)",
+       "m.dis"},
+      {"a number in apostrophes",
+       {{"m.dis", dis("INTERNAL\n'100' 101 102\n")}},
+       "m.dis, line 6: \"'100'\" is not a number (TOP, row 1)",
+       "m.dis"},
+      {"a comment line inside a row",
+       {{"m.dis", dis("INTERNAL\n100 101.5\n# more\n102\n")}},
+       "m.dis, line 7: \"#\" is not a number (TOP, row 1)",
+       "m.dis"},
+      {"the file ends in an array",
+       {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT 20\n"
+                  "INTERNAL\n100 101.5 102\n"}},
+       "m.dis: the file ends before TOP, row 2 is read",
+       "m.dis"},
+      {"the file ends before an array",
+       {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT 20\n" + top}},
+       "m.dis: the file ends before the control record of BOTM 1 is read",
+       "m.dis"},
       {"an unquoted format with a comma",
        {{"m.dis", dis("INTERNAL 1.0 (3F8.2,1X)\n")}},
        "m.dis, line 5: the format \"(3F8.2\" has no closing parenthesis; the model does not read "
@@ -405,11 +446,16 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
        "m.dis"},
       {"a column without width",
        {{"m.dis", "1 2 3 1 4 2\n0\nINTERNAL\n10 0 10\nCONSTANT 20\n"}},
-       "m.dis: DELR of column 2 is 0; every column must be wider than 0 for the model", "m.dis"},
-      {"rows without height", {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT -20\n"}},
-       "m.dis: DELC is -20; every row must be wider than 0 for the model", "m.dis"},
-      {"a CONSTANT without its value", {{"m.dis", dis("CONSTANT\n")}},
-       "m.dis, line 5: CONSTANT needs its value (TOP)", "m.dis"},
+       "m.dis: DELR of column 2 is 0; every column must be wider than 0 for the model",
+       "m.dis"},
+      {"rows without height",
+       {{"m.dis", "1 2 3 1 4 2\n0\nCONSTANT 10\nCONSTANT -20\n"}},
+       "m.dis: DELC is -20; every row must be wider than 0 for the model",
+       "m.dis"},
+      {"a CONSTANT without its value",
+       {{"m.dis", dis("CONSTANT\n")}},
+       "m.dis, line 5: CONSTANT needs its value (TOP)",
+       "m.dis"},
       {"a negative fixed-column unit",
        {{"m.dis", dis("        -2       1.0(FREE)\n")}},
        "m.dis, line 5: a negative unit in columns 1 to 10 asks for a binary array, which the "
@@ -421,8 +467,10 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
        "model to read it (TOP)"},
       {"a binary DELR",
        {{"m.dis", "1 2 3 1 4 2\n0\nOPEN/CLOSE delr.bin 1.0 (BINARY)\n"}},
-       "m.dis, line 3: a binary DELR is not read by the model; give it as text", "m.dis"},
-      {"EXTERNAL without the name file", {{"m.dis", dis("EXTERNAL 31\n")}},
+       "m.dis, line 3: a binary DELR is not read by the model; give it as text",
+       "m.dis"},
+      {"EXTERNAL without the name file",
+       {{"m.dis", dis("EXTERNAL 31\n")}},
        "m.dis, line 5: TOP is read from unit 31, which only the model's name file names: give "
        "the name file instead of the DIS file",
        "m.dis"},
@@ -433,7 +481,8 @@ TEST(ReadModelGrid, RefusesWhatTheModelWouldNotRead) {
       {"a file name with a zero byte",
        {{"m.dis", dis("OPEN/CLOSE top.txt\0.old\nCONSTANT 50\n"s)},
         {"top.txt", "100 101.5 102\n99 98.25 97\n"}},
-       "\"top.txt\\x00.old\": cannot open (a file name cannot hold the byte 0)", "m.dis"},
+       "\"top.txt\\x00.old\": cannot open (a file name cannot hold the byte 0)",
+       "m.dis"},
       {"a binary array of another grid",
        {{"m.dis", dis("OPEN/CLOSE top.bin 1.0 (BINARY)\n")}, {"top.bin", std::string(60, '\0')}},
        "top.bin: the header of TOP gives no grid of 3 columns and 2 rows where a binary array of "

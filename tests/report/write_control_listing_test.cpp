@@ -131,8 +131,8 @@ TEST(WriteControlListing, LongRepeatsListAsTheirCellsWrittenOut) {
 // listing as for the zeros written out.
 TEST(WriteControlListing, LongNullsAndASlashListAsZeros) {
   const auto model = [](const std::string& nulls, const std::string& after_slash) {
-    return "2 9000\n-1 1\nT\n9000*100\n9000*100\nB\n5 " + nulls + " 4499*1\n7 " +
-           after_slash + "\nP\n80 80 8998*-999\n9000*-999\n";
+    return "2 9000\n-1 1\nT\n9000*100\n9000*100\nB\n5 " + nulls + " 4499*1\n7 " + after_slash +
+           "\nP\n80 80 8998*-999\n9000*-999\n";
   };
   EXPECT_EQ(listing_lines(model("4500*", "/")), listing_lines(model("4500*0", "8999*0")));
 }

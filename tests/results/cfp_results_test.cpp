@@ -15,8 +15,8 @@ namespace {
 std::string tube_row(const char* tube, const char* begin, const char* end, const char* regime,
                      const char* flow, const char* reynolds = "1672.77968") {
   char row[128];
-  std::snprintf(row, sizeof row, "%4s%4s%4s   %s %15s%15s%15s%15s%15s\n", tube, begin, end,
-                regime, flow, "0.07000", "100.00125", reynolds, "0.03919");
+  std::snprintf(row, sizeof row, "%4s%4s%4s   %s %15s%15s%15s%15s%15s\n", tube, begin, end, regime,
+                flow, "0.07000", "100.00125", reynolds, "0.03919");
   return row;
 }
 
@@ -29,18 +29,23 @@ std::string block(int period, int step, const char* head, const char* regime, co
          "\n\nNUMBER OF NEWTON RHAPSON ITERATIONS:     1\n\n"
          " ------- RESULTS OF FLOW CALCULATION -------\n\n"
          "NODE#  NODE HEAD[M]   MATRIX HEAD [M] EXCHANGE [M^3/D]      CAD STORAGE\n"
-         "    1  " + head + "          100.5210        -8.820328         0.000000\n"
+         "    1  " +
+         head +
+         "          100.5210        -8.820328         0.000000\n"
          "    2  100.0    FIX      100.0000         0.000000         0.000000\n\n"
          "TUBE  B  E  FLOW          Q [M^3/D]       DIAM.[M]        LEN.[M]        RE         "
          "RESIDENCE TIME [D]\n" +
-         tube_row("1", "2", "1", regime, flow) + "\n"
-         "    BUDGET OF THE PIPE SYSTEM OF TIMESTEP    " + std::to_string(step) +
-         " IN STRESS PERIOD    " + std::to_string(period) + "\n"
+         tube_row("1", "2", "1", regime, flow) +
+         "\n"
+         "    BUDGET OF THE PIPE SYSTEM OF TIMESTEP    " +
+         std::to_string(step) + " IN STRESS PERIOD    " + std::to_string(period) +
+         "\n"
          "     PERCENT ERROR = -0.00                PERCENT ERROR = 0.03\n";
 }
 
 const std::string LISTING =
-    " MODEL TIME UNIT IS DAYS\n MODEL LENGTH UNIT IS METERS\n" + block(1, 1, "100.4649", "LAMI.", "9.82033") +
+    " MODEL TIME UNIT IS DAYS\n MODEL LENGTH UNIT IS METERS\n" +
+    block(1, 1, "100.4649", "LAMI.", "9.82033") +
     "  VOLUMETRIC BUDGET FOR ENTIRE MODEL AT END OF TIME STEP    1 IN STRESS PERIOD      1\n"
     " PERCENT DISCREPANCY =           0.01     PERCENT DISCREPANCY =           0.02\n"
     "TUBE   1 SWITCH LAM -> TURB: LAM_RE (   4289.    ) >= TCRITREY:   4000.\n" +
@@ -83,8 +88,8 @@ TEST(CfpResults, KeepsTheStepAskedFor) {
 // A budget heading without its percentages does not hide the blocks after it.
 TEST(CfpResults, ReadsOnPastABudgetWithoutItsPercentages) {
   std::string listing = LISTING;
-  listing.erase(listing.find(" PERCENT DISCREPANCY ="), listing.find("TUBE   1 SWITCH") -
-                                                            listing.find(" PERCENT DISCREPANCY ="));
+  listing.erase(listing.find(" PERCENT DISCREPANCY ="),
+                listing.find("TUBE   1 SWITCH") - listing.find(" PERCENT DISCREPANCY ="));
   const CfpResults results = read_text(listing);
   EXPECT_EQ(results.step, ModelStep(2, 1));
   EXPECT_EQ(results.series.steps.size(), 2u);
@@ -143,10 +148,11 @@ TEST(CfpResults, TakesNumbersTooLargeForTheirFieldsInOrder) {
   ASSERT_EQ(results.tubes.size(), 10001u);
   EXPECT_EQ(results.tubes[10000].begin, 0);
   EXPECT_EQ(results.tubes[10000].end, 2);
-  testing::expect_failure([&] { read_text(listing(6, 5)); },
-                          "m.lst, line 14: the tube rows of the result block are not numbered 1, "
-                          "2, 3 ...: tube 5 expected, the line holds \"****   1   2   LAMI.         "
-                          "1.00000    ...\"");
+  testing::expect_failure(
+      [&] { read_text(listing(6, 5)); },
+      "m.lst, line 14: the tube rows of the result block are not numbered 1, "
+      "2, 3 ...: tube 5 expected, the line holds \"****   1   2   LAMI.         "
+      "1.00000    ...\"");
 }
 
 // The network the model read, as its listing echoes it before the results.

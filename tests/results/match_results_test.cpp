@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "model/cfp_elevation.h"
 #include "folder_network/folder_network.h"
+#include "model/cfp_elevation.h"
 #include "text/byte_source.h"
 
 namespace tubnet {
@@ -57,17 +57,14 @@ TEST(MatchResults, FindsTheFirstDifferenceOfTheEchoedNetwork) {
       {"a node in another layer", [](CfpResults& r) { r.echo.nodes[1][ML] = 2; },
        "m.lst: its network is not INPUT.DAT's: node 2 lies in row 1, column 2, layer 2 there "
        "(NBR-ARRAY), in INPUT.DAT's network in row 1, column 2, layer 1"},
-      {"a tube to another neighbour",
-       [](CfpResults& r) {
-         r.echo.nodes[0][NB1] = 3;
-       },
+      {"a tube to another neighbour", [](CfpResults& r) { r.echo.nodes[0][NB1] = 3; },
        "m.lst: its network is not INPUT.DAT's: node 1 has the tube 1 (to node 3) there "
        "(NBR-ARRAY), in INPUT.DAT's network the tube 1 (to node 2)"},
       {"another elevation", [](CfpResults& r) { r.echo.elevations[2] = 131.0; },
        "m.lst: its network is not INPUT.DAT's: node 3 lies at elevation 131 there (NODE "
        "ELEVATIONS), in INPUT.DAT's network at 130.00"},
-      {"a field without a number is not compared",
-       [](CfpResults& r) { r.echo.nodes[1][ML] = -1; }, nullptr},
+      {"a field without a number is not compared", [](CfpResults& r) { r.echo.nodes[1][ML] = -1; },
+       nullptr},
       {"a tube between other nodes",
        [](CfpResults& r) {
          r.echo = {};

@@ -18,8 +18,11 @@ std::string block(int period, int step, const char* head, const char* fixed_flow
   return std::string(" CFPM1 RESULTS ++++\n\n STRESS PERIOD/TIME STEP           ") +
          std::to_string(period) + "           " + std::to_string(step) +
          "\n\nNODE#  NODE HEAD[M]   MATRIX HEAD [M] EXCHANGE [M^3/D]      QLH             QFIX\n"
-         "    1  " + head + "          100.5210        -8.820328         0.000000     0.000000\n"
-         "    2  100.0    FIX      100.0000         0.000000         0.000000     " + fixed_flow +
+         "    1  " +
+         head +
+         "          100.5210        -8.820328         0.000000     0.000000\n"
+         "    2  100.0    FIX      100.0000         0.000000         0.000000     " +
+         fixed_flow +
          "\n\nTUBE  B  E  FLOW          Q [M^3/D]       DIAM.[M]        LEN.[M]        RE\n"
          "   1   1   2   LAMI.        9.82033        0.07000      100.00125     1672.77968\n\n";
 }
@@ -31,8 +34,8 @@ std::string summary(int period, int step, const char* days) {
          "\n                    SECONDS     MINUTES      HOURS       DAYS        YEARS\n"
          "                    -----------------------------------------------------------\n"
          "   TIME STEP LENGTH  86400.      1440.0      24.000      1.0000     2.73785E-03\n"
-         "         TOTAL TIME  86400.      1440.0      24.000      " + days +
-         "     2.73785E-03\n\n";
+         "         TOTAL TIME  86400.      1440.0      24.000      " +
+         days + "     2.73785E-03\n\n";
 }
 
 const std::string UNITS = " MODEL TIME UNIT IS DAYS\n MODEL LENGTH UNIT IS METERS\n";
@@ -80,8 +83,8 @@ TEST(ResultSeries, TakesNoValueFromALineCutShort) {
 }
 
 TEST(ResultSeries, HasNoTimesWhereTheListingNamesNoTimeUnit) {
-  const CfpResults results = read_text(block(1, 1, "100.4649", "-83.98117") +
-                                       summary(1, 1, "1.0000"));
+  const CfpResults results =
+      read_text(block(1, 1, "100.4649", "-83.98117") + summary(1, 1, "1.0000"));
   EXPECT_FALSE(results.series.time_unit_found);
   EXPECT_EQ(results.series.steps[0].total_time, "");
 }
@@ -101,23 +104,26 @@ TEST(ResultSeries, RefusesWhatBreaksTheSeries) {
     std::vector<std::int32_t> head_nodes;
     const char* message;
   } cases[] = {
-      {fewer_nodes, {1},
+      {fewer_nodes,
+       {1},
        "m.lst, line 14: the result block of stress period/time step 2/1 holds 1 node and 1 "
        "tube, the first block 2 and 1: the listing holds runs of different networks"},
-      {UNITS + block(1, 1, "100.4649", "-83.98117"), {3},
+      {UNITS + block(1, 1, "100.4649", "-83.98117"),
+       {3},
        "m.lst, line 3: the result block holds 2 nodes, no node 3"},
-      {UNITS + block(1, 1, "1OO.4649", "-83.98117") + block(2, 1, "100.5", "-96.41250"), {1},
+      {UNITS + block(1, 1, "1OO.4649", "-83.98117") + block(2, 1, "100.5", "-96.41250"),
+       {1},
        "m.lst, line 8: the row of node 1 holds no conduit head, matrix head and exchange"},
-      {UNITS + block(1, 1, "100.4649", "-83.98117") + block(2, 1, "100.5", "-96.4l250"), {},
+      {UNITS + block(1, 1, "100.4649", "-83.98117") + block(2, 1, "100.5", "-96.4l250"),
+       {},
        "m.lst, line 20: the row of node 2 holds no conduit head, matrix head and exchange"},
   };
   for (const auto& c : cases) {
     testing::expect_failure([&] { read_text(c.text, c.head_nodes); }, c.message);
   }
   // A number of a block not drawn that the series does not take is not read.
-  EXPECT_NO_THROW(read_text(UNITS + block(1, 1, "1OO.4649", "-83.98117") +
-                                block(2, 1, "100.5", "-96.41250"),
-                            {}));
+  EXPECT_NO_THROW(read_text(
+      UNITS + block(1, 1, "1OO.4649", "-83.98117") + block(2, 1, "100.5", "-96.41250"), {}));
 }
 
 TEST(ResultSeries, TurnsTheSignOfTheFlowThroughAFixedHead) {
@@ -125,8 +131,12 @@ TEST(ResultSeries, TurnsTheSignOfTheFlowThroughAFixedHead) {
     const char* listed;
     const char* outflow;
   } cases[] = {
-      {"-43344.87", "43344.87"}, {"12.5", "-12.5"},         {"+3.0", "-3.0"},
-      {"0.000000", "0.000000"},  {"-0.0000E+05", "-0.0000E+05"}, {"***********", "***********"},
+      {"-43344.87", "43344.87"},
+      {"12.5", "-12.5"},
+      {"+3.0", "-3.0"},
+      {"0.000000", "0.000000"},
+      {"-0.0000E+05", "-0.0000E+05"},
+      {"***********", "***********"},
       {"1.5E-03", "-1.5E-03"},
   };
   for (const auto& c : cases) {

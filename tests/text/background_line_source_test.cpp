@@ -144,7 +144,8 @@ public:
   std::size_t read(char* buffer, std::size_t size) override {
     if (m_left.empty() && !m_rest_given) {
       std::unique_lock lock(m_mutex);
-      waited_in_vain = !m_opened.wait_for(lock, std::chrono::seconds(10), [this] { return m_open; });
+      waited_in_vain =
+          !m_opened.wait_for(lock, std::chrono::seconds(10), [this] { return m_open; });
       m_rest_given = true;
       m_left = m_rest;
     }

@@ -62,7 +62,8 @@ TEST(LineSource, CrLfSplitAcrossReadsIsOneLineEnd) {
   EXPECT_EQ(lines_of(first + "\r\ny"), (std::vector<std::string>{first, "y"}));
   EXPECT_EQ(lines_of(first + "\ry"), (std::vector<std::string>{first, "y"}));
   EXPECT_EQ(lines_of(first + "\r"), (std::vector<std::string>{first}));
-  EXPECT_EQ(lines_of(first.substr(1) + "\r\r\ny"), (std::vector<std::string>{first.substr(1), "y"}));
+  EXPECT_EQ(lines_of(first.substr(1) + "\r\r\ny"),
+            (std::vector<std::string>{first.substr(1), "y"}));
 }
 
 // Short lines ended by CRs alone after a line longer than the first buffer.

@@ -281,16 +281,28 @@ TEST(ParseRealDouble, ReadsTheFormsOfAModelsFiles) {
     bool sign_exponent;
     std::optional<double> value;
   } cases[] = {
-      {"120", false, 120.0},         {"122.", false, 122.0},     {"+124.5", false, 124.5},
-      {"-0.1", false, -0.1},         {".5", false, 0.5},         {"1.18e2", false, 118.0},
-      {"1.27D2", false, 127.0},      {"6.0d-1", false, 0.6},     {"1.5+3", true, 1500.0},
-      {"1.5-3", true, 0.0015},       {"1.5+3", false, std::nullopt},
+      {"120", false, 120.0},
+      {"122.", false, 122.0},
+      {"+124.5", false, 124.5},
+      {"-0.1", false, -0.1},
+      {".5", false, 0.5},
+      {"1.18e2", false, 118.0},
+      {"1.27D2", false, 127.0},
+      {"6.0d-1", false, 0.6},
+      {"1.5+3", true, 1500.0},
+      {"1.5-3", true, 0.0015},
+      {"1.5+3", false, std::nullopt},
       {"12345678901234567", false, 12345678901234567.0},
       {"0.1234567890123456789", false, 0.1234567890123456789},
-      {"1e", false, std::nullopt},   {"e5", false, std::nullopt}, {".", false, std::nullopt},
-      {"1e999", false, std::nullopt}, {"12a", false, std::nullopt}, {"", false, std::nullopt},
+      {"1e", false, std::nullopt},
+      {"e5", false, std::nullopt},
+      {".", false, std::nullopt},
+      {"1e999", false, std::nullopt},
+      {"12a", false, std::nullopt},
+      {"", false, std::nullopt},
       // Long digit runs and exponents are read whole, however long.
-      {"0e1234567", false, 0.0},     {"1e1234567", false, std::nullopt},
+      {"0e1234567", false, 0.0},
+      {"1e1234567", false, std::nullopt},
       {"5.e0000000000002", false, 500.0},
   };
   for (const auto& c : cases) {
@@ -320,10 +332,9 @@ TEST(ParseRealDouble, QuickDecimalsRoundAsTheFullReading) {
     const std::uint64_t digits = (state >> 11) % 1'000'000'000'000'000ULL;
     const int decimals = static_cast<int>((state >> 3) % 16);
     const std::string written = std::to_string(digits);
-    const std::size_t point =
-        written.size() > static_cast<std::size_t>(decimals)
-            ? written.size() - static_cast<std::size_t>(decimals)
-            : 0;
+    const std::size_t point = written.size() > static_cast<std::size_t>(decimals)
+                                  ? written.size() - static_cast<std::size_t>(decimals)
+                                  : 0;
     std::string text = written.substr(0, point);
     if (decimals > 0) {
       text += '.';

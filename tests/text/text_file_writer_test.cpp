@@ -199,8 +199,11 @@ TEST(TextFileWriter, LeavesAReadOnlyOlderFile) {
   TextFileWriter b("B.LST");
   a.put_line("new A");
   b.put_line("new B");
-  testing::expect_failure([&] { EXPECT_TRUE(commit_files({&a, &b}).empty()); },
-                          "B.LST: cannot replace the file: it is marked read-only");
+  testing::expect_failure(
+      [&] {
+        EXPECT_TRUE(commit_files({&a, &b}).empty());
+      },
+      "B.LST: cannot replace the file: it is marked read-only");
   std::filesystem::permissions("B.LST", std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
   EXPECT_EQ(read_file("A.LST"), "older A\r\n");
@@ -215,8 +218,8 @@ TEST(TextFileWriter, TakesAnotherTemporaryNameWhereOneIsTaken) {
   // The names count up: the next one follows the one taken here.
   const std::string taken = unique_name("OUT.LST", ".TMP");
   const std::size_t dash = taken.rfind('-');
-  const std::string next = taken.substr(0, dash + 1) +
-                           std::to_string(std::stoul(taken.substr(dash + 1)) + 1) + ".TMP";
+  const std::string next =
+      taken.substr(0, dash + 1) + std::to_string(std::stoul(taken.substr(dash + 1)) + 1) + ".TMP";
   write_file(next, "another run's\r\n");
   TextFileWriter file("OUT.LST");
   EXPECT_NE(file.temporary_name(), next);

@@ -52,9 +52,9 @@ TraceFile file_of(std::vector<Trace> traces) {
 
 PlacedTraces place(const std::vector<Trace>& traces, std::vector<PlaneCell> listed = {},
                    const ModelGrid& grid = small_grid()) {
-  return place_traces({file_of(traces)}, std::move(listed), grid,
-                      place_grid(grid, grid.origin ? std::nullopt
-                                                   : std::optional(std::pair(0.0, 30.0))));
+  return place_traces(
+      {file_of(traces)}, std::move(listed), grid,
+      place_grid(grid, grid.origin ? std::nullopt : std::optional(std::pair(0.0, 30.0))));
 }
 
 // A node as (plane, row, column, elevation, mark).
@@ -75,8 +75,8 @@ TEST(PlaceTraces, TakesEachNodesElevationAlongTheLine) {
   in_layer.height = TraceHeight{TraceHeight::Kind::layer, 2, 0.0};
   Trace at_depth = line_of("At depth", {{35, 15, {}}, {35, 5, {}}}, 2);
   at_depth.height = TraceHeight{TraceHeight::Kind::depth, 0, 12.5};
-  const PlacedTraces placed = place({line_of("Passage", {{5, 25, 80}, {25, 25, 60}}), in_layer,
-                                     at_depth});
+  const PlacedTraces placed =
+      place({line_of("Passage", {{5, 25, 80}, {25, 25, 60}}), in_layer, at_depth});
   EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 1, 1, 77.5f, false},
                                                  {1, 1, 2, 70.0f, false},
                                                  {1, 1, 3, 62.5f, false},
@@ -98,10 +98,9 @@ TEST(PlaceTraces, TakesEachNodesElevationAlongTheLine) {
 // Lines that meet share the cell's node, the first line's; a warning tells
 // where they meet further apart than 0.5 % of the layer's thickness (0.25 m).
 TEST(PlaceTraces, JoinsLinesThatMeetInACell) {
-  const PlacedTraces placed =
-      place({line_of("Main", {{5, 15, 70}, {35, 15, 70}}),
-             line_of("Snapped", {{15, 5, 70.2}, {15, 15, 70.2}}),
-             line_of("Crossing", {{25, 5, 80}, {25, 25, 80}})});
+  const PlacedTraces placed = place({line_of("Main", {{5, 15, 70}, {35, 15, 70}}),
+                                     line_of("Snapped", {{15, 5, 70.2}, {15, 15, 70.2}}),
+                                     line_of("Crossing", {{25, 5, 80}, {25, 25, 80}})});
   EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 1, 3, 80.0f, false},
                                                  {1, 2, 1, 70.0f, false},
                                                  {1, 2, 2, 70.0f, false},
@@ -121,12 +120,11 @@ TEST(PlaceTraces, JoinsLinesThatMeetInACell) {
 TEST(PlaceTraces, JoinsLinesAcrossTheTilesOfAWideGrid) {
   ModelGrid grid = small_grid();
   grid.column_count = 3'000'000;
-  const PlacedTraces placed =
-      place({line_of("Long", {{5, 15, 70}, {395, 15, 70}}),
-             line_of("Crossing", {{165, 5, 80}, {165, 25, 80}}),
-             line_of("Far", {{29'999'895, 25, 70}, {29'999'995, 25, 70}}),
-             line_of("Below", {{5, 15, 20}, {395, 15, 20}}, 2)},
-            {}, grid);
+  const PlacedTraces placed = place({line_of("Long", {{5, 15, 70}, {395, 15, 70}}),
+                                     line_of("Crossing", {{165, 5, 80}, {165, 25, 80}}),
+                                     line_of("Far", {{29'999'895, 25, 70}, {29'999'995, 25, 70}}),
+                                     line_of("Below", {{5, 15, 20}, {395, 15, 20}}, 2)},
+                                    {}, grid);
   EXPECT_EQ(placed.cells.size(), 40u + 2u + 11u + 40u);
   EXPECT_EQ(placed.lines[1], "lines.geojson: feature 1 (Crossing): plane 1, 3 cells, 2 nodes "
                              "added, 20 m long, from row 3, column 17 to row 1, column 17");
@@ -175,10 +173,16 @@ TEST(PlaceTraces, PlacesALineOnAnEdgeByTheEdgeRule) {
     TraceVertex to;
     std::vector<Node> nodes;
   } cases[] = {
-      {"on the edge of rows 1 and 2", vertex(2, 10), vertex(38, 10),
-       {{1, 2, 1, 70.0f, false}, {1, 2, 2, 70.0f, false}, {1, 2, 3, 70.0f, false},
+      {"on the edge of rows 1 and 2",
+       vertex(2, 10),
+       vertex(38, 10),
+       {{1, 2, 1, 70.0f, false},
+        {1, 2, 2, 70.0f, false},
+        {1, 2, 3, 70.0f, false},
         {1, 2, 4, 70.0f, false}}},
-      {"on the edge of columns 2 and 3", vertex(20, 2), vertex(20, 28),
+      {"on the edge of columns 2 and 3",
+       vertex(20, 2),
+       vertex(20, 28),
        {{1, 1, 3, 70.0f, false}, {1, 2, 3, 70.0f, false}, {1, 3, 3, 70.0f, false}}},
   };
   for (const auto& c : cases) {
@@ -197,8 +201,8 @@ TEST(PlaceTraces, PlacesLinesOfAGridFarFromZero) {
     grid.column_widths = constant(1);
     grid.row_heights = constant(1);
     const PlacedTraces placed =
-        place({line_of("Middle of row 2", {{corner + 0.5, corner - 1.5, 70},
-                                           {corner + 3.5, corner - 1.5, 70}})},
+        place({line_of("Middle of row 2",
+                       {{corner + 0.5, corner - 1.5, 70}, {corner + 3.5, corner - 1.5, 70}})},
               {}, grid);
     EXPECT_EQ(nodes_of(placed), (std::vector<Node>{{1, 2, 1, 70.0f, false},
                                                    {1, 2, 2, 70.0f, false},
@@ -208,7 +212,9 @@ TEST(PlaceTraces, PlacesLinesOfAGridFarFromZero) {
   ModelGrid far = small_grid(GridOrigin{1e16, 5e6, 0, false, true});
   far.column_widths = constant(1);
   testing::expect_failure(
-      [&] { place({line_of("Far", {{1e16, 5e6 - 1, 70}, {1e16 + 2, 5e6 - 1, 70}})}, {}, far); },
+      [&] {
+        place({line_of("Far", {{1e16, 5e6 - 1, 70}, {1e16 + 2, 5e6 - 1, 70}})}, {}, far);
+      },
       "m.dis: the grid's corner at x 1e+16, y 5000000 lies so far from 0 that coordinates there "
       "keep too few digits for its smallest cell, 1 m wide; give the grid and the lines "
       "coordinates from a nearer origin");
@@ -224,13 +230,16 @@ TEST(PlaceTraces, TellsOfTheFilesCoordinateSystem) {
     std::vector<TraceVertex> vertices;
     const char* message;
   } cases[] = {
-      {"urn:ogc:def:crs:OGC:1.3:CRS84", {{15.2, 7.1, 70}, {15.3, 7.1, 70}},
+      {"urn:ogc:def:crs:OGC:1.3:CRS84",
+       {{15.2, 7.1, 70}, {15.3, 7.1, 70}},
        "lines.geojson: the file's coordinates are degrees of longitude and latitude (its crs is "
        "urn:ogc:def:crs:OGC:1.3:CRS84): export the layer in the model's projected coordinates"},
-      {"urn:ogc:def:crs:EPSG::4326", {{15.2, 7.1, 70}, {15.3, 7.1, 70}},
+      {"urn:ogc:def:crs:EPSG::4326",
+       {{15.2, 7.1, 70}, {15.3, 7.1, 70}},
        "lines.geojson: the file's coordinates are degrees of longitude and latitude (its crs is "
        "urn:ogc:def:crs:EPSG::4326): export the layer in the model's projected coordinates"},
-      {"urn:ogc:def:crs:EPSG::31256", {{105, 5, 70}, {115, 5, 70}},
+      {"urn:ogc:def:crs:EPSG::31256",
+       {{105, 5, 70}, {115, 5, 70}},
        "lines.geojson: feature 1 (Far) lies wholly outside the grid (x 0 to 40, y 0 to 30; "
        "origin: outer corner of cell 1,1 at 0, 30, from --origin) (the file's crs: "
        "urn:ogc:def:crs:EPSG::31256)"},

@@ -173,8 +173,7 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
        "lines: feature 1 (Shaft): the line has no elevations: give its vertices a third value, "
        "or the line a layer or a depth"},
       {"some elevations",
-       feature_start +
-           R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 4], [2, 2]]}})",
+       feature_start + R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 4], [2, 2]]}})",
        "lines: feature 1 (Shaft): some vertices have an elevation and some do not"},
       {"a list of no number", "trace,x,y,z\nA,1,2,3\nA,one,2,3\n",
        "lines, line 3: \"one\" is not a number (x)"},
@@ -211,12 +210,13 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
        "it"},
       // Values nested far deeper than a message could show.
       {"a plane nested deeply",
-       R"({"type": "Feature", "properties": {"plane": )" + deep + R"(}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}})",
+       R"({"type": "Feature", "properties": {"plane": )" + deep +
+           R"(}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}})",
        "lines: feature 1: the property plane is " + std::string(60, '[') +
            "..., not a whole number"},
       {"a vertex nested deeply",
-       feature_start + R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3], )" +
-           deep + "]}}",
+       feature_start + R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3], )" + deep +
+           "]}}",
        "lines: feature 1 (Shaft): vertex 2 is " + std::string(60, '[') +
            "..., not a position of two or three numbers"},
   };
@@ -228,7 +228,8 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
 
 // What a file gives that is read as it stands, or passed over, is told.
 TEST(ReadTraces, TellsWhatItTakesAsItStandsOrPassesOver) {
-  const std::string geometry = R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]})";
+  const std::string geometry =
+      R"("geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]})";
   const struct {
     const char* name;
     std::string text;
@@ -291,9 +292,14 @@ private:
 };
 
 TEST(ReadTraces, TakesTheCoordinateSystemAGeoJsonFileStates) {
-  const std::string line = R"("features": [{"type": "Feature", "properties": {"name": "A"}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}}]})";
-  EXPECT_EQ(read_text(R"({"type": "FeatureCollection", "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:OGC:1.3:CRS84"}}, )" + line).crs,
-            "urn:ogc:def:crs:OGC:1.3:CRS84");
+  const std::string line =
+      R"("features": [{"type": "Feature", "properties": {"name": "A"}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 3], [2, 2, 3]]}}]})";
+  EXPECT_EQ(
+      read_text(
+          R"({"type": "FeatureCollection", "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:OGC:1.3:CRS84"}}, )" +
+          line)
+          .crs,
+      "urn:ogc:def:crs:OGC:1.3:CRS84");
   EXPECT_EQ(read_text(R"({"type": "FeatureCollection", )" + line).crs, "");
 }
 
@@ -304,10 +310,11 @@ TEST(ReadTraces, StopsInAnEndlessFile) {
                           "/dev/zero, line 1: the line runs on for more than 16777216 bytes, "
                           "longer than any line of this file needs");
   EndlessSource json("{\"type\": ");
-  testing::expect_failure([&] { read_traces("/dev/zero", json); },
-                          "/dev/zero: not valid JSON: parse error at line 1, column 10: syntax "
-                          "error while parsing value - unexpected end of input; expected '[', '{', or a "
-                          "literal");
+  testing::expect_failure(
+      [&] { read_traces("/dev/zero", json); },
+      "/dev/zero: not valid JSON: parse error at line 1, column 10: syntax "
+      "error while parsing value - unexpected end of input; expected '[', '{', or a "
+      "literal");
 }
 
 } // namespace

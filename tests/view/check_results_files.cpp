@@ -16,8 +16,8 @@
 // Prints what differs and exits 1.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
@@ -100,8 +100,7 @@ std::vector<std::string> listed_series(const std::string& path, const std::vecto
         }
       }
       steps.back().heads[node] = words[1];
-    } else if (words.size() == 7 && words[0] == "TOTAL" && words[1] == "TIME" &&
-               !steps.empty()) {
+    } else if (words.size() == 7 && words[0] == "TOTAL" && words[1] == "TIME" && !steps.empty()) {
       steps.back().time = words[5]; // seconds, minutes, hours, days, years
     }
   }
@@ -230,8 +229,8 @@ int main(int argc, char** argv) {
     // In-plane tubes have a hover text; links stand in the links tables.
     const std::size_t at = page.find("|" + tube + ":");
     if (at != std::string::npos) {
-      expect(page.compare(at + 1, hover.size(), hover) == 0, "page: the hover text of " + tube +
-                                                                 " is not \"" + hover + "\"");
+      expect(page.compare(at + 1, hover.size(), hover) == 0,
+             "page: the hover text of " + tube + " is not \"" + hover + "\"");
     }
   }
   std::vector<int> series_nodes;
@@ -253,9 +252,8 @@ int main(int argc, char** argv) {
   expect(!csv.empty() && csv[0] == header, "csv: the header is not \"" + header + "\"");
   expect(csv.size() == expected.size() + 1, "csv: not a row a block");
   for (std::size_t i = 0; i < expected.size() && i + 1 < csv.size(); ++i) {
-    expect(csv[i + 1] == expected[i],
-           "csv: row " + std::to_string(i + 1) + " is \"" + csv[i + 1] + "\", not \"" +
-               expected[i] + "\"");
+    expect(csv[i + 1] == expected[i], "csv: row " + std::to_string(i + 1) + " is \"" + csv[i + 1] +
+                                          "\", not \"" + expected[i] + "\"");
   }
   return checks.exit_status();
 }

@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
     const std::vector<std::int64_t>& row = listing.nodes[n - 1];
     const std::int64_t layer = match[5].matched ? std::stoll(match[5]) : 999;
     expect(std::stoll(match[2]) == row.at(2) && std::stoll(match[3]) == row.at(1) &&
-               layer == row.at(3) && std::fabs(std::stod(match[6]) - listing.elevations[n - 1]) < 0.006,
+               layer == row.at(3) &&
+               std::fabs(std::stod(match[6]) - listing.elevations[n - 1]) < 0.006,
            "page: the hover text of node " + match[1].str() + " differs from the listing");
   }
   // The numbers along the edges stand at the columns and rows they name.
@@ -173,8 +174,8 @@ int main(int argc, char** argv) {
       const double index = std::stod(match[4]);
       ++labels;
       if (match[3] == "middle") {
-        expect(std::stod(match[1]) == index - 0.5, "page: column number " + match[4].str() +
-                                                        " stands at another column");
+        expect(std::stod(match[1]) == index - 0.5,
+               "page: column number " + match[4].str() + " stands at another column");
       } else {
         // The text's base line lies a third of the font below the row's centre.
         expect(std::fabs(std::stod(match[2]) - (index - 0.5 + font * 0.35)) < 1e-6 * font + 1e-9,

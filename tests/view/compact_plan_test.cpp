@@ -41,8 +41,8 @@ TEST(CompactPlan, JoinsRunsOfTubesAndOfNodes) {
 // In the model's units, cells of their own widths: columns 10, 20, 10 and 40
 // wide, rows 5 high.
 TEST(CompactPlan, DrawsCellsAtTheirWidths) {
-  const ModelState model = testing::build_network(
-      testing::input_text(1, 4, {100, 0}, {{"80 80 80 -999"}}));
+  const ModelState model =
+      testing::build_network(testing::input_text(1, 4, {100, 0}, {{"80 80 80 -999"}}));
   PlanGeometry geometry = cell_geometry(1, 4);
   geometry.columns = PlanAxis({0, 10, 30, 40, 80});
   geometry.rows = PlanAxis({0, 5});

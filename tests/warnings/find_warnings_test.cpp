@@ -33,8 +33,9 @@ TEST(FindWarnings, NamesEachMistakeThatPassesInSilence) {
     std::string input;
     std::vector<std::string> warnings;
   } cases[] = {
-      {"a consistent model", surfaces + "P1\n180 C170 -999 -999\n-999 -999 -999 -999\nP2\n"
-                                        "-999 C120 -999 -999\n-999 -999 -999 -999\n",
+      {"a consistent model",
+       surfaces + "P1\n180 C170 -999 -999\n-999 -999 -999 -999\nP2\n"
+                  "-999 C120 -999 -999\n-999 -999 -999 -999\n",
        {}},
       {"notes after the values of a row",
        surfaces + "P1\n180 C170 -999 -999   row 1\n-999 -999 -999 -999 (row 2)\nP2\n"
