@@ -10,6 +10,11 @@
 
 namespace tubnet {
 
+// Two elevations closer than this share of a layer's thickness are as good
+// as one for the network: a node so near a surface of its layer, the nodes
+// of two lines that meet in a cell.
+inline constexpr double NEAR_SHARE_OF_A_LAYER = 0.005;
+
 // A stretch of one row of a surface where every cell holds one elevation,
 // kept as that elevation alone. Columns from 1, `end_column` past the last.
 struct SurfaceRun {

@@ -9,6 +9,7 @@
 #include "text/failure.h"
 #include "text/letter_case.h"
 #include "text/line_source.h"
+#include "text/message_text.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/words.h"
@@ -176,7 +177,7 @@ std::string unused_columns_warning(const NodeList& list) {
   for (std::size_t i = 0; i < list.unused_columns.size(); ++i) {
     names += (i > 0 ? ", " : "") + quote_text(list.unused_columns[i]);
   }
-  return list.name + ": warning: " +
+  return warning_of_file(list.name) +
          (list.unused_columns.size() == 1 ? "the column " + names + " is not read"
                                           : "the columns " + names + " are not read") +
          " (tubnet-input reads plane, " + (list.by_position ? "x, y" : "row, column") +

@@ -8,6 +8,7 @@
 
 #include "text/background_line_source.h"
 #include "text/failure.h"
+#include "text/message_text.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/words.h"
@@ -112,11 +113,6 @@ constexpr std::string_view MODEL_BUDGET_HEADING = "VOLUMETRIC BUDGET FOR ENTIRE 
 
 std::string_view from_last_word_of(std::string_view heading, std::string_view line) {
   return line.substr(heading.rfind(' ') + 1);
-}
-
-// "1 node", "2 nodes".
-std::string counted(std::size_t count, const char* noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 // "2/3": stress period 2, time step 3.
@@ -293,7 +289,8 @@ void ResultsReader::read_numbers(CfpResults& block) const {
 }
 
 void ResultsReader::read_node_rows(CfpResults& block, bool last_column_fixed_flow) {
-  for (std::string_view line = next_in_block(block); !is_blank(line); line = next_in_block(block)) {
+  for (std::string_view line = next_in_block(block); !is_blank_line(line);
+       line = next_in_block(block)) {
     read_node_row(block, line, last_column_fixed_flow);
   }
 }
@@ -330,7 +327,8 @@ void ResultsReader::read_tube_rows(CfpResults& block) {
   // The model warns of a tube without flow on a line of its own, right
   // before the tube's row.
   bool no_flow = false;
-  for (std::string_view line = next_in_block(block); !is_blank(line); line = next_in_block(block)) {
+  for (std::string_view line = next_in_block(block); !is_blank_line(line);
+       line = next_in_block(block)) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first != std::string_view::npos && line[first] == 'W' &&
         line.find("ACTIVE BUT NO FLOW") != std::string_view::npos) {
@@ -387,16 +385,18 @@ void ResultsReader::add_to_series(const CfpResults& block, std::int64_t line_num
     for (const std::int32_t node : m_series.head_nodes) {
       if (static_cast<std::size_t>(node) > m_node_count) {
         throw Failure(m_name, line_number,
-                      "the result block holds " + counted(m_node_count, "node") + ", no node " +
+                      "the result block holds " +
+                          counted(static_cast<std::int64_t>(m_node_count), "node") + ", no node " +
                           std::to_string(node));
       }
     }
   } else if (block.nodes.size() != m_node_count || block.tubes.size() != m_tube_count) {
     throw Failure(m_name, line_number,
                   "the result block of stress period/time step " + step_text(block.step) +
-                      " holds " + counted(block.nodes.size(), "node") + " and " +
-                      counted(block.tubes.size(), "tube") + ", the first block " +
-                      std::to_string(m_node_count) + " and " + std::to_string(m_tube_count) +
+                      " holds " + counted(static_cast<std::int64_t>(block.nodes.size()), "node") +
+                      " and " + counted(static_cast<std::int64_t>(block.tubes.size()), "tube") +
+                      ", the first block " + std::to_string(m_node_count) + " and " +
+                      std::to_string(m_tube_count) +
                       ": the listing holds runs of different networks");
   }
   // The numbers the series takes, checked as the block kept will be.
@@ -434,7 +434,7 @@ void ResultsReader::read_time_summary(std::string_view first_line, const std::st
   const std::vector<std::string_view> units = split_words(line);
   const auto column = std::find(units.begin(), units.end(), time_unit);
   m_series.time_unit_found = m_series.time_unit_found || column != units.end();
-  while (next(line) && !is_blank(line)) {
+  while (next(line) && !is_blank_line(line)) {
     std::string_view rest = line;
     if (take_word(rest) != "TOTAL" || take_word(rest) != "TIME") {
       continue;
@@ -465,7 +465,7 @@ void ResultsReader::read_echo_neighbours() {
   if (!next(line) || line.find("NO_N") == std::string_view::npos) {
     return;
   }
-  while (next(line) && !is_blank(line)) {
+  while (next(line) && !is_blank_line(line)) {
     const std::vector<std::string_view> words = split_words(line);
     std::array<std::int32_t, 16> row;
     row.fill(-1);
@@ -479,7 +479,7 @@ void ResultsReader::read_echo_neighbours() {
 void ResultsReader::read_echo_elevations() {
   m_elevations_read = true;
   std::string_view line;
-  while (next(line) && !is_blank(line)) {
+  while (next(line) && !is_blank_line(line)) {
     const std::vector<std::string_view> words = split_words(line);
     double elevation = std::numeric_limits<double>::quiet_NaN();
     if (words.size() >= 2) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/cfp_elevation.h"
+#include "text/message_text.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
@@ -44,8 +45,7 @@ std::string tubes_text(const NeighbourTubes& tubes) {
 }
 
 std::string cell_text(std::int32_t row, std::int32_t column, std::int32_t layer) {
-  return "row " + std::to_string(row) + ", column " + std::to_string(column) + ", layer " +
-         std::to_string(layer);
+  return tubnet::cell_text(row, column) + ", layer " + std::to_string(layer);
 }
 
 // The first node where the listing's echo of the network differs from it.

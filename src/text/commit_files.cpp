@@ -9,6 +9,7 @@
 #include "text/failure.h"
 #include "text/file_path.h"
 #include "text/interrupt_cleanup.h"
+#include "text/message_text.h"
 
 namespace tubnet {
 
@@ -195,8 +196,8 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
   for (const std::optional<OlderCopy>& copy : older) {
     std::error_code error;
     if (copy && !copy->backup && !std::filesystem::remove(path_of(copy->kept_as), error) && error) {
-      warnings.push_back(copy->name + ": warning: the older file is left as " + copy->kept_as +
-                         " (" + error.message() + ")");
+      warnings.push_back(warning_of_file(copy->name) + "the older file is left as " +
+                         copy->kept_as + " (" + error.message() + ")");
     }
   }
   return warnings;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "text/message_text.h"
+
 namespace tubnet {
 
 // A failure of reading, writing or memory. The run ends with this one line on
@@ -18,7 +20,7 @@ public:
 
   // "m.dis, line 7: ", how a message names a line of a file.
   static std::string where(const std::string& file, std::int64_t line) {
-    return file + ", line " + std::to_string(line) + ": ";
+    return line_of_file(file, line);
   }
 };
 

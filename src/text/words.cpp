@@ -42,7 +42,7 @@ std::vector<std::string_view> split_words(std::string_view line) {
   return words;
 }
 
-bool is_blank(std::string_view line) {
+bool is_blank_line(std::string_view line) {
   // A loop of its own: the search for any of a set of characters looks each
   // one up in the set, which made this a tenth of reading a listing.
   return std::all_of(line.begin(), line.end(), separates_word);

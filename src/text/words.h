@@ -85,7 +85,8 @@ std::vector<std::string> split_record_words(std::string_view line);
 // `text` without the blanks, tabs and CRs around it.
 std::string_view trimmed(std::string_view text);
 
-// Whether `line` holds nothing but blanks and tabs.
-bool is_blank(std::string_view line);
+// Whether `line` holds nothing but blanks, tabs and CRs (a word of a line
+// ends at each; see is_blank of characters.h for the characters of INPUT.DAT).
+bool is_blank_line(std::string_view line);
 
 } // namespace tubnet

@@ -8,6 +8,7 @@
 #include "text/delimited_text.h"
 #include "text/failure.h"
 #include "text/line_source.h"
+#include "text/message_text.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "text/utf8.h"
@@ -214,7 +215,7 @@ void DelimitedReader::read_vertex_rows() {
       planes_differ = true;
       const std::int32_t plane = runs.back().properties.plane.value_or(1);
       m_traces.warnings.push_back(
-          Failure::where(m_file, m_lines.line_number()) + "warning: trace " + quote_text(id) +
+          warning_of_file(m_file, m_lines.line_number()) + "trace " + quote_text(id) +
           " is in plane " + std::to_string(whole_number(PLANE)) + " here, in plane " +
           std::to_string(plane) + " on its first row, " + runs.back().trace.where +
           "; the line is read in plane " + std::to_string(plane));
@@ -272,7 +273,7 @@ void DelimitedReader::warn_of_unread_columns(const DelimitedHeader& header) {
     return;
   }
   m_traces.warnings.push_back(
-      m_file + ": warning: " +
+      warning_of_file(m_file) +
       (count == 1 ? "the column " + names + " is not read"
                   : "the columns " + names + " are not read") +
       (m_geometry != COLUMN_KINDS

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "text/failure.h"
+#include "text/message_text.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
 #include "traces/trace_properties.h"
@@ -216,7 +217,7 @@ private:
     const Json* geometry = member(feature, "geometry");
     // A feature of a layer whose line was deleted, as GIS programs keep it.
     if (type_of(feature) == "Feature" && geometry != nullptr && geometry->is_null()) {
-      m_traces.warnings.push_back(m_file + ": warning: " + where +
+      m_traces.warnings.push_back(warning_of_file(m_file) + where +
                                   ": the feature has no geometry; it is passed over");
       return;
     }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "model/layer_surfaces.h"
 #include "model/model_state.h"
 #include "modflow/cell_locator.h"
 #include "modflow/grid_axis.h"
 #include "text/failure.h"
+#include "text/message_text.h"
 #include "text/shortest_text.h"
 #include "traces/cell_node_table.h"
 #include "traces/cells_passed.h"
@@ -18,10 +20,6 @@ namespace {
 
 // Junctions at differing elevations are told one by one up to this many.
 constexpr std::size_t MOST_JUNCTION_WARNINGS = 20;
-
-std::string cell_text(std::int32_t row, std::int32_t column) {
-  return "row " + std::to_string(row) + ", column " + std::to_string(column);
-}
 
 // The lengths along a line at its vertices, for the elevations between them.
 class LineProfile {
@@ -259,13 +257,14 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
     const double thickness = layer > 0 ? m_grid.top(cell.row, cell.column, layer) -
                                              m_grid.bottom(cell.row, cell.column, layer)
                                        : 0.0;
-    if (std::abs(static_cast<double>(first) - static_cast<double>(kept)) > 0.005 * thickness &&
+    if (std::abs(static_cast<double>(first) - static_cast<double>(kept)) >
+            NEAR_SHARE_OF_A_LAYER * thickness &&
         ++m_junctions <= MOST_JUNCTION_WARNINGS) {
       const auto& [first_file, first_label] = m_line_names[first_line_index];
       const std::string first_line =
           first_file == file.name ? first_label : first_file + ": " + first_label;
       m_placed.warnings.push_back(
-          file.name + ": warning: " + first_line + " and " + trace.label() + " meet in " +
+          warning_of_file(file.name) + first_line + " and " + trace.label() + " meet in " +
           cell_text(cell.row, cell.column) + " of plane " + std::to_string(trace.plane) +
           " at the elevations " + shortest_text(first) + " and " + shortest_text(kept) +
           ", more than 0.5 % of the layer's thickness apart; the first stands");
@@ -278,7 +277,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
                   "; origin: " + m_placement.origin_text + ")" + file.crs_note());
   }
   if (chain.cut) {
-    m_placed.warnings.push_back(file.name + ": warning: " + trace.label() +
+    m_placed.warnings.push_back(warning_of_file(file.name) + trace.label() +
                                 " leaves the grid; its stretch outside is cut off");
   }
   const PassedCell& from = chain.first;

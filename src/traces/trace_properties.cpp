@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/failure.h"
+#include "text/message_text.h"
 #include "text/number_text.h"
 #include "text/shortest_text.h"
 
@@ -30,7 +31,7 @@ void finish_trace(const std::string& file, Trace& trace, const TraceProperties& 
   };
   trace.plane = properties.plane.value_or(1);
   if (properties.plane_missing) {
-    warnings.push_back(file + ": warning: " + trace.label() +
+    warnings.push_back(warning_of_file(file) + trace.label() +
                        ": the line's plane is empty; it is put in plane 1");
   }
   if (trace.plane < 1) {

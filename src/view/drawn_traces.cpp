@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/failure.h"
+#include "text/message_text.h"
 
 namespace tubnet {
 
@@ -51,11 +52,11 @@ std::vector<DrawnTrace> drawn_traces(const std::vector<TraceFile>& files,
       }
       if (trace.plane > plane_count) {
         warnings.push_back(
-            file.name + ": warning: " + trace.label() + " is a line of plane " +
+            warning_of_file(file.name) + trace.label() + " is a line of plane " +
             std::to_string(trace.plane) + ", but the input has " + std::to_string(plane_count) +
             (plane_count == 1 ? " node plane" : " node planes") + "; it is not drawn");
       } else if (!meets_plan(line.points, geometry)) {
-        warnings.push_back(file.name + ": warning: " + trace.label() +
+        warnings.push_back(warning_of_file(file.name) + trace.label() +
                            " lies wholly outside the grid; it is not drawn" + file.crs_note());
       } else {
         drawn.push_back(std::move(line));

@@ -9,10 +9,6 @@
 
 namespace tubnet {
 
-std::string counted(std::int64_t count, const std::string& noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 std::string listed_text(const ListedNumber& number) {
   return number.value ? number.text : "not printed by the model";
 }

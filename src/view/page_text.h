@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "results/cfp_results.h"
+#include "text/message_text.h"
 
 namespace tubnet {
 
@@ -12,7 +13,6 @@ namespace tubnet {
 // writes it.
 
 // "1 node", "2 nodes".
-std::string counted(std::int64_t count, const std::string& noun);
 
 // A number of the listing, or what stands for one the model did not print.
 std::string listed_text(const ListedNumber& number);

@@ -4,8 +4,10 @@
 #include <array>
 #include <span>
 
+#include "model/layer_surfaces.h"
 #include "model/network_pieces.h"
 #include "model/plane_of_node.h"
+#include "text/message_text.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
@@ -15,10 +17,6 @@ namespace {
 // A small difference with three significant digits, e.g. 0.1 or 0.0025.
 std::string distance_text(double value) {
   return significant_text(value, 3);
-}
-
-std::string cell_text(std::int32_t row, std::int32_t column) {
-  return "row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
 std::string node_text(std::int32_t node, const NodeRow& row, std::int32_t plane) {
@@ -31,9 +29,7 @@ public:
   WarningList(std::vector<Warning>& warnings, const std::string& file)
       : m_warnings(warnings), m_file(file) {}
   // "INPUT.DAT: warning: ", or with the line.
-  std::string prefix(std::int64_t line = 0) const {
-    return m_file + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": warning: ";
-  }
+  std::string prefix(std::int64_t line = 0) const { return warning_of_file(m_file, line); }
   std::string note_prefix() const { return m_file + ": note: "; }
   // Counts `count` more of `kind` that are not listed one by one.
   void count_more(Warning::Kind kind, std::int64_t count) {
@@ -248,7 +244,7 @@ void find_node_warnings(WarningList& list, const ModelState& model) {
     const float elevation = model.node_elevations[static_cast<std::size_t>(n)][1];
     const double top = model.layer_surfaces(row[MR], row[MC], layer);
     const double bottom = model.layer_surfaces(row[MR], row[MC], layer + 1);
-    const double margin = 0.005 * (top - bottom);
+    const double margin = NEAR_SHARE_OF_A_LAYER * (top - bottom);
     const double below_top = top - elevation;
     const double above_bottom = elevation - bottom;
     std::string where;

@@ -81,8 +81,8 @@ TEST(Words, AgreeWithTheSearchOneCharacterAtATime) {
 TEST(Words, LastWordAndBlankLines) {
   EXPECT_EQ(last_word("  NODE#  HEAD  QFIX \r"), "QFIX");
   EXPECT_EQ(last_word(" \t "), "");
-  EXPECT_TRUE(is_blank(" \t\r"));
-  EXPECT_FALSE(is_blank("  x"));
+  EXPECT_TRUE(is_blank_line(" \t\r"));
+  EXPECT_FALSE(is_blank_line("  x"));
 }
 
 } // namespace
