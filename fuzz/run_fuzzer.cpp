@@ -115,12 +115,15 @@ void write_companion_files(const tubnet::ModelState& model,
   tubnet::write_network_vtk(vtk, model, plane_of);
   (void)tubnet::commit_files({&vtk});
   std::filesystem::remove(tubnet::NETWORK_VTK_FILE_NAME);
-  if (!tubnet::check_cfp_network(model)) {
-    tubnet::TextFileWriter cfp(tubnet::CFP_FILE_NAME);
-    tubnet::write_cfp_file(cfp, model, tubnet::CfpParameters{});
-    (void)tubnet::commit_files({&cfp});
-    std::filesystem::remove(tubnet::CFP_FILE_NAME);
+  try {
+    tubnet::check_cfp_network(model);
+  } catch (const tubnet::Failure&) {
+    return; // a network CFP refuses gets no file
   }
+  tubnet::TextFileWriter cfp(tubnet::CFP_FILE_NAME);
+  tubnet::write_cfp_file(cfp, model, tubnet::CfpParameters{});
+  (void)tubnet::commit_files({&cfp});
+  std::filesystem::remove(tubnet::CFP_FILE_NAME);
 }
 
 } // namespace

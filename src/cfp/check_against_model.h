@@ -13,10 +13,10 @@ namespace tubnet {
 // the network's, and every node's elevation, as TUBNET.CFP gives it, within
 // the top and the bottom of its cell (column MC, row MR, layer ML) as the
 // model's DIS file gives them, held in single precision as the model holds
-// them. Returns the first problem, naming the node, its cell, its elevation,
-// the cell's top and bottom, INPUT.DAT's, and how to renew INPUT.DAT from
-// `model_path` (the model as the command line named it).
-std::optional<std::string> check_against_model(const ModelState& model, const ModelGrid& grid,
-                                               const std::string& model_path);
+// them. Throws Failure with the first problem, naming the node, its cell,
+// its elevation, the cell's top and bottom, INPUT.DAT's, and how to renew
+// INPUT.DAT from `model_path` (the model as the command line named it).
+void check_against_model(const ModelState& model, const ModelGrid& grid,
+                         const std::string& model_path);
 
 } // namespace tubnet

@@ -8,6 +8,8 @@
 #include "model/network_pieces.h"
 #include "model/plane_of_node.h"
 
+#include "text/failure.h"
+
 namespace tubnet {
 
 namespace {
@@ -107,14 +109,13 @@ std::optional<std::string> check_every_node_has_a_tube(const ModelState& model) 
 
 } // namespace
 
-std::optional<std::string> check_cfp_network(const ModelState& model) {
+void check_cfp_network(const ModelState& model) {
   for (const auto check : {check_has_nodes, check_one_node_per_cell, check_tubes_listed_twice,
                            check_elevations_in_layers, check_every_node_has_a_tube}) {
     if (std::optional<std::string> problem = check(model)) {
-      return problem;
+      throw Failure("tubnet-cfp: " + *problem);
     }
   }
-  return std::nullopt;
 }
 
 } // namespace tubnet

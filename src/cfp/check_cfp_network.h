@@ -13,8 +13,8 @@ namespace tubnet {
 // every tube listed in the tube columns of exactly its two nodes, each naming
 // the other as its neighbour there; every node's elevation between the top
 // and the bottom of its layer. And one check that CFP's reader does not make
-// but its solver needs: every node has a tube. Returns the first problem
-// found, if any.
-std::optional<std::string> check_cfp_network(const ModelState& model);
+// but its solver needs: every node has a tube. Throws Failure with the first
+// problem found: "tubnet-cfp: ...".
+void check_cfp_network(const ModelState& model);
 
 } // namespace tubnet

@@ -10,6 +10,7 @@
 #include "model/network_pieces.h"
 #include "modflow/read_model_grid.h"
 #include "text/commit_files.h"
+#include "text/failure.h"
 #include "text/file_path.h"
 #include "text/text_file_writer.h"
 
@@ -54,28 +55,21 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
       console << warning.text << '\n';
     }
     if (network.inconsistency) {
-      console << describe_inconsistency(*network.inconsistency) << '\n';
-      return 1;
+      throw Failure(describe_inconsistency(*network.inconsistency));
     }
     const ModelState& model = network.model;
-    if (const std::optional<std::string> problem = check_cfp_network(model)) {
-      console << "tubnet-cfp: " << *problem << '\n';
-      return 1;
-    }
+    check_cfp_network(model);
     std::string name_file;
     if (!model_path.empty()) {
       const ModelGrid grid = read_model_grid(model_path);
-      if (const std::optional<std::string> problem = check_against_model(model, grid, model_path)) {
-        console << "tubnet-cfp: " << *problem << '\n';
-        return 1;
-      }
+      check_against_model(model, grid, model_path);
       name_file = grid.name_file;
     }
     if (!parameters.fixed_heads.empty() &&
         parameters.fixed_heads.rbegin()->first > model.node_count) {
-      console << "tubnet-cfp: --fixed-head names node " << parameters.fixed_heads.rbegin()->first
-              << ", but the network has " << model.node_count << " nodes\n";
-      return 2;
+      throw UsageError("tubnet-cfp: --fixed-head names node " +
+                       std::to_string(parameters.fixed_heads.rbegin()->first) +
+                       ", but the network has " + std::to_string(model.node_count) + " nodes");
     }
     // Heads fixed by cell go to the node that the network has there.
     CfpParameters with_heads = parameters;
@@ -84,14 +78,13 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
                           cell.plane <= model.plane_count;
       const std::int32_t node = inside ? model.node_grid(cell.row, cell.column, cell.plane) : 0;
       if (node == 0) {
-        console << "tubnet-cfp: --fixed-head " << cell.given << ": plane " << cell.plane
-                << " has no node in row " << cell.row << ", column " << cell.column << '\n';
-        return 2;
+        throw UsageError("tubnet-cfp: --fixed-head " + cell.given + ": plane " +
+                         std::to_string(cell.plane) + " has no node in row " +
+                         std::to_string(cell.row) + ", column " + std::to_string(cell.column));
       }
       if (!with_heads.fixed_heads.emplace(node, cell.head).second) {
-        console << "tubnet-cfp: --fixed-head " << cell.given << ": node " << node
-                << " there is given a head twice\n";
-        return 2;
+        throw UsageError("tubnet-cfp: --fixed-head " + cell.given + ": node " +
+                         std::to_string(node) + " there is given a head twice");
       }
     }
     note_pieces_without_fixed_head(model, with_heads, console);

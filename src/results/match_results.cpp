@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/cfp_elevation.h"
+#include "text/failure.h"
 #include "text/message_text.h"
 #include "text/shortest_text.h"
 
@@ -93,17 +94,17 @@ std::optional<std::string> echo_mismatch(const ModelState& model, const NetworkE
 
 } // namespace
 
-std::optional<std::string> match_results(const ModelState& model, CfpResults& results,
-                                         std::int64_t& tubes_ordered_by_number) {
+void match_results(const ModelState& model, CfpResults& results,
+                   std::int64_t& tubes_ordered_by_number) {
   const auto nodes = static_cast<std::int64_t>(results.nodes.size());
   const auto tubes = static_cast<std::int64_t>(results.tubes.size());
   if (nodes != model.node_count || tubes != model.tube_count) {
-    return results.listing + ": its results are of a network of " + std::to_string(nodes) +
-           " nodes and " + std::to_string(tubes) + " tubes, INPUT.DAT's has " +
-           std::to_string(model.node_count) + " and " + std::to_string(model.tube_count);
+    throw Failure(results.listing + ": its results are of a network of " + std::to_string(nodes) +
+                  " nodes and " + std::to_string(tubes) + " tubes, INPUT.DAT's has " +
+                  std::to_string(model.node_count) + " and " + std::to_string(model.tube_count));
   }
   if (const std::optional<std::string> problem = echo_mismatch(model, results.echo)) {
-    return results.listing + ": its network is not INPUT.DAT's: " + *problem;
+    throw Failure(results.listing + ": its network is not INPUT.DAT's: " + *problem);
   }
   tubes_ordered_by_number = 0;
   for (std::int32_t t = 1; t <= model.tube_count; ++t) {
@@ -123,13 +124,12 @@ std::optional<std::string> match_results(const ModelState& model, CfpResults& re
     }
     const bool same = std::minmax(result.begin, result.end) == std::minmax(tube[1], tube[2]);
     if (!same) {
-      return results.listing + ": tube " + std::to_string(t) + " joins nodes " +
-             std::to_string(result.begin) + " and " + std::to_string(result.end) +
-             " there, in INPUT.DAT's network nodes " + std::to_string(tube[1]) + " and " +
-             std::to_string(tube[2]);
+      throw Failure(results.listing + ": tube " + std::to_string(t) + " joins nodes " +
+                    std::to_string(result.begin) + " and " + std::to_string(result.end) +
+                    " there, in INPUT.DAT's network nodes " + std::to_string(tube[1]) + " and " +
+                    std::to_string(tube[2]));
     }
   }
-  return std::nullopt;
 }
 
 std::optional<double> flow_along_tube(const ModelState& model, const CfpResults& results,

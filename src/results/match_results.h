@@ -12,14 +12,14 @@ namespace tubnet {
 // tubes; where the listing echoes the network it read, every node in the
 // same cell and layer, with the same tubes to the same neighbours and at the
 // same elevation; and each tube between the same two nodes (in either
-// order). Returns what differs first, naming the listing.
+// order). Throws Failure with what differs first, naming the listing.
 //
 // A node number too large for the listing's field (****) is taken from the
 // network; where a tube's row hides both its nodes so, the flow is taken to
 // run from the lower node number to the higher when positive, the order of
 // every tube row that shows both, and `tubes_ordered_by_number` counts it.
-std::optional<std::string> match_results(const ModelState& model, CfpResults& results,
-                                         std::int64_t& tubes_ordered_by_number);
+void match_results(const ModelState& model, CfpResults& results,
+                   std::int64_t& tubes_ordered_by_number);
 
 // The flow of tube `tube` along the network's own order of its nodes (begin
 // to end), from the listing's, which runs from CFP's first node to its

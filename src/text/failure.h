@@ -24,4 +24,12 @@ public:
   }
 };
 
+// A command that asks for what cannot be: a node of an option that the
+// network lacks, say. The run ends with the one line and exit status 2, as
+// for a wrong command line.
+class UsageError : public Failure {
+public:
+  using Failure::Failure;
+};
+
 } // namespace tubnet

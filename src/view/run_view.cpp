@@ -25,9 +25,10 @@ namespace tubnet {
 namespace {
 
 // The nodes of `asked`, numbers or cells, as node numbers in the order given,
-// each once; false after a line on `console` for one the network lacks.
-bool series_nodes(const ModelState& model, const std::vector<SeriesNode>& asked,
-                  std::vector<std::int32_t>& nodes, std::ostream& console) {
+// each once. Throws UsageError for one the network lacks.
+std::vector<std::int32_t> series_nodes(const ModelState& model,
+                                       const std::vector<SeriesNode>& asked) {
+  std::vector<std::int32_t> nodes;
   for (const SeriesNode& node : asked) {
     std::int32_t number = node.node;
     if (number == 0) {
@@ -35,20 +36,19 @@ bool series_nodes(const ModelState& model, const std::vector<SeriesNode>& asked,
                           node.plane <= model.plane_count;
       number = inside ? model.node_grid(node.row, node.column, node.plane) : 0;
       if (number == 0) {
-        console << "tubnet-view: --series " << node.given << ": plane " << node.plane
-                << " has no node in row " << node.row << ", column " << node.column << '\n';
-        return false;
+        throw UsageError("tubnet-view: --series " + node.given + ": plane " +
+                         std::to_string(node.plane) + " has no node in row " +
+                         std::to_string(node.row) + ", column " + std::to_string(node.column));
       }
     } else if (number > model.node_count) {
-      console << "tubnet-view: --series names node " << number << ", but the network has "
-              << model.node_count << " nodes\n";
-      return false;
+      throw UsageError("tubnet-view: --series names node " + std::to_string(number) +
+                       ", but the network has " + std::to_string(model.node_count) + " nodes");
     }
     if (std::find(nodes.begin(), nodes.end(), number) == nodes.end()) {
       nodes.push_back(number);
     }
   }
-  return true;
+  return nodes;
 }
 
 // One line on `out` where the series has steps without a time.
@@ -106,10 +106,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
     // The results of a consistent network, read in one pass.
     std::optional<CfpResults> results;
     if (!options.results_path.empty() && !network.inconsistency) {
-      std::vector<std::int32_t> head_nodes;
-      if (!series_nodes(network.model, options.series, head_nodes, console)) {
-        return 2;
-      }
+      const std::vector<std::int32_t> head_nodes = series_nodes(network.model, options.series);
       FileSource listing(options.results_path);
       results = read_cfp_results(options.results_path, listing, options.step, head_nodes);
       if (results->cut_line > 0) {
@@ -120,10 +117,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
       }
       note_missing_times(*results, out);
       std::int64_t ordered_by_number = 0;
-      if (const std::optional<std::string> problem =
-              match_results(network.model, *results, ordered_by_number)) {
-        throw Failure(*problem);
-      }
+      match_results(network.model, *results, ordered_by_number);
       if (results->echo.nodes.empty() && results->echo.elevations.empty()) {
         out << "tubnet-view: " << options.results_path
             << " holds no echo of the network the model read (NBR-ARRAY, NODE ELEVATIONS): "
@@ -177,8 +171,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
         console << "tubnet-view: the results of " << options.results_path
                 << " are not drawn: the input is inconsistent\n";
       }
-      console << describe_inconsistency(*network.inconsistency) << '\n';
-      return 1;
+      throw Failure(describe_inconsistency(*network.inconsistency));
     }
     TextFileWriter vtk(vtk_path);
     write_network_vtk(vtk, network.model, plane_of, grid && geometry ? &*geometry : nullptr,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 
 #include "folder_network/folder_network.h"
@@ -54,8 +56,12 @@ TEST(CheckCfpNetwork, NamesTheFirstProblemCfpWouldFind) {
     ModelState model = two_joined_nodes();
     ASSERT_EQ(model.tube_count, 1);
     c.spoil(model);
-    const std::optional<std::string> problem = check_cfp_network(model);
-    EXPECT_EQ(problem.value_or(""), c.problem == nullptr ? "" : c.problem);
+    if (c.problem == nullptr) {
+      EXPECT_NO_THROW(check_cfp_network(model));
+    } else {
+      testing::expect_failure([&] { check_cfp_network(model); },
+                              std::string("tubnet-cfp: ") + c.problem);
+    }
   }
 }
 

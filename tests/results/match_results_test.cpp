@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 
 #include "folder_network/folder_network.h"
@@ -77,8 +79,11 @@ TEST(MatchResults, FindsTheFirstDifferenceOfTheEchoedNetwork) {
     CfpResults results = results_of(model);
     c.edit(results);
     std::int64_t ordered = 0;
-    const std::optional<std::string> problem = match_results(model, results, ordered);
-    EXPECT_EQ(problem.value_or(""), c.message == nullptr ? "" : c.message);
+    if (c.message == nullptr) {
+      EXPECT_NO_THROW(match_results(model, results, ordered));
+    } else {
+      testing::expect_failure([&] { match_results(model, results, ordered); }, c.message);
+    }
   }
 }
 
@@ -89,7 +94,7 @@ TEST(MatchResults, TakesHiddenNodesFromTheNetwork) {
   results.tubes[0].begin = 0; // only its end, node 2, printed
   results.tubes[1] = TubeResult{0, 0, false, false, ListedNumber{"-1.5", -1.5}, {}};
   std::int64_t ordered = 0;
-  ASSERT_FALSE(match_results(model, results, ordered));
+  ASSERT_NO_THROW(match_results(model, results, ordered));
   EXPECT_EQ(results.tubes[0].begin, 1);
   EXPECT_EQ(results.tubes[1].begin, 2);
   EXPECT_EQ(results.tubes[1].end, 3);
