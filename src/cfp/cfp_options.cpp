@@ -17,10 +17,6 @@ bool parse_real_text(std::string_view text, double& value) {
   return (text.empty() || text.front() != '+') && parse_double(text, value);
 }
 
-bool parse_node(std::string_view text, std::int32_t& node) {
-  return parse_integer(text, node) == NumberStatus::ok && node >= 1;
-}
-
 using Take = std::function<std::optional<std::string>(int, std::string_view)>;
 
 // Takes a real that `allowed` accepts into `target`, written as given.
@@ -38,19 +34,9 @@ Take real(std::string& target, std::function<bool(double)> allowed) {
 // NODE=HEAD or ROW,COLUMN,PLANE=HEAD.
 std::optional<std::string> take_fixed_head(CfpParameters& parameters, std::string_view text) {
   const std::size_t equals = text.find('=');
-  const std::string_view place = text.substr(0, std::min(equals, text.size()));
-  std::int32_t cell[3] = {};
-  const bool by_cell = place.find(',') != std::string_view::npos;
-  bool place_read = false;
-  if (by_cell) {
-    const std::size_t first = place.find(',');
-    const std::size_t second = place.find(',', first + 1);
-    place_read = second != std::string_view::npos && parse_node(place.substr(0, first), cell[0]) &&
-                 parse_node(place.substr(first + 1, second - first - 1), cell[1]) &&
-                 parse_node(place.substr(second + 1), cell[2]);
-  } else {
-    place_read = parse_node(place, cell[0]);
-  }
+  NodeReference place{"--fixed-head", std::string(text)};
+  const bool place_read =
+      parse_node_reference(text.substr(0, std::min(equals, text.size())), place);
   double head = 0.0;
   if (equals == std::string_view::npos || !place_read ||
       !parse_real_text(text.substr(equals + 1), head)) {
@@ -60,11 +46,10 @@ std::optional<std::string> take_fixed_head(CfpParameters& parameters, std::strin
     return "--fixed-head \"" + std::string(text) + "\": CFP reads a head of -1 as free";
   }
   const std::string head_text(text.substr(equals + 1));
-  if (by_cell) {
-    parameters.fixed_heads_by_cell.push_back(
-        CfpParameters::CellHead{cell[0], cell[1], cell[2], head_text, std::string(text)});
-  } else if (!parameters.fixed_heads.emplace(cell[0], head_text).second) {
-    return "--fixed-head: node " + std::to_string(cell[0]) + " is given twice";
+  if (place.number == 0) {
+    parameters.fixed_heads_by_cell.push_back(CfpParameters::CellHead{place, head_text});
+  } else if (!parameters.fixed_heads.emplace(place.number, head_text).second) {
+    return "--fixed-head: node " + std::to_string(place.number) + " is given twice";
   }
   return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "folder_network/node_reference.h"
+
 namespace tubnet {
 
 // The values of a CFP input file that the modeller chooses by an option, as
@@ -20,13 +22,10 @@ struct CfpParameters {
   // Node number and the head it is fixed at; every other node's head is free.
   std::map<std::int32_t, std::string> fixed_heads;
   // Heads fixed at the node of a cell of a plane, found once the network is
-  // built; `given` is the option's text, for messages.
+  // built.
   struct CellHead {
-    std::int32_t row = 0;
-    std::int32_t column = 0;
-    std::int32_t plane = 0;
+    NodeReference cell;
     std::string head;
-    std::string given;
   };
   std::vector<CellHead> fixed_heads_by_cell;
 };

@@ -65,25 +65,17 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
       check_against_model(model, grid, model_path);
       name_file = grid.name_file;
     }
-    if (!parameters.fixed_heads.empty() &&
-        parameters.fixed_heads.rbegin()->first > model.node_count) {
-      throw UsageError("tubnet-cfp: --fixed-head names node " +
-                       std::to_string(parameters.fixed_heads.rbegin()->first) +
-                       ", but the network has " + std::to_string(model.node_count) + " nodes");
+    // The largest number first: the one a message names.
+    if (!parameters.fixed_heads.empty()) {
+      node_of(NodeReference{"--fixed-head", {}, parameters.fixed_heads.rbegin()->first}, model,
+              "tubnet-cfp");
     }
     // Heads fixed by cell go to the node that the network has there.
     CfpParameters with_heads = parameters;
     for (const CfpParameters::CellHead& cell : parameters.fixed_heads_by_cell) {
-      const bool inside = cell.row <= model.row_count && cell.column <= model.column_count &&
-                          cell.plane <= model.plane_count;
-      const std::int32_t node = inside ? model.node_grid(cell.row, cell.column, cell.plane) : 0;
-      if (node == 0) {
-        throw UsageError("tubnet-cfp: --fixed-head " + cell.given + ": plane " +
-                         std::to_string(cell.plane) + " has no node in row " +
-                         std::to_string(cell.row) + ", column " + std::to_string(cell.column));
-      }
+      const std::int32_t node = node_of(cell.cell, model, "tubnet-cfp");
       if (!with_heads.fixed_heads.emplace(node, cell.head).second) {
-        throw UsageError("tubnet-cfp: --fixed-head " + cell.given + ": node " +
+        throw UsageError("tubnet-cfp: --fixed-head " + cell.cell.given + ": node " +
                          std::to_string(node) + " there is given a head twice");
       }
     }

@@ -27,23 +27,10 @@ namespace {
 // The nodes of `asked`, numbers or cells, as node numbers in the order given,
 // each once. Throws UsageError for one the network lacks.
 std::vector<std::int32_t> series_nodes(const ModelState& model,
-                                       const std::vector<SeriesNode>& asked) {
+                                       const std::vector<NodeReference>& asked) {
   std::vector<std::int32_t> nodes;
-  for (const SeriesNode& node : asked) {
-    std::int32_t number = node.node;
-    if (number == 0) {
-      const bool inside = node.row <= model.row_count && node.column <= model.column_count &&
-                          node.plane <= model.plane_count;
-      number = inside ? model.node_grid(node.row, node.column, node.plane) : 0;
-      if (number == 0) {
-        throw UsageError("tubnet-view: --series " + node.given + ": plane " +
-                         std::to_string(node.plane) + " has no node in row " +
-                         std::to_string(node.row) + ", column " + std::to_string(node.column));
-      }
-    } else if (number > model.node_count) {
-      throw UsageError("tubnet-view: --series names node " + std::to_string(number) +
-                       ", but the network has " + std::to_string(model.node_count) + " nodes");
-    }
+  for (const NodeReference& node : asked) {
+    const std::int32_t number = node_of(node, model, "tubnet-view");
     if (std::find(nodes.begin(), nodes.end(), number) == nodes.end()) {
       nodes.push_back(number);
     }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "folder_network/node_reference.h"
 #include "results/cfp_results.h"
 
 namespace tubnet {
@@ -28,16 +29,11 @@ namespace tubnet {
 // With results, the series of every time step (the total time, the flow
 // through each fixed head, the heads of `series`) go to TUBNET_SERIES.CSV
 // beside the page, and as charts on it.
-struct SeriesNode {
-  std::string given;     // as the command line gives it
-  std::int32_t node = 0; // a node number, or 0 for a cell:
-  std::int32_t row = 0, column = 0, plane = 0;
-};
 struct ViewOptions {
   std::string model_path;
   std::string results_path;
   std::optional<ModelStep> step;
-  std::vector<SeriesNode> series;       // nodes whose heads are followed over time
+  std::vector<NodeReference> series;    // nodes whose heads are followed over time
   std::vector<std::string> trace_paths; // files of conduits drawn as lines
 };
 int run_view(const std::filesystem::path& folder, const ViewOptions& options, std::ostream& out,

@@ -12,28 +12,26 @@ namespace {
 
 // N[,N...], or ROW,COLUMN,PLANE for three numbers, as tubnet-cfp takes a
 // node's cell.
-std::optional<std::string> take_series(std::vector<SeriesNode>& series, std::string_view text) {
-  std::vector<std::int32_t> numbers;
+std::optional<std::string> take_series(std::vector<NodeReference>& series, std::string_view text) {
+  NodeReference cell{"--series", std::string(text)};
+  if (std::count(text.begin(), text.end(), ',') == 2 && parse_node_reference(text, cell)) {
+    series.push_back(cell);
+    return std::nullopt;
+  }
+  std::vector<NodeReference> nodes;
   for (std::size_t start = 0;;) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    std::int32_t number = 0;
-    if (parse_integer(text.substr(start, comma - start), number) != NumberStatus::ok ||
-        number < 1) {
+    NodeReference node{"--series", std::string(text.substr(start, comma - start))};
+    if (node.given.find(',') != std::string::npos || !parse_node_reference(node.given, node)) {
       return not_expected();
     }
-    numbers.push_back(number);
+    nodes.push_back(node);
     if (comma == text.size()) {
       break;
     }
     start = comma + 1;
   }
-  if (numbers.size() == 3) {
-    series.push_back(SeriesNode{std::string(text), 0, numbers[0], numbers[1], numbers[2]});
-    return std::nullopt;
-  }
-  for (const std::int32_t node : numbers) {
-    series.push_back(SeriesNode{std::to_string(node), node});
-  }
+  series.insert(series.end(), nodes.begin(), nodes.end());
   return std::nullopt;
 }
 
