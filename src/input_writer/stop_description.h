@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "folder_network/folder_network.h"
+#include "model/plane_cell.h"
+#include "node_list/node_list.h"
+
+namespace tubnet {
+
+// Where tubnet would stop on the file written (the network's
+// inconsistency): the message and, for a node, its cell.
+std::string describe_stop(const FolderNetwork& network);
+
+// Where tubnet would stop on the file written, told by the lines of the
+// list that gave the nodes concerned, with their facts and the layers of
+// their cells; empty when the list gave none of them. `cells` are the
+// nodes written, in the order of their cells; `output` the file not
+// written.
+std::string describe_stop_in_list(const FolderNetwork& network, const std::vector<PlaneCell>& cells,
+                                  const NodeList& list, const std::string& output);
+
+} // namespace tubnet
