@@ -43,6 +43,10 @@ struct TubeResult {
   ListedNumber flow;
   ListedNumber reynolds;
   std::int64_t line = 0; // of the listing
+  // The flow along the network's own order of the tube's nodes, once the
+  // results are matched with the network (match_results); nullopt where the
+  // listing prints no number for it.
+  std::optional<double> flow_along_network;
 };
 
 // The network as the listing echoes it before its results: each node's row

@@ -129,17 +129,12 @@ void match_results(const ModelState& model, CfpResults& results,
                     " there, in INPUT.DAT's network nodes " + std::to_string(tube[1]) + " and " +
                     std::to_string(tube[2]));
     }
+    // The listing's flow runs from CFP's first node to its second.
+    if (result.flow.value) {
+      result.flow_along_network =
+          result.begin == tube[1] ? *result.flow.value : -*result.flow.value;
+    }
   }
-}
-
-std::optional<double> flow_along_tube(const ModelState& model, const CfpResults& results,
-                                      std::int32_t tube) {
-  const TubeResult& result = results.tubes[static_cast<std::size_t>(tube - 1)];
-  if (!result.flow.value) {
-    return std::nullopt;
-  }
-  const std::int32_t begin = model.tube_table[static_cast<std::size_t>(tube)][1];
-  return result.begin == begin ? *result.flow.value : -*result.flow.value;
 }
 
 } // namespace tubnet

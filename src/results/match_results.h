@@ -18,13 +18,9 @@ namespace tubnet {
 // network; where a tube's row hides both its nodes so, the flow is taken to
 // run from the lower node number to the higher when positive, the order of
 // every tube row that shows both, and `tubes_ordered_by_number` counts it.
+// Each tube's flow along the network's order of its nodes is put in its
+// flow_along_network.
 void match_results(const ModelState& model, CfpResults& results,
                    std::int64_t& tubes_ordered_by_number);
-
-// The flow of tube `tube` along the network's own order of its nodes (begin
-// to end), from the listing's, which runs from CFP's first node to its
-// second; nullopt where the listing prints no number for it.
-std::optional<double> flow_along_tube(const ModelState& model, const CfpResults& results,
-                                      std::int32_t tube);
 
 } // namespace tubnet

@@ -30,7 +30,7 @@ void PageWriter::put_links_table(std::int32_t plane) {
     std::string values;
     if (m_results != nullptr) {
       const TubeResult& result = m_results->tubes[static_cast<std::size_t>(link[0] - 1)];
-      const std::optional<double> flow = flow_along_tube(m_model, *m_results, link[0]);
+      const std::optional<double> flow = result.flow_along_network;
       values = "<td>" + (flow ? readable_number(*flow) : listed_text(result.flow)) + "</td><td>" +
                (result.turbulent ? "turbulent" : "laminar") + "</td><td>" +
                escaped(listed_text(result.reynolds)) + "</td>";

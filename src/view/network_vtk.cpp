@@ -102,7 +102,7 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
         return results->tubes[static_cast<std::size_t>(t - 1)];
       };
       put_scalars(file, "flow", "double", model.tube_count, [&](std::int32_t t) {
-        const std::optional<double> flow = flow_along_tube(model, *results, t);
+        const std::optional<double> flow = tube_result(t).flow_along_network;
         return flow ? shortest_text(*flow) : std::string(NOT_PRINTED);
       });
       put_scalars(file, "reynolds", "double", model.tube_count,

@@ -205,7 +205,7 @@ std::string PageWriter::tube_values(std::int32_t t) const {
   const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
   const std::string regime = std::string(result.turbulent ? "turbulent" : "laminar") +
                              ", Reynolds " + listed_text(result.reynolds);
-  const std::optional<double> along = flow_along_tube(m_model, *m_results, t);
+  const std::optional<double> along = result.flow_along_network;
   if (!along) {
     return ", flow " + listed_text(result.flow) + ", " + regime;
   }
@@ -233,7 +233,7 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
       without_flow += segment(begin, end_node);
       continue;
     }
-    const double along = flow_along_tube(m_model, *m_results, t).value_or(0.0);
+    const double along = result.flow_along_network.value_or(0.0);
     const std::size_t regime = result.turbulent ? 1 : 0;
     const auto width_class = static_cast<std::size_t>(m_flows->class_of(along));
     lines[regime][width_class] += segment(begin, end_node);

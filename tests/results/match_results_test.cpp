@@ -92,7 +92,7 @@ TEST(MatchResults, TakesHiddenNodesFromTheNetwork) {
   const ModelState model = three_in_a_row();
   CfpResults results = results_of(model);
   results.tubes[0].begin = 0; // only its end, node 2, printed
-  results.tubes[1] = TubeResult{0, 0, false, false, ListedNumber{"-1.5", -1.5}, {}};
+  results.tubes[1] = TubeResult{0, 0, false, false, ListedNumber{"-1.5", -1.5}, {}, 0, {}};
   std::int64_t ordered = 0;
   ASSERT_NO_THROW(match_results(model, results, ordered));
   EXPECT_EQ(results.tubes[0].begin, 1);
@@ -100,7 +100,7 @@ TEST(MatchResults, TakesHiddenNodesFromTheNetwork) {
   EXPECT_EQ(results.tubes[1].end, 3);
   EXPECT_EQ(ordered, 1);
   // Tube 2 runs from node 3 to node 2 in the network: against its flow.
-  EXPECT_EQ(flow_along_tube(model, results, 2), 1.5);
+  EXPECT_EQ(results.tubes[1].flow_along_network, 1.5);
 }
 
 } // namespace
