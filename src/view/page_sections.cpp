@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "model/input_file.h"
+#include "view/link_tables.h"
 #include "view/offender_facts.h"
 #include "view/page_style.h"
 #include "view/page_text.h"
+#include "view/series_charts.h"
 
 namespace tubnet {
 
@@ -113,7 +115,7 @@ void PageWriter::put_results_summary() {
          "listing's QFIX): " +
          fixed + ".</p>");
   }
-  put_series_charts();
+  put_series_charts(m_file, *m_results);
 }
 
 void PageWriter::put_results_legend() {
@@ -208,7 +210,7 @@ void PageWriter::write() {
       sort_tubes();
       for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
         put_plane(p);
-        put_links_table(p);
+        put_links_table(m_file, m_model, m_links_down[static_cast<std::size_t>(p)], p, m_results);
       }
     }
   }

@@ -9,28 +9,20 @@
 #include "results/model_units.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"
+#include "view/plan_measures.h"
+#include "view/plan_traces.h"
 #include "view/results_drawing.h"
 #include "view/view_page.h"
 
 namespace tubnet {
 
-inline constexpr const char* WARNING_COLOUR = "#ff8c00";
-inline constexpr const char* TRACE_COLOUR = "#c0007a";
-inline constexpr double LARGEST_SIDE_PIXELS = 1000.0;
-inline constexpr double LARGEST_CELL_PIXELS = 60.0;
-// Text on the plans, in pixels, and the cell size from which a node's number
-// is written beside it.
-inline constexpr double LABEL_PIXELS = 10.0;
-inline constexpr double NODE_NUMBER_PIXELS = 9.0;
-inline constexpr double NUMBERED_CELL_PIXELS = 20.0;
-// A links table longer than this would make the page slow to open.
-inline constexpr std::int64_t MOST_LINKS_LISTED = 10'000;
-
 // Writes the page: write_view_page's work, in the parts of the page. Its
 // members are defined by what they draw: the page's sections
 // (page_sections.cpp), the plan's frame of cells, numbers and marks
-// (plan_frame.cpp), the network on a plan (plan_network.cpp) and the links
-// tables (link_tables.cpp).
+// (plan_frame.cpp) and the network on a plan (plan_network.cpp). The parts
+// that need none of its state have files and headers of their own: the
+// links tables (link_tables.h), the lines of trace files (plan_traces.h)
+// and the charts of the series (series_charts.h).
 class PageWriter {
 public:
   explicit PageWriter(TextFileWriter& file, const PageContent& content)
@@ -57,8 +49,6 @@ private:
   void put_legend();
   void put_results_summary();
   void put_results_legend();
-  // The series of every time step as charts over time.
-  void put_series_charts();
   // Where a node lies, for its hover text: its row and column, and with the
   // model its x and y.
   std::string node_place(std::int32_t n) const;
@@ -70,15 +60,12 @@ private:
   void put_grid(double scale);
   void put_edge_numbers(double scale);
   void put_scale_bar(double scale);
-  void put_links_table(std::int32_t plane);
   void put_offender(std::int32_t plane, double dot_radius, double scale);
   void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
-  // The lines of trace files of `plane`, each with its name.
-  void put_traces(std::int32_t plane, double scale);
   // What every plan draws over its network, and the plan's end.
   void end_plan(std::int32_t plane, double dot_radius, double scale) {
     if (m_traces != nullptr) {
-      put_traces(plane, scale);
+      put_traces(m_file, *m_traces, plane, scale);
     }
     put_warning_marks(plane, dot_radius, scale);
     if (m_inconsistency) {

@@ -1,11 +1,15 @@
+#include "view/plan_traces.h"
+
+#include "text/shortest_text.h"
 #include "view/page_text.h"
-#include "view/page_writer.h"
+#include "view/plan_measures.h"
 
 namespace tubnet {
 
-void PageWriter::put_traces(std::int32_t plane, double scale) {
+void put_traces(TextFileWriter& file, const std::vector<DrawnTrace>& traces, std::int32_t plane,
+                double scale) {
   std::string drawn;
-  for (const DrawnTrace& trace : *m_traces) {
+  for (const DrawnTrace& trace : traces) {
     if (trace.plane != plane) {
       continue;
     }
@@ -24,8 +28,8 @@ void PageWriter::put_traces(std::int32_t plane, double scale) {
              "</text></g>";
   }
   if (!drawn.empty()) {
-    line("<g class=\"traces\" font-size=\"" + shortest_text(LABEL_PIXELS / scale) + "\">" + drawn +
-         "</g>");
+    file.put_line("<g class=\"traces\" font-size=\"" + shortest_text(LABEL_PIXELS / scale) + "\">" +
+                  drawn + "</g>");
   }
 }
 

@@ -1,4 +1,4 @@
-#include "view/page_writer.h"
+#include "view/series_charts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,9 @@
 #include <optional>
 #include <system_error>
 
+#include "results/model_units.h"
 #include "text/number_text.h"
+#include "text/shortest_text.h"
 #include "view/page_text.h"
 #include "view/series_csv.h"
 
@@ -136,14 +138,17 @@ std::vector<std::size_t> drawn_steps(const std::vector<std::optional<double>>& t
 
 } // namespace
 
-void PageWriter::put_series_charts() {
-  const ResultSeries& series = m_results->series;
+void put_series_charts(TextFileWriter& file, const CfpResults& results) {
+  const auto line = [&file](std::string_view text) { file.put_line(text); };
+  const std::string head_unit = length_symbol(results.length_unit);
+  const std::string flow_unit = flow_symbol(results.length_unit, results.time_unit);
+  const ResultSeries& series = results.series;
   const std::vector<SeriesStep>& steps = series.steps;
   std::vector<Curve> curves;
   for (const std::int32_t node : series.fixed_nodes()) {
     Curve curve{"Discharge through the fixed head of node " + std::to_string(node),
                 "discharge",
-                m_flow_unit,
+                flow_unit,
                 {},
                 {}};
     for (const SeriesStep& step : steps) {
@@ -154,11 +159,8 @@ void PageWriter::put_series_charts() {
     curves.push_back(std::move(curve));
   }
   for (std::size_t k = 0; k < series.head_nodes.size(); ++k) {
-    Curve curve{"Conduit head of node " + std::to_string(series.head_nodes[k]),
-                "head",
-                m_head_unit,
-                {},
-                {}};
+    Curve curve{
+        "Conduit head of node " + std::to_string(series.head_nodes[k]), "head", head_unit, {}, {}};
     for (const SeriesStep& step : steps) {
       curve.texts.push_back(step.heads[k]);
       curve.values.push_back(value_of(step.heads[k]));
@@ -172,7 +174,7 @@ void PageWriter::put_series_charts() {
     // A steady run: the numbers, and no chart.
     for (std::size_t k = 0; k < series.head_nodes.size(); ++k) {
       line("<p>" + escaped(curves[curves.size() - series.head_nodes.size() + k].title) + ": " +
-           escaped(steps.front().heads[k]) + " " + escaped(m_head_unit) + ".</p>");
+           escaped(steps.front().heads[k]) + " " + escaped(head_unit) + ".</p>");
     }
     return;
   }
@@ -189,11 +191,11 @@ void PageWriter::put_series_charts() {
     }
     first = std::min(first.value_or(*times.back()), *times.back());
     last = std::max(last.value_or(*times.back()), *times.back());
-    if (step.step == m_results->step) {
+    if (step.step == results.step) {
       drawn_time = times.back();
     }
   }
-  const std::string time_unit = time_symbol(m_results->time_unit);
+  const std::string time_unit = time_symbol(results.time_unit);
   line("<h2>Over time: " + counted(static_cast<std::int64_t>(steps.size()), "time step") + "</h2>");
   if (untimed == steps.size()) {
     line("<p>The listing gives no time of its steps in the model's time unit, so no chart is "
@@ -273,8 +275,7 @@ void PageWriter::put_series_charts() {
          "\" fill=\"none\" stroke=\"#888888\"/>");
     line(labels);
     line("<text x=\"" + pixels(LEFT + plot_width / 2) + "\" y=\"" + pixels(CHART_HEIGHT - 6) +
-         "\" text-anchor=\"middle\">time (" + escaped(time_name(m_results->time_unit)) +
-         ")</text>");
+         "\" text-anchor=\"middle\">time (" + escaped(time_name(results.time_unit)) + ")</text>");
     line("<text transform=\"translate(12 " + pixels(TOP + plot_height / 2) +
          ") rotate(-90)\" text-anchor=\"middle\">" + escaped(curve.what) + " (" +
          escaped(curve.unit) + ")</text>");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "results/cfp_results.h"
+#include "text/text_file_writer.h"
+
+namespace tubnet {
+
+// The part of the page that shows the series of every time step of
+// `results` over time: a chart for each fixed head's discharge and each
+// head followed, with the step drawn on the plans marked; for a steady run
+// (one step) the values in lines of text.
+void put_series_charts(TextFileWriter& file, const CfpResults& results);
+
+} // namespace tubnet
