@@ -82,81 +82,54 @@ for ((try = 1; try <= tries; ++try)); do
 done
 echo "checked: tubnet-input, $tries tries"
 
-# ---- tubnet-view ----
-view_runs=("--step 1 1 --series 1" "--step 2 1 --series 2" "--step 2 2 --series 3"
-  "--step 2 3 --series 4")
-for i in 0 1 2 3; do
-  mkdir -p "$work/view-$i"
-  cp "$network" "$listing" "$work/view-$i/"
-  # shellcheck disable=SC2086
-  (cd "$work/view-$i" && "$bin/tubnet-view" --results transient.lst ${view_runs[$i]} >/dev/null) ||
-    fail "tubnet-view ${view_runs[$i]} alone"
-  files_of "$work/view-$i" > "$work/view-files-$i"
-done
-for ((try = 1; try <= tries; ++try)); do
-  folder=$work/view-at-once
-  rm -rf "$folder"
-  mkdir -p "$folder"
-  cp "$network" "$listing" "$folder/"
-  for i in 0 1 2 3; do
-    # shellcheck disable=SC2086
-    (cd "$folder" && "$bin/tubnet-view" --results transient.lst ${view_runs[$i]} \
-      >/dev/null 2>&1) &
+# one_run_wins NAME RUNS FILE...: four runs at once, the command lines of
+# the array named RUNS, in a folder that holds the FILEs, must leave the
+# files that one of them leaves alone.
+one_run_wins() {
+  local name=$1
+  local -n runs=$2
+  shift 2
+  local i try held one_run folder
+  for i in "${!runs[@]}"; do
+    mkdir -p "$work/$name-$i"
+    cp "$@" "$work/$name-$i/"
+    (cd "$work/$name-$i" && eval "${runs[$i]}" >/dev/null) || fail "$name ${runs[$i]} alone"
+    files_of "$work/$name-$i" > "$work/$name-files-$i"
   done
-  wait
-  held=$(files_of "$folder")
-  one_run=no
-  for i in 0 1 2 3; do
-    [ "$held" = "$(cat "$work/view-files-$i")" ] && one_run=yes
+  for ((try = 1; try <= tries; ++try)); do
+    folder=$work/$name-at-once
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    cp "$@" "$folder/"
+    for i in "${!runs[@]}"; do
+      (cd "$folder" && eval "${runs[$i]}" >/dev/null 2>&1) &
+    done
+    wait
+    held=$(files_of "$folder")
+    one_run=no
+    for i in "${!runs[@]}"; do
+      [ "$held" = "$(cat "$work/$name-files-$i")" ] && one_run=yes
+    done
+    [ $one_run = yes ] || fail "$name at once, try $try: the files of no one run:"$'\n'"$held"
   done
-  [ $one_run = yes ] || fail "tubnet-view at once, try $try: the files of no one run:"$'\n'"$held"
-done
-echo "checked: tubnet-view, $tries tries"
+  echo "checked: $name, $tries tries"
+}
 
-# ---- tubnet-cfp ----
-for i in 0 1 2 3; do
-  mkdir -p "$work/cfp-$i"
-  cp "$network" "$work/cfp-$i/"
-  (cd "$work/cfp-$i" && "$bin/tubnet-cfp" --diameter "0.$((i + 1))" >/dev/null) ||
-    fail "tubnet-cfp alone"
-  files_of "$work/cfp-$i" > "$work/cfp-files-$i"
-done
-for ((try = 1; try <= tries; ++try)); do
-  folder=$work/cfp-at-once
-  rm -rf "$folder"
-  mkdir -p "$folder"
-  cp "$network" "$folder/"
-  for i in 0 1 2 3; do
-    (cd "$folder" && "$bin/tubnet-cfp" --diameter "0.$((i + 1))" >/dev/null 2>&1) &
-  done
-  wait
-  held=$(files_of "$folder")
-  one_run=no
-  for i in 0 1 2 3; do
-    [ "$held" = "$(cat "$work/cfp-files-$i")" ] && one_run=yes
-  done
-  [ $one_run = yes ] || fail "tubnet-cfp at once, try $try: the files of no one run:"$'\n'"$held"
-done
-echo "checked: tubnet-cfp, $tries tries"
+# shellcheck disable=SC2034 # read by one_run_wins
+view_runs=("'$bin/tubnet-view' --results transient.lst --step 1 1 --series 1"
+  "'$bin/tubnet-view' --results transient.lst --step 2 1 --series 2"
+  "'$bin/tubnet-view' --results transient.lst --step 2 2 --series 3"
+  "'$bin/tubnet-view' --results transient.lst --step 2 3 --series 4")
+one_run_wins tubnet-view view_runs "$network" "$listing"
 
-# ---- tubnet ----
-mkdir -p "$work/tubnet-alone"
-cp "$network" "$work/tubnet-alone/"
-(cd "$work/tubnet-alone" && "$bin/tubnet") || fail "tubnet alone"
-files_of "$work/tubnet-alone" > "$work/tubnet-files"
-for ((try = 1; try <= tries; ++try)); do
-  folder=$work/tubnet-at-once
-  rm -rf "$folder"
-  mkdir -p "$folder"
-  cp "$network" "$folder/"
-  for i in 0 1 2 3; do
-    (cd "$folder" && "$bin/tubnet" >/dev/null 2>&1) &
-  done
-  wait
-  held=$(files_of "$folder")
-  [ "$held" = "$(cat "$work/tubnet-files")" ] || fail "tubnet at once, try $try:"$'\n'"$held"
-done
-echo "checked: tubnet, $tries tries"
+# shellcheck disable=SC2034
+cfp_runs=("'$bin/tubnet-cfp' --diameter 0.1" "'$bin/tubnet-cfp' --diameter 0.2"
+  "'$bin/tubnet-cfp' --diameter 0.3" "'$bin/tubnet-cfp' --diameter 0.4")
+one_run_wins tubnet-cfp cfp_runs "$network"
+
+# shellcheck disable=SC2034
+tubnet_runs=("'$bin/tubnet'" "'$bin/tubnet'" "'$bin/tubnet'" "'$bin/tubnet'")
+one_run_wins tubnet tubnet_runs "$network"
 
 if [ $failures -gt 0 ]; then
   echo "$failures failures"
