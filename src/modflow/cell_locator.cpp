@@ -38,11 +38,13 @@ std::string length_text(const ModelGrid& grid, double length) {
 
 double edge_tolerance(const ModelGrid& grid, const GridPlacement& placement,
                       const GridAxis& columns, const GridAxis& rows) {
-  const double tolerance = std::max(
-      EDGE_TOLERANCE * std::max({1.0, columns.length(), rows.length()}),
-      CORNER_ROUNDING * std::max(std::abs(placement.corner_x), std::abs(placement.corner_y)));
+  const double of_grid = EDGE_TOLERANCE * std::max({1.0, columns.length(), rows.length()});
+  const double of_corner =
+      CORNER_ROUNDING * std::max(std::abs(placement.corner_x), std::abs(placement.corner_y));
+  // Only the corner's distance from 0 can make the rounding too coarse for
+  // the cells: the grid's own size never did.
   const double smallest = std::min(columns.smallest_width(), rows.smallest_width());
-  if (!(tolerance <= LARGEST_SHARE_OF_A_CELL * smallest)) {
+  if (of_corner > of_grid && !(of_corner <= LARGEST_SHARE_OF_A_CELL * smallest)) {
     throw Failure(grid.dis_name + ": the grid's corner at x " +
                   coordinate_text(placement.corner_x) + ", y " +
                   coordinate_text(placement.corner_y) +
@@ -51,7 +53,7 @@ double edge_tolerance(const ModelGrid& grid, const GridPlacement& placement,
                   length_text(grid, smallest) +
                   " wide; give the grid and the lines coordinates from a nearer origin");
   }
-  return tolerance;
+  return std::max(of_grid, of_corner);
 }
 
 CellLocator::CellLocator(const ModelGrid& grid, const GridPlacement& placement)
