@@ -89,17 +89,12 @@ private:
 };
 
 void NodeListReader::read_header() {
-  std::string_view line;
-  while (m_lines.next_line(line) && is_comment_line(line)) {
-  }
-  if (is_comment_line(line)) {
+  const std::optional<DelimitedHeader> found = read_header_line(m_lines, m_list.name, COLUMN_NAMES);
+  if (!found) {
     throw Failure(m_list.name + ": the file holds no header line naming its columns (plane, "
                                 "row, column, elevation, link)");
   }
-  const DelimitedHeader header = read_delimited_header(line, COLUMN_NAMES);
-  if (!header.named_twice.empty()) {
-    fail("the header names the column " + quote_text(header.named_twice) + " twice");
-  }
+  const DelimitedHeader& header = *found;
   m_separator = header.separator;
   std::copy(header.positions.begin(), header.positions.end(), m_positions.begin());
   for (std::size_t i = 0; i < header.columns.size(); ++i) {

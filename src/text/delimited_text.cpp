@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "text/failure.h"
 #include "text/letter_case.h"
+#include "text/quoted_text.h"
 #include "text/words.h"
 
 namespace tubnet {
@@ -86,6 +88,22 @@ DelimitedHeader read_delimited_header(std::string_view line, std::span<const cha
       header.positions[kind] = i;
       header.kinds[i] = kind;
     }
+  }
+  return header;
+}
+
+std::optional<DelimitedHeader> read_header_line(LineSource& lines, const std::string& file,
+                                                std::span<const char* const> names) {
+  std::string_view line;
+  while (lines.next_line(line) && is_comment_line(line)) {
+  }
+  if (is_comment_line(line)) {
+    return std::nullopt;
+  }
+  DelimitedHeader header = read_delimited_header(line, names);
+  if (!header.named_twice.empty()) {
+    throw Failure(file, lines.line_number(),
+                  "the header names the column " + quote_text(header.named_twice) + " twice");
   }
   return header;
 }

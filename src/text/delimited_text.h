@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/line_source.h"
+
 namespace tubnet {
 
 // Delimited text with a header line, as spreadsheets and GIS programs save
@@ -40,5 +42,11 @@ struct DelimitedHeader {
   std::string named_twice; // a column of `names` that the header names twice, as it does
 };
 DelimitedHeader read_delimited_header(std::string_view line, std::span<const char* const> names);
+
+// The header line of such a text, the first that is no blank or comment
+// line of `lines`; nullopt where the text holds none. Throws Failure naming
+// `file` and the line for a column of `names` that the header names twice.
+std::optional<DelimitedHeader> read_header_line(LineSource& lines, const std::string& file,
+                                                std::span<const char* const> names);
 
 } // namespace tubnet

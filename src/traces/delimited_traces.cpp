@@ -47,17 +47,12 @@ public:
       : m_file(file), m_lines(source, file) {}
 
   TraceFile read() {
-    std::string_view line;
-    while (m_lines.next_line(line) && is_comment_line(line)) {
-    }
-    if (is_comment_line(line)) {
+    const std::optional<DelimitedHeader> found = read_header_line(m_lines, m_file, COLUMN_NAMES);
+    if (!found) {
       throw Failure(m_file + ": the file holds no header line naming its columns, and is no "
                              "GeoJSON");
     }
-    const DelimitedHeader header = read_delimited_header(line, COLUMN_NAMES);
-    if (!header.named_twice.empty()) {
-      fail("the header names the column " + quote_text(header.named_twice) + " twice");
-    }
+    const DelimitedHeader& header = *found;
     m_separator = header.separator;
     std::copy(header.positions.begin(), header.positions.end(), m_positions.begin());
     m_geometry = m_positions[WKT] ? WKT : m_positions[GEOMETRY] ? GEOMETRY : COLUMN_KINDS;
