@@ -9,6 +9,7 @@
 #include "results/model_units.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"
+#include "view/plan_frame.h"
 #include "view/plan_measures.h"
 #include "view/plan_traces.h"
 #include "view/results_drawing.h"
@@ -18,11 +19,11 @@ namespace tubnet {
 
 // Writes the page: write_view_page's work, in the parts of the page. Its
 // members are defined by what they draw: the page's sections
-// (page_sections.cpp), the plan's frame of cells, numbers and marks
-// (plan_frame.cpp) and the network on a plan (plan_network.cpp). The parts
-// that need none of its state have files and headers of their own: the
-// links tables (link_tables.h), the lines of trace files (plan_traces.h)
-// and the charts of the series (series_charts.h).
+// (page_sections.cpp) and the network on a plan (plan_network.cpp). The
+// other parts have files and headers of their own: the plan's frame of
+// cells, numbers and marks (plan_frame.h), the links tables (link_tables.h),
+// the lines of trace files (plan_traces.h) and the charts of the series
+// (series_charts.h).
 class PageWriter {
 public:
   explicit PageWriter(TextFileWriter& file, const PageContent& content)
@@ -57,19 +58,15 @@ private:
   std::string tube_values(std::int32_t t) const;
   void sort_tubes();
   void put_plane(std::int32_t plane);
-  void put_grid(double scale);
-  void put_edge_numbers(double scale);
-  void put_scale_bar(double scale);
-  void put_offender(std::int32_t plane, double dot_radius, double scale);
-  void put_warning_marks(std::int32_t plane, double dot_radius, double scale);
   // What every plan draws over its network, and the plan's end.
   void end_plan(std::int32_t plane, double dot_radius, double scale) {
     if (m_traces != nullptr) {
       put_traces(m_file, *m_traces, plane, scale);
     }
-    put_warning_marks(plane, dot_radius, scale);
+    PlanFrame frame(m_file, m_model, *m_geometry);
+    frame.put_warning_marks(m_warnings, plane, dot_radius, scale);
     if (m_inconsistency) {
-      put_offender(plane, dot_radius, scale);
+      frame.put_offender(*m_inconsistency, m_plane_of, plane, dot_radius, scale);
     }
     line("</svg>");
   }

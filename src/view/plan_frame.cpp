@@ -1,16 +1,18 @@
-#include "view/page_writer.h"
+#include "view/plan_frame.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "text/shortest_text.h"
 #include "view/layer_colours.h"
 #include "view/offender_facts.h"
 #include "view/page_text.h"
+#include "view/plan_measures.h"
 
 namespace tubnet {
 
-void PageWriter::put_grid(double scale) {
-  const PlanGeometry& g = *m_geometry;
+void PlanFrame::put_grid(double scale) {
+  const PlanGeometry& g = m_geometry;
   const std::string width = shortest_text(g.width());
   const std::string height = shortest_text(g.height());
   // Every cell line, or the outline of a large grid.
@@ -38,8 +40,8 @@ void PageWriter::put_grid(double scale) {
   put_edge_numbers(scale);
 }
 
-void PageWriter::put_edge_numbers(double scale) {
-  const PlanGeometry& g = *m_geometry;
+void PlanFrame::put_edge_numbers(double scale) {
+  const PlanGeometry& g = m_geometry;
   const double cell_pixels = g.smallest_cell() * scale;
   const double font = LABEL_PIXELS / scale;
   const std::string size = shortest_text(font);
@@ -69,8 +71,8 @@ void PageWriter::put_edge_numbers(double scale) {
   line("</g>");
 }
 
-void PageWriter::put_scale_bar(double scale) {
-  const PlanGeometry& g = *m_geometry;
+void PlanFrame::put_scale_bar(double scale) {
+  const PlanGeometry& g = m_geometry;
   const double length = nice_length(150.0 / scale);
   const double y = g.height() + 18.0 / scale;
   const double font = LABEL_PIXELS / scale;
@@ -81,8 +83,8 @@ void PageWriter::put_scale_bar(double scale) {
        escaped(g.unit) + "</text></g>");
 }
 
-void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scale) {
-  const InputInconsistency& error = *m_inconsistency;
+void PlanFrame::put_offender(const InputInconsistency& error, const PlaneOfNode& plane_of,
+                             std::int32_t plane, double dot_radius, double scale) {
   const double radius = std::max(dot_radius * 3.0, 10.0 / scale);
   const auto mark = [&](std::int32_t row, std::int32_t column, const std::string& title) {
     put("<circle cx=\"" + x_of(column) + "\" cy=\"" + y_of(row) + "\" r=\"" +
@@ -98,24 +100,26 @@ void PageWriter::put_offender(std::int32_t plane, double dot_radius, double scal
     mark(error.value1, error.value2, describe_inconsistency(error));
   }
   if (error.layout == LAYOUT_NODE && error.value1 >= 1 && error.value1 <= m_model.node_count) {
-    if (m_plane_of(error.value1) == plane) {
-      mark(node(error.value1)[MR], node(error.value1)[MC], describe_inconsistency(error));
+    if (plane_of(error.value1) == plane) {
+      const NodeRow& node = m_model.node_table[static_cast<std::size_t>(error.value1)];
+      mark(node[MR], node[MC], describe_inconsistency(error));
     }
   }
 }
 
-void PageWriter::put_warning_marks(std::int32_t plane, double dot_radius, double scale) {
+void PlanFrame::put_warning_marks(const std::vector<Warning>& warnings, std::int32_t plane,
+                                  double dot_radius, double scale) {
   const double radius = std::max(dot_radius * 2.2, 7.0 / scale);
-  for (const Warning& warning : m_warnings) {
+  for (const Warning& warning : warnings) {
     if (warning.row < 1 || warning.row > m_model.row_count ||
         warning.column > m_model.column_count || (warning.plane != 0 && warning.plane != plane)) {
       continue;
     }
     if (warning.column < 1) { // a whole row
-      const double top = m_geometry->rows.edge(warning.row - 1);
-      const double bottom = m_geometry->rows.edge(warning.row);
+      const double top = m_geometry.rows.edge(warning.row - 1);
+      const double bottom = m_geometry.rows.edge(warning.row);
       put("<rect x=\"0\" y=\"" + shortest_text(top) + "\" width=\"" +
-          shortest_text(m_geometry->width()) + "\" height=\"" + shortest_text(bottom - top) +
+          shortest_text(m_geometry.width()) + "\" height=\"" + shortest_text(bottom - top) +
           "\" fill=\"none\" stroke=\"" + WARNING_COLOUR +
           "\" stroke-width=\"3\" vector-effect=\"non-scaling-stroke\">");
     } else {

@@ -63,9 +63,9 @@ void PageWriter::put_plane(std::int32_t plane) {
     put_edges(" data-row-edges=\"", g.rows);
   }
   line(">");
-  put_grid(scale);
+  PlanFrame(m_file, m_model, *m_geometry).put_grid(scale);
   if (g.in_model_units) {
-    put_scale_bar(scale);
+    PlanFrame(m_file, m_model, *m_geometry).put_scale_bar(scale);
   }
   if (compact) {
     put_compact_plan(m_file, m_model, g, first, end, plane_tubes);
