@@ -7,24 +7,10 @@
 #include "view/offender_facts.h"
 #include "view/page_style.h"
 #include "view/page_text.h"
+#include "view/plan_writer.h"
 #include "view/series_charts.h"
 
 namespace tubnet {
-
-void PageWriter::sort_tubes() {
-  const auto planes = static_cast<std::size_t>(std::max(m_model.plane_count, 0)) + 1;
-  m_plane_tubes.assign(planes, {});
-  m_links_down.assign(planes, {});
-  for (std::int32_t t = 1; t <= m_model.tube_count; ++t) {
-    const std::int32_t begin = m_plane_of(tube(t)[1]);
-    const std::int32_t end = m_plane_of(tube(t)[2]);
-    if (begin == end) {
-      m_plane_tubes[static_cast<std::size_t>(begin)].push_back(t);
-    } else if (end == begin + 1) {
-      m_links_down[static_cast<std::size_t>(begin)].push_back(t);
-    }
-  }
-}
 
 void PageWriter::put_head() {
   line("<!DOCTYPE html>");
@@ -57,7 +43,7 @@ void PageWriter::put_summary() {
     line("<p>The plans below show the whole network as far as the input describes it, for the "
          "drawing only; the node or cell concerned is drawn large in red.</p></div>");
   }
-  if (!m_titles) {
+  if (!m_facts.titles) {
     line("<p>More than " + std::to_string(MOST_NODES_WITH_TITLES) +
          " nodes: nodes and tubes carry no hover titles, so that the page stays quick to "
          "open.</p>");
@@ -99,16 +85,16 @@ void PageWriter::put_results_summary() {
     if (!node.fixed || !node.fixed_flow) {
       continue;
     }
-    const NodeRow& row = this->node(static_cast<std::int32_t>(i + 1));
+    const NodeRow& row = m_model.node_table[i + 1];
     std::string discharge = listed_text(*node.fixed_flow);
     if (node.fixed_flow->value) {
       const double outflow = -*node.fixed_flow->value;
-      discharge = readable_number(std::abs(outflow)) + " " + m_flow_unit +
+      discharge = readable_number(std::abs(outflow)) + " " + m_facts.flow_unit +
                   (outflow < 0.0 ? " into the network" : " out of the network");
     }
     fixed += std::string(fixed.empty() ? "" : "; ") + "node " + std::to_string(i + 1) + " (row " +
              std::to_string(row[MR]) + ", column " + std::to_string(row[MC]) + ") at head " +
-             escaped(listed_text(node.head)) + " " + m_head_unit + ": " + escaped(discharge);
+             escaped(listed_text(node.head)) + " " + m_facts.head_unit + ": " + escaped(discharge);
   }
   if (!fixed.empty()) {
     line("<p><strong>Discharge through the fixed heads</strong> (a spring's discharge; the "
@@ -124,14 +110,14 @@ void PageWriter::put_results_legend() {
     stops += "<stop offset=\"" + shortest_text(i / 8.0) + "\" stop-color=\"" +
              HeadScale::colour_at(i / 8.0) + "\"/>";
   }
-  line("<p class=\"legend\">Conduit head (" + escaped(m_head_unit) +
-       "): " + shortest_text(m_heads->low()) +
+  line("<p class=\"legend\">Conduit head (" + escaped(m_facts.head_unit) +
+       "): " + shortest_text(m_facts.heads->low()) +
        " <svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"14\" "
        "style=\"display: inline; vertical-align: middle\"><defs><linearGradient id=\"heads\">" +
        stops +
        "</linearGradient></defs><rect width=\"200\" height=\"14\" "
        "fill=\"url(#heads)\"/></svg> " +
-       shortest_text(m_heads->high()) + "</p>");
+       shortest_text(m_facts.heads->high()) + "</p>");
   line(std::string("<p class=\"legend\"><span><svg xmlns=\"http://www.w3.org/2000/svg\" "
                    "width=\"30\" height=\"10\" style=\"display: inline\"><path d=\"M0 5H30\" "
                    "stroke=\"") +
@@ -142,7 +128,7 @@ void PageWriter::put_results_legend() {
        TURBULENT_COLOUR +
        "\" stroke-width=\"3\"/></svg> turbulent tube</span><span>the wider a tube, the larger its "
        "flow (largest " +
-       readable_number(m_flows->largest()) + " " + escaped(m_flow_unit) +
+       readable_number(m_facts.flows->largest()) + " " + escaped(m_facts.flow_unit) +
        "); the arrow points the way the water "
        "flows</span></p>");
   line("<p>Column 1 is at the left, row 1 at the top; the numbers along the edges count the "
@@ -176,7 +162,7 @@ void PageWriter::put_legend() {
   }
   put(std::string("<span><span class=\"swatch\" style=\"background: ") +
       layer_colour(LAYER_OUTSIDE) + "\"></span>outside the layers</span>");
-  if (m_traces != nullptr) {
+  if (m_facts.traces != nullptr) {
     put(std::string("<span><span class=\"swatch\" style=\"background: ") + TRACE_COLOUR +
         "\"></span>a line of a trace file, named</span>");
   }
@@ -207,10 +193,11 @@ void PageWriter::write() {
       // here says all there is to say of them.
       line("<p>The grid has no cells, so no node plane holds a node.</p>");
     } else {
-      sort_tubes();
+      m_facts.sort_tubes();
       for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
-        put_plane(p);
-        put_links_table(m_file, m_model, m_links_down[static_cast<std::size_t>(p)], p, m_results);
+        PlanWriter(m_facts).put_plane(p);
+        put_links_table(m_file, m_model, m_facts.links_down[static_cast<std::size_t>(p)], p,
+                        m_results);
       }
     }
   }

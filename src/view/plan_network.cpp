@@ -1,4 +1,4 @@
-#include "view/page_writer.h"
+#include "view/plan_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -12,11 +12,12 @@
 
 namespace tubnet {
 
-void PageWriter::put_plane(std::int32_t plane) {
+void PlanWriter::put_plane(std::int32_t plane) {
   const PlanGeometry& g = *m_geometry;
   const std::int32_t first = m_plane_of.first_node(plane);
   const std::int32_t end = m_plane_of.end_node(plane);
-  const std::vector<std::int32_t>& plane_tubes = m_plane_tubes[static_cast<std::size_t>(plane)];
+  const std::vector<std::int32_t>& plane_tubes =
+      m_facts.plane_tubes[static_cast<std::size_t>(plane)];
   line("<h2>Node plane " + std::to_string(plane) + ": " + counted(end - first, "node") + ", " +
        counted(static_cast<std::int64_t>(plane_tubes.size()), "tube") + "</h2>");
   const bool compact =
@@ -94,7 +95,7 @@ void PageWriter::put_plane(std::int32_t plane) {
   // marked C.
   std::vector<bool> linked(static_cast<std::size_t>(std::max(end - first, 0)), false);
   for (const std::int32_t below : {plane - 1, plane}) {
-    for (const std::int32_t t : m_links_down[static_cast<std::size_t>(std::max(below, 0))]) {
+    for (const std::int32_t t : m_facts.links_down[static_cast<std::size_t>(std::max(below, 0))]) {
       for (const std::int32_t n : {tube(t)[1], tube(t)[2]}) {
         if (n >= first && n < end) {
           linked[static_cast<std::size_t>(n - first)] = true;
@@ -129,7 +130,7 @@ void PageWriter::put_plane(std::int32_t plane) {
       const std::optional<double>& head =
           m_results->nodes[static_cast<std::size_t>(n - 1)].head.value;
       const std::size_t step =
-          head ? static_cast<std::size_t>(m_heads->step_of(*head)) : HEAD_COLOUR_STEPS;
+          head ? static_cast<std::size_t>(m_facts.heads->step_of(*head)) : HEAD_COLOUR_STEPS;
       head_dots[step] += circle_path(cx, cy, dot_radius);
     } else {
       const std::size_t slot = layer_colour_slot(row[ML]);
@@ -169,28 +170,28 @@ void PageWriter::put_plane(std::int32_t plane) {
     line("<g font-size=\"" + number_size + "\">" + numbers + "</g>");
   }
   end_plan(plane, dot_radius, scale);
-  if (m_titles) {
+  if (m_facts.titles) {
     put_hover_texts(plane, first, end, plane_tubes, dot_radius);
   }
 }
 
-std::string PageWriter::node_values(std::int32_t n) const {
+std::string PlanWriter::node_values(std::int32_t n) const {
   const NodeResult& result = m_results->nodes[static_cast<std::size_t>(n - 1)];
-  const std::string unit = " " + m_head_unit;
+  const std::string unit = " " + m_facts.head_unit;
   std::string values = ", conduit head " + listed_text(result.head) +
                        (result.head.value ? unit : "") + (result.fixed ? " (fixed)" : "") +
                        ", matrix head " + listed_text(result.matrix_head) +
                        (result.matrix_head.value ? unit : "");
   if (result.fixed_flow) {
-    values +=
-        ", outflow through the fixed head " +
-        (result.fixed_flow->value ? readable_number(-*result.fixed_flow->value) + " " + m_flow_unit
-                                  : listed_text(*result.fixed_flow));
+    values += ", outflow through the fixed head " +
+              (result.fixed_flow->value
+                   ? readable_number(-*result.fixed_flow->value) + " " + m_facts.flow_unit
+                   : listed_text(*result.fixed_flow));
   }
   return values;
 }
 
-std::string PageWriter::node_place(std::int32_t n) const {
+std::string PlanWriter::node_place(std::int32_t n) const {
   const NodeRow& row = node(n);
   std::string place = ", row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]);
   if (m_geometry->in_model_units) {
@@ -201,7 +202,7 @@ std::string PageWriter::node_place(std::int32_t n) const {
   return place;
 }
 
-std::string PageWriter::tube_values(std::int32_t t) const {
+std::string PlanWriter::tube_values(std::int32_t t) const {
   const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
   const std::string regime = std::string(result.turbulent ? "turbulent" : "laminar") +
                              ", Reynolds " + listed_text(result.reynolds);
@@ -210,7 +211,7 @@ std::string PageWriter::tube_values(std::int32_t t) const {
     return ", flow " + listed_text(result.flow) + ", " + regime;
   }
   const TubeRow& row = tube(t);
-  const std::string flow = readable_number(std::abs(*along)) + " " + m_flow_unit;
+  const std::string flow = readable_number(std::abs(*along)) + " " + m_facts.flow_unit;
   const std::string direction =
       *along > 0.0   ? std::to_string(row[1]) + " to " + std::to_string(row[2])
       : *along < 0.0 ? std::to_string(row[2]) + " to " + std::to_string(row[1])
@@ -218,7 +219,7 @@ std::string PageWriter::tube_values(std::int32_t t) const {
   return ", flow " + flow + " (" + direction + "), " + regime;
 }
 
-void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
+void PlanWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
                                   double dot_radius) {
   // A path for each width class and regime, one of arrows for each regime,
   // and one of the tubes without flow.
@@ -235,7 +236,7 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
     }
     const double along = result.flow_along_network.value_or(0.0);
     const std::size_t regime = result.turbulent ? 1 : 0;
-    const auto width_class = static_cast<std::size_t>(m_flows->class_of(along));
+    const auto width_class = static_cast<std::size_t>(m_facts.flows->class_of(along));
     lines[regime][width_class] += segment(begin, end_node);
     if (along != 0.0) {
       double x1 = m_geometry->column_centre(begin[MC]);
@@ -275,7 +276,7 @@ void PageWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
   }
 }
 
-void PageWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
+void PlanWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
                                  const std::vector<std::int32_t>& plane_tubes, double dot_radius) {
   // A line a node ("x y r|text") or tube ("x1 y1 x2 y2|text").
   line("<script type=\"text/plain\" class=\"hover\" data-plane=\"" + std::to_string(plane) + "\">");
