@@ -54,6 +54,21 @@ std::optional<std::string> take_fixed_head(CfpParameters& parameters, std::strin
   return std::nullopt;
 }
 
+// NODE=SHARE or ROW,COLUMN,PLANE=SHARE, a share from 0 to 1.
+std::optional<std::string> take_recharge(CfpParameters& parameters, std::string_view text) {
+  const std::size_t equals = text.find('=');
+  CfpParameters::NodeShare recharge{NodeReference{"--recharge", std::string(text)}, {}};
+  double share = 0.0;
+  if (equals == std::string_view::npos ||
+      !parse_node_reference(text.substr(0, equals), recharge.node) ||
+      !parse_real_text(text.substr(equals + 1), share) || share < 0.0 || share > 1.0) {
+    return not_expected();
+  }
+  recharge.share = text.substr(equals + 1);
+  parameters.recharge.push_back(recharge);
+  return std::nullopt;
+}
+
 } // namespace
 
 CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
@@ -77,6 +92,26 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
        }},
       {"--fixed-head", 1, "NODE=HEAD or ROW,COLUMN,PLANE=HEAD, e.g. 12=85.5 or 4,7,2=85.5",
        [&](int, std::string_view text) { return take_fixed_head(parameters, text); }},
+      {"--recharge", 1, "NODE=SHARE or ROW,COLUMN,PLANE=SHARE, a share from 0 to 1",
+       [&](int, std::string_view text) { return take_recharge(parameters, text); }},
+      {"--output-node", 1, "a node: NODE or ROW,COLUMN,PLANE",
+       [&](int, std::string_view text) -> std::optional<std::string> {
+         NodeReference node{"--output-node", std::string(text)};
+         if (!parse_node_reference(text, node)) {
+           return not_expected();
+         }
+         parameters.output_nodes.push_back(node);
+         return std::nullopt;
+       }},
+      {"--output-tube", 1, "a tube number",
+       [&](int, std::string_view text) -> std::optional<std::string> {
+         std::int32_t tube = 0;
+         if (parse_integer(text, tube) != NumberStatus::ok || tube < 1) {
+           return not_expected();
+         }
+         parameters.output_tubes.push_back(tube);
+         return std::nullopt;
+       }},
       {"--model", 1, "the model's name file or DIS file",
        [&](int, std::string_view path) -> std::optional<std::string> {
          command.model = path;

@@ -28,6 +28,19 @@ struct CfpParameters {
     std::string head;
   };
   std::vector<CellHead> fixed_heads_by_cell;
+  // The share of a node's cell recharge that goes straight into it, as
+  // given (--recharge); TUBNET.CRCH is written when there is one.
+  struct NodeShare {
+    NodeReference node;
+    std::string share;
+  };
+  std::vector<NodeShare> recharge;
+  // Nodes and tubes whose values the model is to write at every step, beside
+  // the fixed heads, the nodes with recharge and the tubes at fixed heads
+  // (--output-node, --output-tube); TUBNET.COC is written with recharge or
+  // with one of these.
+  std::vector<NodeReference> output_nodes;
+  std::vector<std::int32_t> output_tubes;
 };
 
 } // namespace tubnet

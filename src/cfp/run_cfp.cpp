@@ -1,11 +1,20 @@
 #include "cfp/run_cfp.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "app/argument_folder.h"
 #include "app/console_failures.h"
 #include "cfp/check_against_model.h"
 #include "cfp/check_cfp_network.h"
 #include "cfp/name_file_advice.h"
 #include "cfp/write_cfp_file.h"
+#include "cfp/write_coc_file.h"
+#include "cfp/write_crch_file.h"
 #include "folder_network/folder_network.h"
 #include "model/network_pieces.h"
 #include "modflow/read_model_grid.h"
@@ -45,6 +54,54 @@ void note_pieces_without_fixed_head(const ModelState& model, const CfpParameters
   }
 }
 
+// The share of its cell's recharge of each node given one, by number.
+std::map<std::int32_t, std::string> recharge_shares(const ModelState& model,
+                                                    const CfpParameters& parameters) {
+  std::map<std::int32_t, std::string> shares;
+  for (const CfpParameters::NodeShare& given : parameters.recharge) {
+    const std::int32_t node = node_of(given.node, model, "tubnet-cfp");
+    if (!shares.emplace(node, given.share).second) {
+      throw UsageError("tubnet-cfp: --recharge " + given.node.given + ": node " +
+                       std::to_string(node) + " there is given a share twice");
+    }
+  }
+  return shares;
+}
+
+// The nodes whose values the model writes at every step: the fixed heads,
+// the nodes with recharge and those asked for; and the tubes: those at the
+// fixed heads and those asked for. Each once, in order.
+std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>
+output_of(const ModelState& model, const CfpParameters& parameters,
+          const std::map<std::int32_t, std::string>& shares) {
+  std::set<std::int32_t> nodes;
+  std::set<std::int32_t> tubes;
+  for (const auto& [node, head] : parameters.fixed_heads) {
+    nodes.insert(node);
+    const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (row[TB1 + k] > 0) {
+        tubes.insert(row[TB1 + k]);
+      }
+    }
+  }
+  for (const auto& [node, share] : shares) {
+    nodes.insert(node);
+  }
+  for (const NodeReference& node : parameters.output_nodes) {
+    nodes.insert(node_of(node, model, "tubnet-cfp"));
+  }
+  for (const std::int32_t tube : parameters.output_tubes) {
+    if (tube > model.tube_count) {
+      throw UsageError("tubnet-cfp: --output-tube names tube " + std::to_string(tube) +
+                       ", but the network has " + std::to_string(model.tube_count) + " tubes");
+    }
+    tubes.insert(tube);
+  }
+  return {std::vector<std::int32_t>(nodes.begin(), nodes.end()),
+          std::vector<std::int32_t>(tubes.begin(), tubes.end())};
+}
+
 } // namespace
 
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
@@ -60,10 +117,12 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
     const ModelState& model = network.model;
     check_cfp_network(model);
     std::string name_file;
+    std::int32_t periods = 0; // unknown without the model
     if (!model_path.empty()) {
       const ModelGrid grid = read_model_grid(model_path);
       check_against_model(model, grid, model_path);
       name_file = grid.name_file;
+      periods = grid.period_count;
     }
     // The largest number first: the one a message names.
     if (!parameters.fixed_heads.empty()) {
@@ -79,11 +138,36 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
                          std::to_string(node) + " there is given a head twice");
       }
     }
+    const std::map<std::int32_t, std::string> shares = recharge_shares(model, parameters);
+    const auto [output_nodes, output_tubes] = output_of(model, with_heads, shares);
     note_pieces_without_fixed_head(model, with_heads, console);
     const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
     TextFileWriter file(cfp_file);
     write_cfp_file(file, model, with_heads);
-    for (const std::string& warning : commit_files({&file})) {
+    // The files of conduit recharge and output go with the CFP file, or an
+    // older one of them goes, as it would pass for this run's.
+    const std::string crch_path = file_in(folder, CRCH_FILE_NAME);
+    const std::string coc_path = file_in(folder, COC_FILE_NAME);
+    std::optional<TextFileWriter> crch;
+    if (!shares.empty()) {
+      if (periods == 0) {
+        console << "tubnet-cfp: note: " << CRCH_FILE_NAME
+                << " holds stress period 1 alone, as only --model tells the model's stress "
+                   "periods; for a model of more, give --model, and each later period keeps "
+                   "the shares\n";
+      }
+      crch.emplace(crch_path);
+      write_crch_file(*crch, model, shares, std::max(periods, 1));
+    }
+    std::optional<TextFileWriter> coc;
+    if (!shares.empty() || !parameters.output_nodes.empty() || !parameters.output_tubes.empty()) {
+      coc.emplace(coc_path);
+      write_coc_file(*coc, output_nodes, output_tubes);
+    }
+    const std::vector<std::string> warnings = crch && coc ? commit_files({&file, &*crch, &*coc})
+                                              : coc ? commit_files({&file, &*coc}, {crch_path})
+                                                    : commit_files({&file}, {crch_path, coc_path});
+    for (const std::string& warning : warnings) {
       console << warning << '\n';
     }
     if (!name_file.empty()) {

@@ -54,6 +54,7 @@ struct ModelGrid {
   std::int32_t layer_count = 0;
   std::int32_t row_count = 0;
   std::int32_t column_count = 0;
+  std::int32_t period_count = 0;     // NPER, the stress periods
   std::string length_unit;           // "", "feet", "meters" or "centimeters"
   ModelArray column_widths;          // DELR, columns 1 to column_count at 0 ...
   ModelArray row_heights;            // DELC, rows 1 to row_count at 0 ...

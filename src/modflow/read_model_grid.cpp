@@ -213,6 +213,7 @@ void GridReader::read_header() {
   m_grid.layer_count = counts[0];
   m_grid.row_count = counts[1];
   m_grid.column_count = counts[2];
+  m_grid.period_count = counts[3];
   for (int i = 0; i < 3; ++i) {
     if (counts[i] < 1) {
       fail(dis, std::string(names[i]) + " is " + std::to_string(counts[i]) +
