@@ -2,7 +2,7 @@
 # Interrupts tubnet while it writes its listing (its input comes through a
 # pipe that stops halfway) with each signal that ends a run: the run must
 # end by the signal, leave no temporary file, and the older listing as it
-# was.
+# was; and a signal ignored when the run starts stays ignored.
 #
 #   tests/interrupt.sh PATH_TO_TUBNET
 set -u
@@ -51,4 +51,24 @@ for signal in INT TERM HUP; do
   [ "$(cat "$folder/TUBNET_CONTROL.LST")" = $'OLD LISTING\r' ] || fail "$signal: the older listing changed"
   echo "checked: $signal"
 done
+# A signal that the run was started to ignore (nohup) stays ignored: the run
+# goes on, and ends when its input does, as a run that reads a cut file.
+folder=$work/ignored
+mkdir "$folder"
+mkfifo "$folder/INPUT.DAT"
+(cd "$folder" && trap '' HUP && exec "$tubnet" 2>"$work/ignored-console") &
+pid=$!
+exec 3>"$folder/INPUT.DAT"
+cat "$work/first-part" >&3
+sleep 0.5
+kill -s HUP $pid
+sleep 0.2
+kill -0 $pid 2>/dev/null || fail "HUP ignored: the run ended by it"
+exec 3>&-
+wait $pid
+status=$?
+[ $status = 1 ] || fail "HUP ignored: exit status $status, expected 1 for the cut input"
+grep -q "INPUT.DAT: the file ends before" "$work/ignored-console" ||
+  fail "HUP ignored: $(cat "$work/ignored-console")"
+echo "checked: HUP ignored"
 [ $failures = 0 ]

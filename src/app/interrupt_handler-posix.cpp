@@ -17,8 +17,14 @@ extern "C" void on_interrupt(int signal_number) {
 
 } // namespace
 
+// A signal that the run was started to ignore (nohup, a job in the
+// background of a script) stays ignored.
 void clean_up_on_interrupt() {
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction before {};
+    if (sigaction(signal_number, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) {
+      continue;
+    }
     struct sigaction action {};
     action.sa_handler = on_interrupt;
     sigemptyset(&action.sa_mask);

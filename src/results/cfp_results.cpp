@@ -345,7 +345,10 @@ void ResultsReader::read_block(CfpResults& block) {
   // The stress period and time step follow the heading within a few lines.
   std::string_view line;
   std::optional<ModelStep> step;
-  for (int i = 0; i < 8 && !step && next(line); ++i) {
+  for (int i = 0; i < 8 && !step; ++i) {
+    if (!next(line)) {
+      fail("the file ends within a result block, before its stress period and time step");
+    }
     const std::size_t at = line.find("STRESS PERIOD/TIME STEP");
     if (at == std::string_view::npos) {
       continue;

@@ -44,6 +44,13 @@ bool read_only(const std::string& name) {
                        std::filesystem::perms::none;
 }
 
+// Whether something of the name `name` exists; a name that cannot be asked
+// of (too long, say) counts as free, and its move then fails with a reason.
+bool taken(const std::string& name) {
+  std::error_code error;
+  return std::filesystem::exists(path_of(name), error);
+}
+
 // Keeps the older file `name` under `kept_as`, which must be free: linked,
 // or moved where links fail for a reason other than a name taken. False
 // when the name is taken.
@@ -55,7 +62,7 @@ bool keep_older(OlderCopy& older, bool move) {
       older.linked = true;
       return true;
     }
-    if (std::filesystem::exists(path_of(older.kept_as))) {
+    if (taken(older.kept_as)) {
       return false;
     }
     error.clear();
@@ -63,7 +70,7 @@ bool keep_older(OlderCopy& older, bool move) {
   if (move_without_replacing(older.name, older.kept_as, error)) {
     return true;
   }
-  if (error == std::errc::file_exists || std::filesystem::exists(path_of(older.kept_as))) {
+  if (error == std::errc::file_exists || taken(older.kept_as)) {
     return false;
   }
   throw Failure(older.kept_as + ": cannot keep the older file of " + older.name + " there (" +
@@ -128,13 +135,17 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
   const CommitInProgress in_progress;
   for (TextFileWriter* file : files) {
     if (file->older() == OlderFile::refused && older_file_at(file->name())) {
+      for (TextFileWriter* each : files) {
+        each->discard();
+      }
       throw FileExists(file->name() + ": the file exists");
     }
   }
   // The older file of each file of `files`, in their order, and then of
   // each name of `removed` that holds one.
   std::vector<std::optional<OlderCopy>> older;
-  std::size_t placed = 0; // files put in place, from the first
+  std::vector<std::string> left_in_place; // files of `removed` that could not go
+  std::size_t placed = 0;                 // files put in place, from the first
   try {
     for (TextFileWriter* file : files) {
       if (older_file_at(file->name()) && read_only(file->name())) {
@@ -147,9 +158,19 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
                                 file->name(), file->older() == OlderFile::kept_as_backup, false))
                           : std::nullopt);
     }
+    // A file to take away that cannot be moved (one open in a program that
+    // locks it, such as a spreadsheet on Windows) stays, and is told: the
+    // new files go in place all the same.
     for (const std::string& name : removed) {
       if (older_file_at(name)) {
-        older.push_back(keep_older(name, false, true));
+        try {
+          older.push_back(keep_older(name, false, true));
+        } catch (const Failure& failure) {
+          left_in_place.push_back(warning_of_file(name) +
+                                  "the older file stays, as it cannot be taken away, and is "
+                                  "not of this run: " +
+                                  failure.what());
+        }
       }
     }
     for (TextFileWriter* file : files) {
@@ -192,7 +213,7 @@ std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> fil
     file->placed(older[i] && older[i]->backup ? older[i]->kept_as : std::string());
     ++i;
   }
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings = std::move(left_in_place);
   for (const std::optional<OlderCopy>& copy : older) {
     std::error_code error;
     if (copy && !copy->backup && !std::filesystem::remove(path_of(copy->kept_as), error) && error) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cwchar>
+#include <string_view>
 
 #include <fcntl.h>
 #include <io.h>
@@ -58,7 +59,37 @@ std::FILE* open_file(const std::string& name, const char* mode) {
     errno = EINVAL;
     return nullptr;
   }
-  return _wfopen(wide_name.c_str(), wide(mode).c_str());
+  if (std::string_view(mode) != "rb") {
+    return _wfopen(wide_name.c_str(), wide(mode).c_str());
+  }
+  // Read shared for deleting too, so that the run's own temporary file,
+  // read back, can go at an interrupt.
+  const HANDLE handle = CreateFileW(wide_name.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                    error == ERROR_INVALID_NAME
+                ? ENOENT
+                : EACCES;
+    return nullptr;
+  }
+  const int descriptor =
+      _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (descriptor < 0) {
+    const int error = errno;
+    CloseHandle(handle);
+    errno = error;
+    return nullptr;
+  }
+  std::FILE* file = _fdopen(descriptor, "rb");
+  if (file == nullptr) {
+    const int error = errno;
+    _close(descriptor);
+    errno = error;
+  }
+  return file;
 }
 
 std::FILE* create_new_file(const std::string& name) {

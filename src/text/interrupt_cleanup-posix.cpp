@@ -10,6 +10,9 @@ namespace tubnet {
 
 namespace {
 
+// The thread's mask before it held the interrupts, given back after.
+thread_local sigset_t mask_before;
+
 sigset_t interrupts() {
   sigset_t set;
   sigemptyset(&set);
@@ -23,12 +26,11 @@ sigset_t interrupts() {
 
 void hold_interrupts() {
   const sigset_t set = interrupts();
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  pthread_sigmask(SIG_BLOCK, &set, &mask_before);
 }
 
 void release_interrupts() {
-  const sigset_t set = interrupts();
-  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
 }
 
 void pause_briefly() {

@@ -36,8 +36,13 @@ void NotedTemporaryFile::note(const std::string& name) {
     bool free = false;
     if (slots[i].taken.compare_exchange_strong(free, true)) {
       std::memcpy(slots[i].name, name.c_str(), name.size() + 1);
-      slots[i].noted.store(true, std::memory_order_release);
+      slots[i].noted.store(true);
       m_slot = i;
+      // Noted after the cleanup of an interrupt passed over the slots: the
+      // run ends now, and the file goes at once.
+      if (state.load() == ENDING) {
+        remove_file_now(slots[i].name);
+      }
       return;
     }
   }
@@ -71,7 +76,7 @@ void end_commits_and_remove_temporary_files() {
     pause_briefly();
   }
   for (Slot& slot : slots) {
-    if (slot.noted.load(std::memory_order_acquire)) {
+    if (slot.noted.load()) {
       remove_file_now(slot.name);
     }
   }

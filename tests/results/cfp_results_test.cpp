@@ -208,6 +208,9 @@ TEST(CfpResults, RefusesWhatIsNoResultOfAStep) {
        "m.lst, line 36: the file ends within the result block of stress period/time step 2/1"},
       {LISTING.substr(0, LISTING.find('\n', LISTING.rfind("1672.7")) + 1), std::nullopt,
        "m.lst, line 36: the file ends within the result block of stress period/time step 2/1"},
+      {LISTING.substr(0, LISTING.rfind("STRESS PERIOD/TIME STEP") + 10), ModelStep{1, 1},
+       "m.lst, line 25: the file ends within a result block, before its stress period and time "
+       "step"},
       {LISTING.substr(0, LISTING.rfind("    2  100.0")), std::nullopt,
        "m.lst, line 32: the file ends within the result block of stress period/time step 2/1"},
   };

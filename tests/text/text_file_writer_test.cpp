@@ -173,6 +173,30 @@ TEST(TextFileWriter, CommitThatFailsPutsEveryOlderFileBack) {
   }
 }
 
+// A file to take away that cannot be set aside (here its name leaves no
+// room for the run's own name beside it) stays, told, and the new file goes
+// in place; a refused older file fails the commit with FileExists.
+TEST(TextFileWriter, CommitsPastAFileThatCannotBeTakenAway) {
+  testing::ScopedWorkFolder folder;
+  const std::string stuck(250, 'S');
+  write_file(stuck, "older\r\n");
+  TextFileWriter file("NEW.LST");
+  file.put_line("new");
+  const std::vector<std::string> warnings = commit_files({&file}, {stuck});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(warnings[0].starts_with(
+      stuck + ": warning: the older file stays, as it cannot be taken away, and is not of this "
+              "run: "))
+      << warnings[0];
+  EXPECT_EQ(read_file("NEW.LST"), "new\r\n");
+  EXPECT_EQ(read_file(stuck), "older\r\n");
+  TextFileWriter refused("NEW.LST", OlderFile::refused);
+  refused.put_line("newer");
+  EXPECT_THROW((void)commit_files({&refused}), FileExists);
+  EXPECT_EQ(read_file("NEW.LST"), "new\r\n");
+  EXPECT_EQ(folder_files(), (Names{"NEW.LST", stuck}));
+}
+
 // A backup never overwrites an older one: the next free name takes it.
 TEST(TextFileWriter, BackupTakesTheNextFreeName) {
   testing::ScopedWorkFolder folder;
