@@ -2,14 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tubnet {
 
-// What the model's name file `name_file` needs for the model to read the CFP
-// file just written at `cfp_file`, as one line: the line to add, with a
-// unit number that the name file does not use yet; or that it names the
-// file already; or which other file its CFP line names. Paths in the name
-// file start from its folder, where the model is started.
-std::string name_file_advice(const std::string& name_file, const std::filesystem::path& cfp_file);
+// What the model's name file `name_file` needs for the model to read the
+// files just written, `files` (each its file type, "CFP", "CRCH" or "COC",
+// and where it is), a line each: the line to add, with a unit number that
+// the name file does not use yet (nor another line added); or that it names
+// the file already; or which other file its line of that type names. Paths
+// in the name file start from its folder, where the model is started.
+std::vector<std::string>
+name_file_advice(const std::string& name_file,
+                 const std::vector<std::pair<std::string, std::filesystem::path>>& files);
 
 } // namespace tubnet

@@ -171,7 +171,17 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
       console << warning << '\n';
     }
     if (!name_file.empty()) {
-      out << name_file_advice(name_file, path_of(cfp_file)) << '\n';
+      std::vector<std::pair<std::string, std::filesystem::path>> written{
+          {"CFP", path_of(cfp_file)}};
+      if (crch) {
+        written.emplace_back("CRCH", path_of(crch_path));
+      }
+      if (coc) {
+        written.emplace_back("COC", path_of(coc_path));
+      }
+      for (const std::string& line : name_file_advice(name_file, written)) {
+        out << line << '\n';
+      }
     }
     return 0;
   });

@@ -32,9 +32,8 @@ NameFile read_name_file(const std::string& path) {
       throw Failure(file.where() + quote_text(words[1]) + " is not a unit number");
     }
     names.units.insert(unit);
-    if (type == "CFP") {
-      names.cfp_unit = unit;
-      names.cfp_path = words[2];
+    if (type == "CFP" || type == "CRCH" || type == "COC") {
+      names.packages[type] = PackageLine{unit, words[2]};
     }
     if (type == "DIS") {
       names.dis_unit = unit;

@@ -14,15 +14,21 @@ struct UnitFile {
   bool binary = false;
 };
 
+// A line of the name file for a package that tubnet writes the file of.
+struct PackageLine {
+  std::int32_t unit = 0;
+  std::string path; // as written in the name file
+};
+
 // What tubnet needs of a model's name file: its DIS line, its DATA lines,
-// its CFP line and the units it uses.
+// its lines of the conduit-flow process (CFP, CRCH, COC) and the units it
+// uses.
 struct NameFile {
   std::int32_t dis_unit = 0;
   std::string dis_path;
   std::map<std::int32_t, UnitFile> data_units; // DATA and DATA(BINARY) lines
   std::set<std::int32_t> units;                // of every line
-  std::int32_t cfp_unit = 0;                   // 0: no CFP line
-  std::string cfp_path;
+  std::map<std::string, PackageLine> packages; // by file type in capitals: "CFP"
 };
 
 // Reads the name file `path`: lines of a file type, a unit number and a
