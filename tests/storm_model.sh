@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the storm of examples/karst-storm through MODFLOW-OWHM with the CFP,
-# CRCH and COC files that tubnet-cfp writes: the model must read them, write
+# CRCH and COC files that tubnet-cfp writes, and the lines for them that it
+# adds to the name file: the model must read them, write
 # the output of the nodes and tubes that TUBNET.COC names, and send into each
 # node given a share of its cell's recharge (--recharge) that share: half of
 # 1.0E-3 m/d (2.0E-2 in the storm) on a cell of 100 m x 100 m.
@@ -22,8 +23,10 @@ fail() {
 }
 cp -r "$(dirname "$0")/../examples/karst-storm/." "$work/"
 cd "$work" || exit 1
-"$cfp" --model karst.nam --fixed-head 5,1,2=98 --recharge 1=0.5 --recharge 4=0.5 >/dev/null ||
-  fail "tubnet-cfp"
+# The name file without the conduits' lines, which tubnet-cfp adds.
+grep -v -E '^(CFP|CRCH|COC) ' karst.nam > karst.nam.new && mv karst.nam.new karst.nam
+"$cfp" --model karst.nam --fixed-head 5,1,2=98 --recharge 1=0.5 --recharge 4=0.5 \
+  --add-to-name-file >/dev/null || fail "tubnet-cfp"
 "$TUBNET_MODFLOW" karst.nam >model.log 2>&1 || fail "the model: $(tail -n 3 model.log)"
 for file in NODE0001.out NODE0004.out NODE0014.out TUBE0014.out; do
   [ -f "$file" ] || fail "the model wrote no $file"

@@ -112,6 +112,11 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
          parameters.output_tubes.push_back(tube);
          return std::nullopt;
        }},
+      {"--add-to-name-file", 0, "",
+       [&](int, std::string_view) -> std::optional<std::string> {
+         command.add_to_name_file = true;
+         return std::nullopt;
+       }},
       {"--model", 1, "the model's name file or DIS file",
        [&](int, std::string_view path) -> std::optional<std::string> {
          command.model = path;
@@ -122,6 +127,11 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
   command.line = read_command_line(arguments, accepted, [&](const std::string& argument) {
     return take_folder_argument(argument, INPUT_FILE_NAME, command.folder, folder_given);
   });
+  if (command.line.request == CommandLine::Request::run && command.add_to_name_file &&
+      command.model.empty()) {
+    command.line = {CommandLine::Request::bad_usage,
+                    "--add-to-name-file needs --model with the model's name file"};
+  }
   if (command.line.request == CommandLine::Request::run && !reynolds[0].empty()) {
     double lower = 0.0;
     double upper = 0.0;

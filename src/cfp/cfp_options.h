@@ -18,6 +18,7 @@ struct CfpCommand {
   CommandLine line;
   std::filesystem::path folder = ".";
   std::string model; // a name file or DIS file to check the network against; empty: none
+  bool add_to_name_file = false; // the lines the name file lacks added to it
   CfpParameters parameters;
 };
 

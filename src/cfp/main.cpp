@@ -42,6 +42,9 @@ constexpr std::string_view HELP_TEXT =
     "  --output-tube TUBE      the same for a tube, beside those at the fixed heads\n"
     "  --model MODEL           check the network against the model's grid as CFP\n"
     "                          will: MODEL is its name file or DIS file\n"
+    "  --add-to-name-file      add the lines of the files written that the name\n"
+    "                          file of --model lacks (the older one kept as\n"
+    "                          NAME.bak)\n"
     "  --help, -h, /?          print this text and exit\n"
     "  --version               print the version and exit\n"
     "\n"
@@ -55,9 +58,9 @@ constexpr std::string_view HELP_TEXT =
 int main(int argc, char** argv) {
   const tubnet::CfpCommand command =
       tubnet::parse_cfp_options(tubnet::program_arguments(argc, argv));
-  return tubnet::finish_main({"tubnet-cfp", TUBNET_VERSION, HELP_TEXT}, command.line,
-                             command.folder, [&](std::string&) {
-                               return tubnet::run_cfp(command.folder, command.parameters,
-                                                      command.model, std::cout, std::cerr);
-                             });
+  return tubnet::finish_main(
+      {"tubnet-cfp", TUBNET_VERSION, HELP_TEXT}, command.line, command.folder, [&](std::string&) {
+        return tubnet::run_cfp(command.folder, command.parameters, command.model,
+                               command.add_to_name_file, std::cout, std::cerr);
+      });
 }

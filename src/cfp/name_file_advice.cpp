@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "modflow/name_file.h"
+#include "text/failure.h"
 #include "text/file_path.h"
 
 namespace tubnet {
@@ -16,25 +17,32 @@ constexpr std::int32_t FIRST_FREE_UNIT = 10;
 
 } // namespace
 
-std::vector<std::string>
-name_file_advice(const std::string& name_file,
-                 const std::vector<std::pair<std::string, std::filesystem::path>>& files) {
+namespace {
+
+// What the name file needs for one file: nothing (it names the file), a
+// line to add, or another file that its line of the type names.
+struct FileNeed {
+  enum class Kind { named, added, other } kind;
+  std::string type;
+  std::filesystem::path file;
+  std::int32_t unit = 0;
+  std::string path; // of the line to add, or of the other file
+};
+
+std::vector<FileNeed>
+needs_of(const std::string& name_file,
+         const std::vector<std::pair<std::string, std::filesystem::path>>& files) {
   const NameFile names = read_name_file(name_file);
   const std::filesystem::path folder = path_of(name_file).parent_path();
   std::set<std::int32_t> used = names.units;
-  std::vector<std::string> advice;
+  std::vector<FileNeed> needs;
   for (const auto& [type, file] : files) {
     std::error_code error;
     if (const auto named = names.packages.find(type); named != names.packages.end()) {
       const PackageLine& line = named->second;
-      if (std::filesystem::equivalent(folder / path_of(line.path), file, error)) {
-        advice.push_back(name_file + " names " + line.path + " as the model's " + type +
-                         " file already (unit " + std::to_string(line.unit) + ")");
-      } else {
-        advice.push_back(name_file + " names " + line.path + " as the model's " + type +
-                         " file (unit " + std::to_string(line.unit) + "): name " +
-                         name_of(file.filename()) + " there instead, or copy it over " + line.path);
-      }
+      const bool same = std::filesystem::equivalent(folder / path_of(line.path), file, error);
+      needs.push_back(
+          {same ? FileNeed::Kind::named : FileNeed::Kind::other, type, file, line.unit, line.path});
       continue;
     }
     std::int32_t unit = FIRST_FREE_UNIT;
@@ -53,11 +61,56 @@ name_file_advice(const std::string& name_file,
     if (path.find(' ') != std::string::npos) {
       path = "\"" + path + "\"";
     }
-    advice.push_back(name_file + ": add the line \"" + type + " " + std::to_string(unit) + " " +
-                     path + "\" for the model to read " + name_of(file.filename()) + "; unit " +
-                     std::to_string(unit) + " is not used there yet");
+    needs.push_back({FileNeed::Kind::added, type, file, unit, path});
+  }
+  return needs;
+}
+
+std::string other_file_text(const std::string& name_file, const FileNeed& need) {
+  return name_file + " names " + need.path + " as the model's " + need.type + " file (unit " +
+         std::to_string(need.unit) + "): name " + name_of(need.file.filename()) +
+         " there instead, or copy it over " + need.path;
+}
+
+} // namespace
+
+std::vector<std::string>
+name_file_advice(const std::string& name_file,
+                 const std::vector<std::pair<std::string, std::filesystem::path>>& files) {
+  std::vector<std::string> advice;
+  for (const FileNeed& need : needs_of(name_file, files)) {
+    switch (need.kind) {
+    case FileNeed::Kind::named:
+      advice.push_back(name_file + " names " + need.path + " as the model's " + need.type +
+                       " file already (unit " + std::to_string(need.unit) + ")");
+      break;
+    case FileNeed::Kind::other:
+      advice.push_back(other_file_text(name_file, need));
+      break;
+    case FileNeed::Kind::added:
+      advice.push_back(name_file + ": add the line \"" + need.type + " " +
+                       std::to_string(need.unit) + " " + need.path + "\" for the model to read " +
+                       name_of(need.file.filename()) + "; unit " + std::to_string(need.unit) +
+                       " is not used there yet");
+      break;
+    }
   }
   return advice;
+}
+
+std::vector<std::string>
+name_file_lines(const std::string& name_file,
+                const std::vector<std::pair<std::string, std::filesystem::path>>& files) {
+  std::vector<std::string> lines;
+  for (const FileNeed& need : needs_of(name_file, files)) {
+    if (need.kind == FileNeed::Kind::other) {
+      throw Failure("tubnet-cfp: --add-to-name-file: " + other_file_text(name_file, need));
+    }
+    if (need.kind == FileNeed::Kind::added) {
+      lines.push_back(need.type + " " + std::to_string(need.unit) + " " + need.path);
+    }
+  }
+  return lines;
 }
 
 } // namespace tubnet

@@ -17,4 +17,11 @@ std::vector<std::string>
 name_file_advice(const std::string& name_file,
                  const std::vector<std::pair<std::string, std::filesystem::path>>& files);
 
+// The lines that `name_file` lacks for the model to read `files`, as
+// name_file_advice tells them, to add to it ("CRCH 11 TUBNET.CRCH"). Throws
+// Failure where the name file names another file of one of the types.
+std::vector<std::string>
+name_file_lines(const std::string& name_file,
+                const std::vector<std::pair<std::string, std::filesystem::path>>& files);
+
 } // namespace tubnet

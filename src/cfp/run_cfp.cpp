@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "folder_network/folder_network.h"
 #include "model/network_pieces.h"
 #include "modflow/read_model_grid.h"
+#include "text/byte_source.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
 #include "text/file_path.h"
@@ -105,7 +107,8 @@ output_of(const ModelState& model, const CfpParameters& parameters,
 } // namespace
 
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
-            const std::string& model_path, std::ostream& out, std::ostream& console) {
+            const std::string& model_path, bool add_to_name_file, std::ostream& out,
+            std::ostream& console) {
   return report_console_failures("tubnet-cfp", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
     for (const Warning& warning : network.warnings) {
@@ -164,21 +167,59 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
       coc.emplace(coc_path);
       write_coc_file(*coc, output_nodes, output_tubes);
     }
-    const std::vector<std::string> warnings = crch && coc ? commit_files({&file, &*crch, &*coc})
-                                              : coc ? commit_files({&file, &*coc}, {crch_path})
-                                                    : commit_files({&file}, {crch_path, coc_path});
-    for (const std::string& warning : warnings) {
+    std::vector<std::pair<std::string, std::filesystem::path>> written{{"CFP", path_of(cfp_file)}};
+    std::vector<TextFileWriter*> files{&file};
+    std::vector<std::string> removed;
+    for (auto [type, writer, path] : {std::tuple("CRCH", crch ? &*crch : nullptr, crch_path),
+                                      std::tuple("COC", coc ? &*coc : nullptr, coc_path)}) {
+      if (writer != nullptr) {
+        written.emplace_back(type, path_of(path));
+        files.push_back(writer);
+      } else {
+        removed.push_back(path);
+      }
+    }
+    if (add_to_name_file && name_file.empty()) {
+      throw UsageError("tubnet-cfp: --add-to-name-file: " + model_path +
+                       " is a DIS file; give --model the model's name file");
+    }
+    // The name file as it is, with the lines it lacks after its own, in its
+    // own line ends; its older file kept as its backup.
+    std::vector<std::string> added;
+    std::optional<TextFileWriter> names;
+    if (add_to_name_file) {
+      added = name_file_lines(name_file, written);
+    }
+    if (!added.empty()) {
+      FileSource source(name_file);
+      std::string text;
+      std::vector<char> buffer(std::size_t{1} << 16);
+      for (std::size_t count = 0; (count = source.read(buffer.data(), buffer.size())) > 0;) {
+        text.append(buffer.data(), count);
+      }
+      const std::string end = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+      names.emplace(name_file, OlderFile::kept_as_backup);
+      names->put_text(text);
+      if (!text.empty() && text.back() != '\n') {
+        names->put_text(end);
+      }
+      for (const std::string& line : added) {
+        names->put_text(line + end);
+      }
+      files.push_back(&*names);
+    }
+    for (const std::string& warning : commit_files(files, removed)) {
       console << warning << '\n';
     }
-    if (!name_file.empty()) {
-      std::vector<std::pair<std::string, std::filesystem::path>> written{
-          {"CFP", path_of(cfp_file)}};
-      if (crch) {
-        written.emplace_back("CRCH", path_of(crch_path));
+    if (names) {
+      std::string lines;
+      for (const std::string& line : added) {
+        lines += (lines.empty() ? "\"" : ", \"") + line + "\"";
       }
-      if (coc) {
-        written.emplace_back("COC", path_of(coc_path));
-      }
+      out << name_file << ": " << (added.size() == 1 ? "the line " : "the lines ") << lines
+          << (added.size() == 1 ? " is" : " are") << " added; the older file is kept as "
+          << names->backup_name() << '\n';
+    } else if (!name_file.empty()) {
       for (const std::string& line : name_file_advice(name_file, written)) {
         out << line << '\n';
       }

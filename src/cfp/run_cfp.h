@@ -16,9 +16,12 @@ namespace tubnet {
 // head names a node the network does not have. With `model_path` (a name
 // file or DIS file; empty for none) the network is also checked against the
 // model's grid as CFP checks it, and, for a name file, `out` is told what
-// the name file needs for the model to read TUBNET.CFP. Writes no file but
+// the name file needs for the model to read TUBNET.CFP (and TUBNET.CRCH,
+// TUBNET.COC when they are written), or with `add_to_name_file` the lines
+// are added to it, its older file kept as its backup. Writes no file but
 // after 0.
 int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
-            const std::string& model_path, std::ostream& out, std::ostream& console);
+            const std::string& model_path, bool add_to_name_file, std::ostream& out,
+            std::ostream& console);
 
 } // namespace tubnet

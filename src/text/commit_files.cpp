@@ -125,12 +125,12 @@ std::string put_back(const OlderCopy& older, bool replaced) {
 
 } // namespace
 
-std::vector<std::string> commit_files(std::initializer_list<TextFileWriter*> files,
-                                      std::initializer_list<std::string> removed) {
+std::vector<std::string> commit_files(const std::vector<TextFileWriter*>& files,
+                                      const std::vector<std::string>& removed) {
   for (TextFileWriter* file : files) {
     file->finish();
   }
-  const CommitLock lock(files.size() > 0 ? name_of(path_of((*files.begin())->name()).parent_path())
+  const CommitLock lock(files.size() > 0 ? name_of(path_of(files.front()->name()).parent_path())
                                          : "");
   const CommitInProgress in_progress;
   for (TextFileWriter* file : files) {

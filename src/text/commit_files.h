@@ -29,8 +29,12 @@ public:
 // kept aside go at the end, but for those kept as a backup; one that cannot
 // be removed then is told in the warnings returned, one line each, and the
 // new files stand.
-[[nodiscard]] std::vector<std::string>
+[[nodiscard]] std::vector<std::string> commit_files(const std::vector<TextFileWriter*>& files,
+                                                    const std::vector<std::string>& removed);
+[[nodiscard]] inline std::vector<std::string>
 commit_files(std::initializer_list<TextFileWriter*> files,
-             std::initializer_list<std::string> removed = {});
+             std::initializer_list<std::string> removed = {}) {
+  return commit_files(std::vector<TextFileWriter*>(files), std::vector<std::string>(removed));
+}
 
 } // namespace tubnet
