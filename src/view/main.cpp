@@ -30,6 +30,8 @@ constexpr std::string_view HELP_TEXT =
     "  --model MODEL   draw each cell at its real width and height, with a scale\n"
     "                  bar, and write the VTK file in the model's coordinates:\n"
     "                  MODEL is the model's name file or DIS file\n"
+    "  --origin X Y    with --model: the outer corner of row 1, column 1 lies at X,\n"
+    "                  Y, as tubnet-input's --origin placed the lines\n"
     "  --results LISTING  draw the results of the model's run that its listing file\n"
     "                  holds: conduit heads as colours, flows as tube widths with\n"
     "                  their direction, turbulent tubes in a colour of their own;\n"

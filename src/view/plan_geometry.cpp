@@ -31,7 +31,8 @@ PlanGeometry cell_geometry(std::int32_t rows, std::int32_t columns) {
   return geometry;
 }
 
-PlanGeometry model_geometry(const ModelGrid& grid) {
+PlanGeometry model_geometry(const ModelGrid& grid,
+                            const std::optional<std::pair<double, double>>& origin) {
   PlanGeometry geometry;
   geometry.columns = PlanAxis(cell_edges(grid.column_widths, grid.column_count));
   geometry.rows = PlanAxis(cell_edges(grid.row_heights, grid.row_count));
@@ -40,15 +41,16 @@ PlanGeometry model_geometry(const ModelGrid& grid) {
                   : grid.length_unit == "feet"        ? "ft"
                   : grid.length_unit == "centimeters" ? "cm"
                                                       : "length units";
-  geometry.placement = place_grid(grid);
+  geometry.placement = place_grid(grid, origin);
   return geometry;
 }
 
-std::optional<PlanGeometry> plans_geometry(const ModelState& model, const ModelGrid* grid) {
+std::optional<PlanGeometry> plans_geometry(const ModelState& model, const ModelGrid* grid,
+                                           const std::optional<std::pair<double, double>>& origin) {
   if (model.node_table.empty() || model.row_count < 1 || model.column_count < 1) {
     return std::nullopt;
   }
-  return grid != nullptr ? model_geometry(*grid)
+  return grid != nullptr ? model_geometry(*grid, origin)
                          : cell_geometry(model.row_count, model.column_count);
 }
 

@@ -73,13 +73,17 @@ struct PlanGeometry {
 // Cells of one unit each; `rows` and `columns` of at least 1.
 PlanGeometry cell_geometry(std::int32_t rows, std::int32_t columns);
 
-// The cells of the model's grid, where the model puts them; the plans draw a
+// The cells of the model's grid, where the model puts them, or with the
+// outer corner of row 1, column 1 at `origin` (--origin); the plans draw a
 // turned grid unturned, the VTK file turned.
-PlanGeometry model_geometry(const ModelGrid& grid);
+PlanGeometry model_geometry(const ModelGrid& grid,
+                            const std::optional<std::pair<double, double>>& origin = std::nullopt);
 
-// The geometry of the plans of `model`: of `grid` when it is given, else in
-// cells; none when there is no plan to draw (the input stopped before its
-// grids, or the grid has no cells).
-std::optional<PlanGeometry> plans_geometry(const ModelState& model, const ModelGrid* grid);
+// The geometry of the plans of `model`: of `grid` when it is given (placed
+// at `origin` when given), else in cells; none when there is no plan to draw
+// (the input stopped before its grids, or the grid has no cells).
+std::optional<PlanGeometry>
+plans_geometry(const ModelState& model, const ModelGrid* grid,
+               const std::optional<std::pair<double, double>>& origin = std::nullopt);
 
 } // namespace tubnet

@@ -118,7 +118,8 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
                "higher, the order of every tube row that shows both\n";
       }
     }
-    const std::optional<PlanGeometry> geometry = plans_geometry(shown, grid ? &*grid : nullptr);
+    const std::optional<PlanGeometry> geometry =
+        plans_geometry(shown, grid ? &*grid : nullptr, options.origin);
     if (geometry && geometry->in_model_units) {
       out << "origin: " << geometry->placement.origin_text << '\n';
     }

@@ -35,6 +35,9 @@ struct ViewOptions {
   std::optional<ModelStep> step;
   std::vector<NodeReference> series;    // nodes whose heads are followed over time
   std::vector<std::string> trace_paths; // files of conduits drawn as lines
+  // Where the outer corner of row 1, column 1 lies, as tubnet-input's
+  // --origin gives it; the model's placement when none.
+  std::optional<std::pair<double, double>> origin;
 };
 int run_view(const std::filesystem::path& folder, const ViewOptions& options, std::ostream& out,
              std::ostream& console);

@@ -47,8 +47,17 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
       return std::nullopt;
     };
   };
+  double origin[2] = {};
   const Option accepted[] = {
       {"--model", 1, "the model's name file or DIS file", file(options.model_path)},
+      {"--origin", 2, "two numbers, X and Y",
+       [&](int index, std::string_view value) -> std::optional<std::string> {
+         if (!parse_double(value, origin[index])) {
+           return not_expected();
+         }
+         options.origin = std::pair(origin[0], origin[1]);
+         return std::nullopt;
+       }},
       {"--results", 1, "the model's listing file", file(options.results_path)},
       {"--traces", 1, "a file of lines: GeoJSON, a list of vertices or WKT",
        [&](int, std::string_view value) -> std::optional<std::string> {
@@ -78,6 +87,10 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
   if (command.line.request == CommandLine::Request::run && !options.series.empty() &&
       options.results_path.empty()) {
     command.line = {CommandLine::Request::bad_usage, "--series needs --results"};
+  }
+  if (command.line.request == CommandLine::Request::run && options.origin &&
+      options.model_path.empty()) {
+    command.line = {CommandLine::Request::bad_usage, "--origin needs --model"};
   }
   if (command.line.request == CommandLine::Request::run && !options.trace_paths.empty() &&
       options.model_path.empty()) {
