@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modflow/model_array.h"
+#include "modflow/step_times.h"
 
 namespace tubnet {
 
@@ -60,6 +61,9 @@ struct ModelGrid {
   ModelArray row_heights;            // DELC, rows 1 to row_count at 0 ...
   std::vector<GridSurface> surfaces; // TOP, then the bottom of layers 1 to layer_count
   std::optional<GridOrigin> origin;
+  // The stress periods of the period lines; empty where the DIS file gives
+  // them in a form read as none here (DAILY, MONTHLY) or ends before them.
+  std::vector<StressPeriod> periods;
 
   // The top of layer `layer` at a cell, and its bottom.
   double top(std::int32_t row, std::int32_t column, std::int32_t layer) const {

@@ -101,6 +101,8 @@ private:
   }
   void read_header();
   void read_laycbd();
+  // The stress-period lines after the arrays, into the grid's periods.
+  void read_periods();
   ModelArray read_vector(const std::string& what, std::int32_t count);
   GridSurface read_surface(std::string_view control_line, const std::string& what);
   // The control record `line` of array `what`, read as the model reads it.
@@ -192,7 +194,40 @@ ModelGrid GridReader::read() {
     m_grid.surfaces.push_back(
         read_surface(data_line(*m_dis, "the control record of " + what), what));
   }
+  read_periods();
   return std::move(m_grid);
+}
+
+void GridReader::read_periods() {
+  // PERLEN NSTP TSMULT SS|TR, with NSTP below 0 the lengths of the steps
+  // after the flag. A file that ends before them, or holds another form,
+  // gives no periods: the grid does not need them.
+  std::vector<StressPeriod> periods;
+  for (std::int32_t p = 1; p <= m_grid.period_count; ++p) {
+    std::string_view line;
+    if (!m_dis->next_data_line(line)) {
+      return;
+    }
+    const std::vector<std::string> words = split_record_words(line);
+    StressPeriod period;
+    if (words.size() < 4 || !parse_real(words[0], period.length, true) ||
+        parse_integer(words[1], period.steps) != NumberStatus::ok || period.steps == 0 ||
+        !parse_real(words[2], period.multiplier, true) || !(period.multiplier > 0.0)) {
+      return;
+    }
+    if (period.steps < 0) {
+      for (std::int32_t k = 0; k < -period.steps; ++k) {
+        double length = 0.0;
+        if (4 + static_cast<std::size_t>(k) >= words.size() ||
+            !parse_real(words[4 + static_cast<std::size_t>(k)], length, true)) {
+          return;
+        }
+        period.step_lengths.push_back(length);
+      }
+    }
+    periods.push_back(std::move(period));
+  }
+  m_grid.periods = std::move(periods);
 }
 
 void GridReader::read_header() {

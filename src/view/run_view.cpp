@@ -1,17 +1,22 @@
 #include "view/run_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/argument_folder.h"
 #include "app/console_failures.h"
 #include "folder_network/folder_network.h"
 #include "modflow/read_model_grid.h"
+#include "modflow/step_times.h"
 #include "results/cfp_results.h"
 #include "results/match_results.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
+#include "text/message_text.h"
+#include "text/number_text.h"
+#include "text/shortest_text.h"
 #include "text/text_file_writer.h"
 #include "traces/read_traces.h"
 #include "view/drawn_traces.h"
@@ -36,6 +41,62 @@ std::vector<std::int32_t> series_nodes(const ModelState& model,
     }
   }
   return nodes;
+}
+
+// Half a unit of the last digit of a time as the listing prints it
+// ("1.2688", "9.50400E+05"), beyond which a time differs from it.
+double printed_rounding(const std::string& text) {
+  const std::size_t exponent = text.find_first_of("EeDd");
+  const std::string mantissa = text.substr(0, exponent);
+  const std::size_t point = mantissa.find('.');
+  const auto decimals =
+      static_cast<int>(point == std::string::npos ? 0 : mantissa.size() - point - 1);
+  int power = 0;
+  if (exponent != std::string::npos) {
+    parse_integer(std::string_view(text).substr(exponent + 1 + (text[exponent + 1] == '+')), power);
+  }
+  return 0.5 * std::pow(10.0, power - decimals);
+}
+
+// The time of every step of the series from the stress periods of the
+// model's DIS file, as the model computes them: checked against each time
+// summary the listing holds, and given to the steps without one, told in a
+// line on `out`.
+void take_model_times(CfpResults& results, const ModelGrid& grid, std::ostream& out) {
+  if (grid.periods.empty() || !results.series.time_unit_found) {
+    return;
+  }
+  const std::vector<std::vector<double>> ends = step_end_times(grid.periods);
+  std::size_t given = 0;
+  for (SeriesStep& step : results.series.steps) {
+    const auto [period, time_step] = step.step;
+    if (period < 1 || static_cast<std::size_t>(period) > ends.size() || time_step < 1 ||
+        static_cast<std::size_t>(time_step) > ends[static_cast<std::size_t>(period - 1)].size()) {
+      throw Failure(results.listing + ": it holds stress period/time step " +
+                    std::to_string(period) + "/" + std::to_string(time_step) + ", which " +
+                    grid.dis_name + "'s stress periods do not: the listing is of another model");
+    }
+    const double time =
+        ends[static_cast<std::size_t>(period - 1)][static_cast<std::size_t>(time_step - 1)];
+    if (step.total_time.empty()) {
+      step.total_time = significant_text(time, 7);
+      ++given;
+      continue;
+    }
+    double listed = 0.0;
+    if (parse_real(step.total_time, listed, true) &&
+        std::abs(listed - time) > printed_rounding(step.total_time) + 1e-6 * std::abs(time)) {
+      throw Failure(results.listing + ": the time summary of stress period/time step " +
+                    std::to_string(period) + "/" + std::to_string(time_step) + " gives " +
+                    step.total_time + ", " + grid.dis_name + "'s stress periods " +
+                    significant_text(time, 7) + ": the listing is of another model's run");
+    }
+  }
+  if (given > 0) {
+    out << "tubnet-view: the time of " << counted(static_cast<std::int64_t>(given), "step")
+        << " without a time summary in " << results.listing << " is taken from " << grid.dis_name
+        << "'s stress periods, as the model computes it (PERLEN, NSTP, TSMULT)\n";
+  }
 }
 
 // One line on `out` where the series has steps without a time.
@@ -101,6 +162,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& options, st
             << results->cut_line
             << ", which is not read: the listing is cut short (the model still writing it, or "
                "a copy broken off)\n";
+      }
+      if (grid) {
+        take_model_times(*results, *grid, out);
       }
       note_missing_times(*results, out);
       std::int64_t ordered_by_number = 0;

@@ -337,6 +337,31 @@ TEST(ReadModelGrid, KeepsTheOriginAndTheLengthUnit) {
   EXPECT_EQ(grid.length_unit, "meters");
 }
 
+// The stress periods, and the time at the end of each step as the model
+// computes it: the storm of the karst example (its listing prints 1.2688,
+// 1.5913, 1.9783, 2.4427, 3.0000 days for period 2); steps given one by one;
+// none for a form read as none, or a file that ends before them.
+TEST(ReadModelGrid, ReadsTheStressPeriodsAndTheirStepTimes) {
+  testing::ScopedWorkFolder folder;
+  const std::string arrays = "CONSTANT 100\nCONSTANT 50\n";
+  const std::string base = "1 2 3 3 4 2\n0\nCONSTANT 10\nCONSTANT 20\n" + arrays;
+  write_file("m.dis", base + "1.0 1 1.0 SS\n# the storm\n2.0 5 1.2 TR\n20.0 -2 1.0 TR 5.0 15.0\n");
+  const ModelGrid grid = read_model_grid("m.dis");
+  const std::vector<std::vector<double>> ends = step_end_times(grid.periods);
+  ASSERT_EQ(ends.size(), 3u);
+  ASSERT_EQ(ends[1].size(), 5u);
+  EXPECT_DOUBLE_EQ(ends[0][0], 1.0);
+  const double listed[] = {1.2688, 1.5913, 1.9783, 2.4427, 3.0000};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_NEAR(ends[1][k], listed[k], 0.00005) << k;
+  }
+  EXPECT_EQ(ends[2], (std::vector<double>{8.0, 23.0}));
+  for (const std::string& periods : {std::string("DAILY\n"), std::string("1.0 1 1.0 SS\n")}) {
+    write_file("m.dis", base + periods);
+    EXPECT_TRUE(read_model_grid("m.dis").periods.empty()) << periods;
+  }
+}
+
 // Values repeated for whole rows cost nothing, row after row.
 TEST(ReadModelGrid, KeepsNoCellsForRowsOfRepeats) {
   testing::ScopedWorkFolder folder;
