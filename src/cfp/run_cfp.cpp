@@ -23,6 +23,7 @@
 #include "text/commit_files.h"
 #include "text/failure.h"
 #include "text/file_path.h"
+#include "text/shortest_text.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -54,6 +55,22 @@ void note_pieces_without_fixed_head(const ModelState& model, const CfpParameters
             << " pieces of the network " << (free.size() == 1 ? "holds" : "hold")
             << " no fixed head: " << list_pieces(free) << '\n';
   }
+}
+
+// The model's conduit solver holds one value for every two nodes: a large
+// network takes memory and time that a modeller should hear of before the
+// run (13 000 nodes took 1.3 GB, and no result in 300 s).
+void note_dense_matrix(const ModelState& model, std::ostream& console) {
+  constexpr std::int32_t NOTED_FROM = 3000;
+  if (model.node_count < NOTED_FROM) {
+    return;
+  }
+  const double bytes = 8.0 * static_cast<double>(model.node_count) * model.node_count;
+  console << "tubnet-cfp: note: the model's conduit solver holds a matrix of " << model.node_count
+          << " x " << model.node_count << " values for the " << model.node_count << " nodes, about "
+          << significant_text(bytes / 1e9, 2)
+          << " GB, and its time grows as the cube of the nodes: a network so large may run "
+             "slowly, or not at all\n";
 }
 
 // The share of its cell's recharge of each node given one, by number.
@@ -144,6 +161,7 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
     const std::map<std::int32_t, std::string> shares = recharge_shares(model, parameters);
     const auto [output_nodes, output_tubes] = output_of(model, with_heads, shares);
     note_pieces_without_fixed_head(model, with_heads, console);
+    note_dense_matrix(model, console);
     const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
     TextFileWriter file(cfp_file);
     write_cfp_file(file, model, with_heads);

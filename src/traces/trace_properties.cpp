@@ -40,10 +40,26 @@ void finish_trace(const std::string& file, Trace& trace, const TraceProperties& 
   if (trace.vertices.size() < 2) {
     fail("a line needs two vertices at least, it has " + std::to_string(trace.vertices.size()));
   }
-  const auto with_z = std::count_if(trace.vertices.begin(), trace.vertices.end(),
-                                    [](const TraceVertex& vertex) { return vertex.z.has_value(); });
+  auto with_z = std::count_if(trace.vertices.begin(), trace.vertices.end(),
+                              [](const TraceVertex& vertex) { return vertex.z.has_value(); });
   if (with_z > 0 && static_cast<std::size_t>(with_z) < trace.vertices.size()) {
     fail("some vertices have an elevation and some do not");
+  }
+  // A GIS program gives the lines of a layer of elevations that were drawn
+  // flat a z of 0 at every vertex: a line so, given a layer or a depth,
+  // takes that.
+  const bool flat_zero =
+      with_z > 0 && std::all_of(trace.vertices.begin(), trace.vertices.end(),
+                                [](const TraceVertex& vertex) { return *vertex.z == 0.0; });
+  if (flat_zero && (properties.layer || properties.depth)) {
+    for (TraceVertex& vertex : trace.vertices) {
+      vertex.z.reset();
+    }
+    warnings.push_back(warning_of_file(file) + trace.label() + ": every vertex has the elevation " +
+                       "0, and the line a " + (properties.layer ? "layer" : "depth") +
+                       ": it is placed by its " + (properties.layer ? "layer" : "depth") +
+                       ", as a line drawn without elevations");
+    with_z = 0;
   }
   if (with_z > 0) {
     trace.height = TraceHeight{};

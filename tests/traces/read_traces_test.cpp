@@ -253,6 +253,11 @@ TEST(ReadTraces, TellsWhatItTakesAsItStandsOrPassesOver) {
         "3.000000)"},
        {"lines: warning: feature 1 (Upper\\x0Alevel): the line's plane is empty; it is put in "
         "plane 1"}},
+      {"a flat line of a layer of elevations, given a layer",
+       R"({"type": "Feature", "properties": {"layer": 2}, "geometry": {"type": "LineString", "coordinates": [[1, 2, 0], [2, 2, 0]]}})",
+       {"feature 1: plane 1, layer 2: (1.000000 2.000000) (2.000000 2.000000)"},
+       {"lines: warning: feature 1: every vertex has the elevation 0, and the line a layer: it is "
+        "placed by its layer, as a line drawn without elevations"}},
       // As QGIS exports the vertices of a layer: its own id, the parts of
       // a line numbered, and columns of its own.
       {"an export of vertices",
