@@ -31,6 +31,54 @@ std::wstring wide(const char* text) {
   return result;
 }
 
+// Sets errno for the system's error of opening a file.
+void set_errno_of(DWORD error) {
+  switch (error) {
+  case ERROR_FILE_EXISTS:
+  case ERROR_ALREADY_EXISTS:
+    errno = EEXIST;
+    break;
+  case ERROR_FILE_NOT_FOUND:
+  case ERROR_PATH_NOT_FOUND:
+  case ERROR_INVALID_NAME:
+    errno = ENOENT;
+    break;
+  case ERROR_DISK_FULL:
+  case ERROR_HANDLE_DISK_FULL:
+    errno = ENOSPC;
+    break;
+  default:
+    errno = EACCES;
+  }
+}
+
+// The file `name` opened by CreateFileW with `access`, `sharing` and
+// `disposition`, as a stream of `mode` ("rb", "wb"); nullptr with errno set
+// when it cannot be.
+std::FILE* open_stream(const std::wstring& name, DWORD access, DWORD sharing, DWORD disposition,
+                       int flags, const char* mode) {
+  const HANDLE handle = CreateFileW(name.c_str(), access, sharing, nullptr, disposition,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    set_errno_of(GetLastError());
+    return nullptr;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), flags);
+  if (descriptor < 0) {
+    const int error = errno;
+    CloseHandle(handle);
+    errno = error;
+    return nullptr;
+  }
+  std::FILE* file = _fdopen(descriptor, mode);
+  if (file == nullptr) {
+    const int error = errno;
+    _close(descriptor);
+    errno = error;
+  }
+  return file;
+}
+
 } // namespace
 
 std::filesystem::path path_of(std::string_view name) {
@@ -64,32 +112,9 @@ std::FILE* open_file(const std::string& name, const char* mode) {
   }
   // Read shared for deleting too, so that the run's own temporary file,
   // read back, can go at an interrupt.
-  const HANDLE handle = CreateFileW(wide_name.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-                    error == ERROR_INVALID_NAME
-                ? ENOENT
-                : EACCES;
-    return nullptr;
-  }
-  const int descriptor =
-      _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_RDONLY | _O_BINARY);
-  if (descriptor < 0) {
-    const int error = errno;
-    CloseHandle(handle);
-    errno = error;
-    return nullptr;
-  }
-  std::FILE* file = _fdopen(descriptor, "rb");
-  if (file == nullptr) {
-    const int error = errno;
-    _close(descriptor);
-    errno = error;
-  }
-  return file;
+  return open_stream(wide_name, GENERIC_READ,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+                     _O_RDONLY | _O_BINARY, "rb");
 }
 
 std::FILE* create_new_file(const std::string& name) {
@@ -100,44 +125,8 @@ std::FILE* create_new_file(const std::string& name) {
   }
   // Shared for deleting, so that an interrupt of the run can remove the
   // file while it is open.
-  const HANDLE handle =
-      CreateFileW(wide_name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    switch (GetLastError()) {
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      errno = EEXIST;
-      break;
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-      errno = ENOENT;
-      break;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      errno = ENOSPC;
-      break;
-    default:
-      errno = EACCES;
-    }
-    return nullptr;
-  }
-  const int descriptor =
-      _open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_WRONLY | _O_BINARY);
-  if (descriptor < 0) {
-    const int error = errno;
-    CloseHandle(handle);
-    errno = error;
-    return nullptr;
-  }
-  std::FILE* file = _fdopen(descriptor, "wb");
-  if (file == nullptr) {
-    const int error = errno;
-    _close(descriptor);
-    errno = error;
-  }
-  return file;
+  return open_stream(wide_name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_NEW,
+                     _O_WRONLY | _O_BINARY, "wb");
 }
 
 } // namespace tubnet

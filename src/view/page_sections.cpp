@@ -31,15 +31,17 @@ void PageWriter::put_head() {
 
 void PageWriter::put_summary() {
   line(std::string("<h1>Conduit network of ") + INPUT_FILE_NAME + "</h1>");
-  line("<p>Rows " + std::to_string(m_model.row_count) + ", columns " +
-       std::to_string(m_model.column_count) + ", layers " + std::to_string(m_model.layer_count) +
-       ", node planes " + std::to_string(m_model.plane_count) + ": " +
-       counted(m_model.node_count, "node") + ", " + counted(m_model.tube_count, "tube") + ".</p>");
-  if (m_inconsistency) {
+  line("<p>Rows " + std::to_string(m_facts.model.row_count) + ", columns " +
+       std::to_string(m_facts.model.column_count) + ", layers " +
+       std::to_string(m_facts.model.layer_count) + ", node planes " +
+       std::to_string(m_facts.model.plane_count) + ": " +
+       counted(m_facts.model.node_count, "node") + ", " +
+       counted(m_facts.model.tube_count, "tube") + ".</p>");
+  if (m_facts.inconsistency) {
     line("<div class=\"error\"><p><strong>The input is inconsistent; tubnet writes "
          "TUBNET_ERROR.LST for it:</strong></p><p>" +
-         escaped(describe_inconsistency(*m_inconsistency)) + "</p>");
-    put_offender_facts(m_file, m_model, m_plane_of, *m_inconsistency);
+         escaped(describe_inconsistency(*m_facts.inconsistency)) + "</p>");
+    put_offender_facts(m_facts.file, m_facts.model, m_facts.plane_of, *m_facts.inconsistency);
     line("<p>The plans below show the whole network as far as the input describes it, for the "
          "drawing only; the node or cell concerned is drawn large in red.</p></div>");
   }
@@ -48,14 +50,15 @@ void PageWriter::put_summary() {
          " nodes: nodes and tubes carry no hover titles, so that the page stays quick to "
          "open.</p>");
   }
-  if (static_cast<std::int64_t>(m_model.row_count) * m_model.column_count > MOST_CELLS_DRAWN) {
+  if (static_cast<std::int64_t>(m_facts.model.row_count) * m_facts.model.column_count >
+      MOST_CELLS_DRAWN) {
     line("<p>More than " + std::to_string(MOST_CELLS_DRAWN) +
          " cells a plane: the grid is drawn by its outline only.</p>");
   }
 }
 
 void PageWriter::put_results_summary() {
-  const CfpResults& results = *m_results;
+  const CfpResults& results = *m_facts.results;
   std::int64_t turbulent = 0;
   for (const TubeResult& tube : results.tubes) {
     turbulent += tube.turbulent ? 1 : 0;
@@ -85,7 +88,7 @@ void PageWriter::put_results_summary() {
     if (!node.fixed || !node.fixed_flow) {
       continue;
     }
-    const NodeRow& row = m_model.node_table[i + 1];
+    const NodeRow& row = m_facts.model.node_table[i + 1];
     std::string discharge = listed_text(*node.fixed_flow);
     if (node.fixed_flow->value) {
       const double outflow = -*node.fixed_flow->value;
@@ -101,7 +104,7 @@ void PageWriter::put_results_summary() {
          "listing's QFIX): " +
          fixed + ".</p>");
   }
-  put_series_charts(m_file, *m_results);
+  put_series_charts(m_facts.file, *m_facts.results);
 }
 
 void PageWriter::put_results_legend() {
@@ -138,14 +141,14 @@ void PageWriter::put_results_legend() {
 }
 
 void PageWriter::put_warnings() {
-  if (m_warnings.empty()) {
+  if (m_facts.warnings.empty()) {
     return;
   }
   line("<div class=\"warnings\"><p><strong>" +
-       counted(static_cast<std::int64_t>(m_warnings.size()), "warning") +
+       counted(static_cast<std::int64_t>(m_facts.warnings.size()), "warning") +
        ":</strong> tubnet accepts the input, but this looks like a mistake. An orange mark on "
        "the plans shows each place.</p><ul>");
-  for (const Warning& warning : m_warnings) {
+  for (const Warning& warning : m_facts.warnings) {
     line("<li>" + escaped(warning.text) + "</li>");
   }
   line("</ul></div>");
@@ -153,11 +156,11 @@ void PageWriter::put_warnings() {
 
 void PageWriter::put_legend() {
   put("<p class=\"legend\">");
-  for (std::int32_t k = 1; k <= m_model.layer_count && k <= 100; ++k) {
+  for (std::int32_t k = 1; k <= m_facts.model.layer_count && k <= 100; ++k) {
     put(std::string("<span><span class=\"swatch\" style=\"background: ") + layer_colour(k) +
         "\"></span>layer " + std::to_string(k) + "</span>");
   }
-  if (m_model.layer_count > 100) {
+  if (m_facts.model.layer_count > 100) {
     put("<span>... colours repeat every " + std::to_string(LAYER_COLOUR_COUNT) + " layers</span>");
   }
   put(std::string("<span><span class=\"swatch\" style=\"background: ") +
@@ -176,28 +179,28 @@ void PageWriter::put_legend() {
 void PageWriter::write() {
   put_head();
   put_summary();
-  if (m_results != nullptr) {
+  if (m_facts.results != nullptr) {
     put_results_summary();
   }
   put_warnings();
-  if (m_results != nullptr) {
+  if (m_facts.results != nullptr) {
     put_results_legend();
   } else {
     put_legend();
   }
   // Before the reader creates the grids (an inconsistency in the layer line)
   // there is no plane to draw.
-  if (!m_model.node_table.empty()) {
-    if (m_geometry == nullptr) {
+  if (!m_facts.model.node_table.empty()) {
+    if (m_facts.geometry == nullptr) {
       // Planes without cells take a label line each in the input: one line
       // here says all there is to say of them.
       line("<p>The grid has no cells, so no node plane holds a node.</p>");
     } else {
       m_facts.sort_tubes();
-      for (std::int32_t p = 1; p <= m_model.plane_count; ++p) {
+      for (std::int32_t p = 1; p <= m_facts.model.plane_count; ++p) {
         PlanWriter(m_facts).put_plane(p);
-        put_links_table(m_file, m_model, m_facts.links_down[static_cast<std::size_t>(p)], p,
-                        m_results);
+        put_links_table(m_facts.file, m_facts.model,
+                        m_facts.links_down[static_cast<std::size_t>(p)], p, m_facts.results);
       }
     }
   }

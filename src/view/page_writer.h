@@ -19,8 +19,8 @@ public:
   void write();
 
 private:
-  void put(std::string_view text) { m_file.put_text(text); }
-  void line(std::string_view text) { m_file.put_line(text); }
+  void put(std::string_view text) { m_facts.file.put_text(text); }
+  void line(std::string_view text) { m_facts.file.put_line(text); }
   void put_head();
   void put_summary();
   void put_warnings();
@@ -29,13 +29,6 @@ private:
   void put_results_legend();
 
   PageFacts m_facts;
-  TextFileWriter& m_file = m_facts.file;
-  const ModelState& m_model = m_facts.model;
-  const PlaneOfNode& m_plane_of = m_facts.plane_of;
-  const PlanGeometry* m_geometry = m_facts.geometry;
-  const std::optional<InputInconsistency>& m_inconsistency = m_facts.inconsistency;
-  const std::vector<Warning>& m_warnings = m_facts.warnings;
-  const CfpResults* m_results = m_facts.results;
 };
 
 } // namespace tubnet

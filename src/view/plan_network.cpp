@@ -13,9 +13,9 @@
 namespace tubnet {
 
 void PlanWriter::put_plane(std::int32_t plane) {
-  const PlanGeometry& g = *m_geometry;
-  const std::int32_t first = m_plane_of.first_node(plane);
-  const std::int32_t end = m_plane_of.end_node(plane);
+  const PlanGeometry& g = *m_facts.geometry;
+  const std::int32_t first = m_facts.plane_of.first_node(plane);
+  const std::int32_t end = m_facts.plane_of.end_node(plane);
   const std::vector<std::int32_t>& plane_tubes =
       m_facts.plane_tubes[static_cast<std::size_t>(plane)];
   line("<h2>Node plane " + std::to_string(plane) + ": " + counted(end - first, "node") + ", " +
@@ -36,7 +36,8 @@ void PlanWriter::put_plane(std::int32_t plane) {
   const double dot_radius = std::max(0.25 * g.smallest_cell(), 2.5 / scale);
   // Room for the numbers along the top and left edges, and the scale bar.
   const double top = 16.0 / scale;
-  const double left = (static_cast<double>(digit_count(m_model.row_count)) * 6.5 + 10.0) / scale;
+  const double left =
+      (static_cast<double>(digit_count(m_facts.model.row_count)) * 6.5 + 10.0) / scale;
   const double bottom = (g.in_model_units ? 30.0 : 4.0) / scale;
   const double right = 4.0 / scale;
   const double box_width = g.width() + left + right;
@@ -45,8 +46,8 @@ void PlanWriter::put_plane(std::int32_t plane) {
       " " + shortest_text(-top) + " " + shortest_text(box_width) + " " + shortest_text(box_height) +
       "\" width=\"" + shortest_text(std::round(box_width * scale)) + "\" height=\"" +
       shortest_text(std::round(box_height * scale)) + "\" data-rows=\"" +
-      std::to_string(m_model.row_count) + "\" data-columns=\"" +
-      std::to_string(m_model.column_count) + "\" data-smallest-cell=\"" +
+      std::to_string(m_facts.model.row_count) + "\" data-columns=\"" +
+      std::to_string(m_facts.model.column_count) + "\" data-smallest-cell=\"" +
       shortest_text(g.smallest_cell()) + "\"");
   if (g.in_model_units) {
     // Edge by edge into the page: a grid of many cells has a long list.
@@ -64,12 +65,12 @@ void PlanWriter::put_plane(std::int32_t plane) {
     put_edges(" data-row-edges=\"", g.rows);
   }
   line(">");
-  PlanFrame(m_file, m_model, *m_geometry).put_grid(scale);
+  PlanFrame(m_facts.file, m_facts.model, *m_facts.geometry).put_grid(scale);
   if (g.in_model_units) {
-    PlanFrame(m_file, m_model, *m_geometry).put_scale_bar(scale);
+    PlanFrame(m_facts.file, m_facts.model, *m_facts.geometry).put_scale_bar(scale);
   }
   if (compact) {
-    put_compact_plan(m_file, m_model, g, first, end, plane_tubes);
+    put_compact_plan(m_facts.file, m_facts.model, g, first, end, plane_tubes);
     end_plan(plane, dot_radius, scale);
     return;
   }
@@ -77,7 +78,7 @@ void PlanWriter::put_plane(std::int32_t plane) {
   // a browser draws many times faster; their hover texts go into a list
   // beside the plan that the page's script shows.
   const double tube_width = std::min(0.15 * g.smallest_cell(), 2.0 / scale);
-  if (m_results == nullptr) {
+  if (m_facts.results == nullptr) {
     std::string tubes_path;
     for (const std::int32_t t : plane_tubes) {
       const NodeRow& begin = node(tube(t)[1]);
@@ -112,11 +113,11 @@ void PlanWriter::put_plane(std::int32_t plane) {
   const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
   const std::string number_size = shortest_text(NODE_NUMBER_PIXELS / scale);
   const std::string square_side = shortest_text(dot_radius * 3.4);
-  for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
+  for (std::int32_t n = first; n < end && n <= m_facts.model.node_count; ++n) {
     const NodeRow& row = node(n);
     const double cx = g.column_centre(row[MC]);
     const double cy = g.row_centre(row[MR]);
-    if (m_model.connection_marks(row[MR], row[MC], plane)) {
+    if (m_facts.model.connection_marks(row[MR], row[MC], plane)) {
       squares += 'M';
       squares += shortest_text(cx - dot_radius * 1.7);
       squares += ' ';
@@ -126,9 +127,9 @@ void PlanWriter::put_plane(std::int32_t plane) {
     if (linked[static_cast<std::size_t>(n - first)]) {
       rings += circle_path(cx, cy, dot_radius * 1.6);
     }
-    if (m_results != nullptr) {
+    if (m_facts.results != nullptr) {
       const std::optional<double>& head =
-          m_results->nodes[static_cast<std::size_t>(n - 1)].head.value;
+          m_facts.results->nodes[static_cast<std::size_t>(n - 1)].head.value;
       const std::size_t step =
           head ? static_cast<std::size_t>(m_facts.heads->step_of(*head)) : HEAD_COLOUR_STEPS;
       head_dots[step] += circle_path(cx, cy, dot_radius);
@@ -176,7 +177,7 @@ void PlanWriter::put_plane(std::int32_t plane) {
 }
 
 std::string PlanWriter::node_values(std::int32_t n) const {
-  const NodeResult& result = m_results->nodes[static_cast<std::size_t>(n - 1)];
+  const NodeResult& result = m_facts.results->nodes[static_cast<std::size_t>(n - 1)];
   const std::string unit = " " + m_facts.head_unit;
   std::string values = ", conduit head " + listed_text(result.head) +
                        (result.head.value ? unit : "") + (result.fixed ? " (fixed)" : "") +
@@ -194,16 +195,16 @@ std::string PlanWriter::node_values(std::int32_t n) const {
 std::string PlanWriter::node_place(std::int32_t n) const {
   const NodeRow& row = node(n);
   std::string place = ", row " + std::to_string(row[MR]) + ", column " + std::to_string(row[MC]);
-  if (m_geometry->in_model_units) {
-    const auto [x, y] = m_geometry->model_point(m_geometry->column_centre(row[MC]),
-                                                m_geometry->row_centre(row[MR]));
+  if (m_facts.geometry->in_model_units) {
+    const auto [x, y] = m_facts.geometry->model_point(m_facts.geometry->column_centre(row[MC]),
+                                                      m_facts.geometry->row_centre(row[MR]));
     place += ", x " + significant_text(x, 10) + ", y " + significant_text(y, 10);
   }
   return place;
 }
 
 std::string PlanWriter::tube_values(std::int32_t t) const {
-  const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
+  const TubeResult& result = m_facts.results->tubes[static_cast<std::size_t>(t - 1)];
   const std::string regime = std::string(result.turbulent ? "turbulent" : "laminar") +
                              ", Reynolds " + listed_text(result.reynolds);
   const std::optional<double> along = result.flow_along_network;
@@ -229,7 +230,7 @@ void PlanWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
   for (const std::int32_t t : plane_tubes) {
     const NodeRow& begin = node(tube(t)[1]);
     const NodeRow& end_node = node(tube(t)[2]);
-    const TubeResult& result = m_results->tubes[static_cast<std::size_t>(t - 1)];
+    const TubeResult& result = m_facts.results->tubes[static_cast<std::size_t>(t - 1)];
     if (result.no_flow) {
       without_flow += segment(begin, end_node);
       continue;
@@ -239,10 +240,10 @@ void PlanWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, 
     const auto width_class = static_cast<std::size_t>(m_facts.flows->class_of(along));
     lines[regime][width_class] += segment(begin, end_node);
     if (along != 0.0) {
-      double x1 = m_geometry->column_centre(begin[MC]);
-      double y1 = m_geometry->row_centre(begin[MR]);
-      double x2 = m_geometry->column_centre(end_node[MC]);
-      double y2 = m_geometry->row_centre(end_node[MR]);
+      double x1 = m_facts.geometry->column_centre(begin[MC]);
+      double y1 = m_facts.geometry->row_centre(begin[MR]);
+      double x2 = m_facts.geometry->column_centre(end_node[MC]);
+      double y2 = m_facts.geometry->row_centre(end_node[MR]);
       if (along < 0.0) {
         std::swap(x1, x2);
         std::swap(y1, y2);
@@ -281,14 +282,15 @@ void PlanWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::in
   // A line a node ("x y r|text") or tube ("x1 y1 x2 y2|text").
   line("<script type=\"text/plain\" class=\"hover\" data-plane=\"" + std::to_string(plane) + "\">");
   const std::string radius = shortest_text(dot_radius);
-  for (std::int32_t n = first; n < end && n <= m_model.node_count; ++n) {
+  for (std::int32_t n = first; n < end && n <= m_facts.model.node_count; ++n) {
     const NodeRow& row = node(n);
-    const bool inside = row[ML] >= 1 && row[ML] <= m_model.layer_count;
+    const bool inside = row[ML] >= 1 && row[ML] <= m_facts.model.layer_count;
     line(x_of(row[MC]) + " " + y_of(row[MR]) + " " + radius + "|node " + std::to_string(n) +
          node_place(n) + ", " +
          (inside ? "layer " + std::to_string(row[ML]) : std::string("outside the layers")) +
-         ", elevation " + fixed_digits(m_model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
-         (m_results != nullptr ? node_values(n) : std::string()));
+         ", elevation " +
+         fixed_digits(m_facts.model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
+         (m_facts.results != nullptr ? node_values(n) : std::string()));
   }
   for (const std::int32_t t : plane_tubes) {
     const NodeRow& begin = node(tube(t)[1]);
@@ -296,7 +298,7 @@ void PlanWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::in
     line(x_of(begin[MC]) + " " + y_of(begin[MR]) + " " + x_of(end_node[MC]) + " " +
          y_of(end_node[MR]) + "|tube " + std::to_string(tube(t)[0]) + ": node " +
          std::to_string(tube(t)[1]) + " - node " + std::to_string(tube(t)[2]) +
-         (m_results != nullptr ? tube_values(t) : std::string()));
+         (m_facts.results != nullptr ? tube_values(t) : std::string()));
   }
   line("</script>");
 }

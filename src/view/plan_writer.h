@@ -26,8 +26,8 @@ public:
   void put_plane(std::int32_t plane);
 
 private:
-  void put(std::string_view text) { m_file.put_text(text); }
-  void line(std::string_view text) { m_file.put_line(text); }
+  void put(std::string_view text) { m_facts.file.put_text(text); }
+  void line(std::string_view text) { m_facts.file.put_line(text); }
   // Where a node lies, for its hover text: its row and column, and with the
   // model its x and y.
   std::string node_place(std::int32_t n) const;
@@ -36,13 +36,13 @@ private:
   std::string tube_values(std::int32_t t) const;
   // What every plan draws over its network, and the plan's end.
   void end_plan(std::int32_t plane, double dot_radius, double scale) {
-    if (m_traces != nullptr) {
-      put_traces(m_file, *m_traces, plane, scale);
+    if (m_facts.traces != nullptr) {
+      put_traces(m_facts.file, *m_facts.traces, plane, scale);
     }
-    PlanFrame frame(m_file, m_model, *m_geometry);
-    frame.put_warning_marks(m_warnings, plane, dot_radius, scale);
-    if (m_inconsistency) {
-      frame.put_offender(*m_inconsistency, m_plane_of, plane, dot_radius, scale);
+    PlanFrame frame(m_facts.file, m_facts.model, *m_facts.geometry);
+    frame.put_warning_marks(m_facts.warnings, plane, dot_radius, scale);
+    if (m_facts.inconsistency) {
+      frame.put_offender(*m_facts.inconsistency, m_facts.plane_of, plane, dot_radius, scale);
     }
     line("</svg>");
   }
@@ -53,7 +53,7 @@ private:
   void put_hover_texts(std::int32_t plane, std::int32_t first, std::int32_t end,
                        const std::vector<std::int32_t>& plane_tubes, double dot_radius);
   std::string x_of(std::int32_t column) const {
-    return shortest_text(m_geometry->column_centre(column));
+    return shortest_text(m_facts.geometry->column_centre(column));
   }
   // A line from one node's cell centre to another's, as a part of a path.
   std::string segment(const NodeRow& from, const NodeRow& to) const {
@@ -67,23 +67,17 @@ private:
     path += y_of(to[MR]);
     return path;
   }
-  std::string y_of(std::int32_t row) const { return shortest_text(m_geometry->row_centre(row)); }
+  std::string y_of(std::int32_t row) const {
+    return shortest_text(m_facts.geometry->row_centre(row));
+  }
   const TubeRow& tube(std::int32_t t) const {
-    return m_model.tube_table[static_cast<std::size_t>(t)];
+    return m_facts.model.tube_table[static_cast<std::size_t>(t)];
   }
   const NodeRow& node(std::int32_t n) const {
-    return m_model.node_table[static_cast<std::size_t>(n)];
+    return m_facts.model.node_table[static_cast<std::size_t>(n)];
   }
 
   const PageFacts& m_facts;
-  TextFileWriter& m_file = m_facts.file;
-  const ModelState& m_model = m_facts.model;
-  const PlaneOfNode& m_plane_of = m_facts.plane_of;
-  const PlanGeometry* m_geometry = m_facts.geometry;
-  const std::optional<InputInconsistency>& m_inconsistency = m_facts.inconsistency;
-  const std::vector<Warning>& m_warnings = m_facts.warnings;
-  const CfpResults* m_results = m_facts.results;
-  const std::vector<DrawnTrace>* m_traces = m_facts.traces;
 };
 
 } // namespace tubnet
