@@ -37,6 +37,19 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
                     std::to_string(grid.row_count) + " rows and " +
                     std::to_string(grid.column_count) + " columns");
     }
+    // A node given by its layer lies in the middle of the layer's thickness
+    // at its cell; one given by its depth that far below the top.
+    if (node.layer) {
+      if (*node.layer > grid.layer_count) {
+        throw Failure(where(node) + "layer " + std::to_string(*node.layer) +
+                      ", but the model has " + std::to_string(grid.layer_count) + " layers");
+      }
+      cell.elevation = static_cast<float>((grid.top(cell.row, cell.column, *node.layer) +
+                                           grid.bottom(cell.row, cell.column, *node.layer)) /
+                                          2.0);
+    } else if (node.depth) {
+      cell.elevation = static_cast<float>(grid.top(cell.row, cell.column, 1) - *node.depth);
+    }
     cells.push_back(cell);
   }
   std::stable_sort(cells.begin(), cells.end(),

@@ -18,9 +18,9 @@ namespace tubnet {
 
 namespace {
 
-enum Column { PLANE, ROW, COLUMN, X, Y, ELEVATION, LINK, COLUMN_KINDS };
-constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"plane", "row",       "column", "x",
-                                                                "y",     "elevation", "link"};
+enum Column { PLANE, ROW, COLUMN, X, Y, ELEVATION, LINK, LAYER, DEPTH, COLUMN_KINDS };
+constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {
+    "plane", "row", "column", "x", "y", "elevation", "link", "layer", "depth"};
 
 // A coordinate in ordinary decimal or exponent notation, kept as a double:
 // map coordinates need more digits than a float holds.
@@ -57,6 +57,7 @@ private:
   }
   void read_header();
   void read_row(std::string_view line);
+  void read_link(ListedNode& node) const;
   // The text of a column of the row; empty where the row has no such field.
   const std::string& field(Column kind) const {
     static const std::string empty;
@@ -110,10 +111,23 @@ void NodeListReader::read_header() {
   }
   for (const Column kind :
        {PLANE, m_list.by_position ? X : ROW, m_list.by_position ? Y : COLUMN, ELEVATION}) {
-    if (!m_positions[kind]) {
+    // A list may give the nodes by their layer or depth instead.
+    if (!m_positions[kind] && !(kind == ELEVATION && (m_positions[LAYER] || m_positions[DEPTH]))) {
       fail(std::string("the header names no column ") + quote_text(COLUMN_NAMES[kind]) +
            " (the columns are plane, " + (m_list.by_position ? "x, y" : "row, column") +
            ", elevation and link)");
+    }
+  }
+}
+
+void NodeListReader::read_link(ListedNode& node) const {
+  if (m_positions[LINK]) {
+    const std::string mark = lower_case(field(LINK));
+    if (mark == "1" || mark == "yes" || mark == "y" || mark == "x" || mark == "c") {
+      node.link = true;
+    } else if (!mark.empty() && mark != "0" && mark != "no") {
+      fail(quote_text(field(LINK)) +
+           " is no link mark (1, yes, y, x or C mark a link; empty, 0 or no do not)");
     }
   }
 }
@@ -136,6 +150,29 @@ void NodeListReader::read_row(std::string_view line) {
     node.row = integer(ROW);
     node.column = integer(COLUMN);
   }
+  const bool by_height = !m_positions[ELEVATION] || field(ELEVATION).empty();
+  if (by_height && m_positions[LAYER] && !field(LAYER).empty()) {
+    node.layer = integer(LAYER);
+    if (*node.layer < 1) {
+      fail("layer " + field(LAYER) + "; layers count from 1");
+    }
+    read_link(node);
+    m_list.nodes.push_back(node);
+    return;
+  }
+  if (by_height && m_positions[DEPTH] && !field(DEPTH).empty()) {
+    double depth = 0.0;
+    if (!parse_coordinate(decimal(DEPTH), depth) || depth < 0.0) {
+      fail(quote_text(field(DEPTH)) + " is no depth of 0 or more (depth)");
+    }
+    node.depth = depth;
+    read_link(node);
+    m_list.nodes.push_back(node);
+    return;
+  }
+  if (!m_positions[ELEVATION]) {
+    fail("no value for elevation, layer or depth");
+  }
   const NumberStatus status = parse_real(decimal(ELEVATION), node.elevation);
   if (status != NumberStatus::ok) {
     fail(quote_text(field(ELEVATION)) +
@@ -146,15 +183,7 @@ void NodeListReader::read_row(std::string_view line) {
     fail("elevation " + field(ELEVATION) +
          " is tubnet's mark of a cell without a node; a node cannot lie there");
   }
-  if (m_positions[LINK]) {
-    const std::string mark = lower_case(field(LINK));
-    if (mark == "1" || mark == "yes" || mark == "y" || mark == "x" || mark == "c") {
-      node.link = true;
-    } else if (!mark.empty() && mark != "0" && mark != "no") {
-      fail(quote_text(field(LINK)) +
-           " is no link mark (1, yes, y, x or C mark a link; empty, 0 or no do not)");
-    }
-  }
+  read_link(node);
   m_list.nodes.push_back(node);
 }
 
@@ -176,7 +205,7 @@ std::string unused_columns_warning(const NodeList& list) {
          (list.unused_columns.size() == 1 ? "the column " + names + " is not read"
                                           : "the columns " + names + " are not read") +
          " (tubnet-input reads plane, " + (list.by_position ? "x, y" : "row, column") +
-         ", elevation and link)";
+         ", elevation, layer or depth, and link)";
 }
 
 } // namespace tubnet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ struct ListedNode {
   double x = 0.0;
   double y = 0.0;
   float elevation = 0.0f; // as tubnet reads the number
+  // Or, where the row gives no elevation: the node lies in the middle of
+  // the thickness of this layer at its cell, or this far below the top of
+  // layer 1 there (a shaft's bottom in the middle of layer 3).
+  std::optional<std::int32_t> layer;
+  std::optional<double> depth;
   bool link = false;
 };
 

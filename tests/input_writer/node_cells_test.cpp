@@ -147,12 +147,34 @@ TEST(PlaceListedNodes, PlacesPointsInTheirCells) {
   }
 }
 
+// A node given by its layer lies in the middle of the layer at its cell,
+// one given by its depth that far below the top.
+TEST(PlaceListedNodes, PlacesNodesByTheirLayerOrDepth) {
+  ModelGrid grid = grid_with_origin(std::nullopt);
+  for (const double surface : {100.0, 50.0, 0.0}) {
+    GridSurface values{"surface", "m.dis", {}};
+    values.values.make_constant(surface);
+    grid.surfaces.push_back(values);
+  }
+  NodeList list;
+  list.name = "nodes.csv";
+  list.nodes.push_back(ListedNode{2, 1, 1, 1, 0, 0, 0.0f, 2, {}, false});
+  list.nodes.push_back(ListedNode{3, 1, 2, 1, 0, 0, 0.0f, {}, 12.5, false});
+  const std::vector<PlaneCell> cells = place_listed_nodes(list, grid, place_grid(grid));
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].elevation, 25.0f);
+  EXPECT_EQ(cells[1].elevation, 87.5f);
+  list.nodes[0].layer = 3;
+  testing::expect_failure([&] { place_listed_nodes(list, grid, place_grid(grid)); },
+                          "nodes.csv, line 2: layer 3, but the model has 2 layers");
+}
+
 TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
   NodeList two = listed({{1010, 495}, {1020, 498}}, true);
   two.nodes[1].line = 9;
   NodeList by_cell;
   by_cell.name = "nodes.csv";
-  by_cell.nodes.push_back(ListedNode{4, 1, 3, 4, 0, 0, 5.0f, false});
+  by_cell.nodes.push_back(ListedNode{4, 1, 3, 4, 0, 0, 5.0f, {}, {}, false});
   const struct {
     const char* name;
     NodeList list;

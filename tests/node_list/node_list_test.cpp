@@ -38,6 +38,18 @@ TEST(NodeList, ReadsColumnsInAnyOrderAndCase) {
   EXPECT_TRUE(list.nodes[3].link);
 }
 
+// A row may give its node's layer or depth instead of its elevation.
+TEST(NodeList, TakesALayerOrADepthForAnElevation) {
+  const NodeList list = read_text("plane;row;column;elevation;layer;depth\n1;1;1;95,5;;\n"
+                                  "2;1;1;;3;\n2;2;1;;;12,5\n");
+  ASSERT_EQ(list.nodes.size(), 3u);
+  EXPECT_EQ(list.nodes[0].elevation, 95.5f);
+  EXPECT_EQ(list.nodes[1].layer, 3);
+  EXPECT_EQ(list.nodes[2].depth, 12.5);
+  testing::expect_failure([] { read_text("plane,row,column,layer\n1,1,1,\n"); },
+                          "nodes.csv, line 2: no value for elevation, layer or depth");
+}
+
 // Spreadsheets in many countries save semicolons and decimal commas.
 TEST(NodeList, ReadsSemicolonsWithDecimalCommas) {
   const NodeList list = read_text("x;y;plane;elevation;link\n1250,5;880,25;1;92,5;x\n");
@@ -95,10 +107,10 @@ TEST(NodeList, NamesTheColumnsNotRead) {
       {"plane,row,column,elevation,link", ""},
       {"ID,plane,row,column,elevation,links,",
        "nodes.csv: warning: the columns \"ID\", \"links\" are not read (tubnet-input reads "
-       "plane, row, column, elevation and link)"},
+       "plane, row, column, elevation, layer or depth, and link)"},
       {"x;y;plane;elevation;mark",
        "nodes.csv: warning: the column \"mark\" is not read (tubnet-input reads plane, x, y, "
-       "elevation and link)"},
+       "elevation, layer or depth, and link)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.header);
