@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "model/layer_surfaces.h"
@@ -99,6 +101,9 @@ private:
   double elevation(const TraceFile& file, const Trace& trace, const LineProfile& profile,
                    const PassedCell& cell) const;
   void check_for_degrees(const TraceFile& file) const;
+  // A warning where the line turns back on itself at a vertex.
+  void warn_of_spikes(const TraceFile& file, const Trace& trace,
+                      const std::vector<std::pair<double, double>>& points);
   // The layer that `elevation` falls into at a cell, 0 for none.
   std::int32_t layer_at(std::int32_t row, std::int32_t column, double elevation) const {
     for (std::int32_t k = 1; k <= m_grid.layer_count; ++k) {
@@ -221,16 +226,63 @@ void TracePlacer::check_for_degrees(const TraceFile& file) const {
   }
 }
 
+void TracePlacer::warn_of_spikes(const TraceFile& file, const Trace& trace,
+                                 const std::vector<std::pair<double, double>>& points) {
+  // A turn of more than about 177 degrees at a vertex: a digitising spike,
+  // which adds a passage out and back that the cave does not have.
+  for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+    const double ax = points[i].first - points[i - 1].first;
+    const double ay = points[i].second - points[i - 1].second;
+    const double bx = points[i + 1].first - points[i].first;
+    const double by = points[i + 1].second - points[i].second;
+    const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
+    if (lengths > m_tolerance * m_tolerance && ax * bx + ay * by < -0.999 * lengths) {
+      m_placed.warnings.push_back(warning_of_file(file.name) + trace.label() +
+                                  ": the line turns back on itself at vertex " +
+                                  std::to_string(i + 1) + "; a spike of digitising adds a " +
+                                  "passage out and back there: check the vertex");
+      return;
+    }
+  }
+}
+
 void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   const std::vector<std::pair<double, double>> points = grid_points(file, trace);
+  warn_of_spikes(file, trace, points);
   const LineProfile profile(points, trace);
   const std::size_t line = m_line_names.size();
   m_line_names.emplace_back(file.name, trace.label());
   std::size_t added = 0;
+  // The cell the chain passed last, with the line's elevation there, for a
+  // step between neighbours of more than a layer's thickness (survey depths
+  // typed as elevations); told once a line.
+  std::optional<std::tuple<std::int32_t, std::int32_t, float>> previous;
+  bool step_told = false;
+  const auto check_step = [&](const PassedCell& cell, float kept) {
+    if (previous && !step_told) {
+      const auto [row, column, before] = *previous;
+      const std::int32_t layer = layer_at(cell.row, cell.column, kept);
+      const double thickness = layer > 0 ? m_grid.top(cell.row, cell.column, layer) -
+                                               m_grid.bottom(cell.row, cell.column, layer)
+                                         : 0.0;
+      if (layer > 0 &&
+          std::abs(static_cast<double>(kept) - static_cast<double>(before)) > thickness) {
+        step_told = true;
+        m_placed.warnings.push_back(
+            warning_of_file(file.name) + trace.label() + ": the line steps from the elevation " +
+            shortest_text(before) + " at " + cell_text(row, column) + " to " + shortest_text(kept) +
+            " at " + cell_text(cell.row, cell.column) + ", more than the thickness of layer " +
+            std::to_string(layer) + " there (" + shortest_text(thickness) +
+            "): check the elevations (a depth given as one?)");
+      }
+    }
+    previous.emplace(cell.row, cell.column, kept);
+  };
   const auto take = [&](const PassedCell& cell) {
     std::uint32_t& node = m_nodes.node_of(trace.plane, cell.row, cell.column);
     // A cell that the line passed before: nothing is wanted of it again.
     if (node != 0 && m_line_of[node - 1] == line) {
+      previous.reset();
       return;
     }
     const double wanted = elevation(file, trace, profile, cell);
@@ -238,6 +290,9 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
     if (!std::isfinite(kept) || kept == NO_NODE) {
       throw Failure(file.name + ": " + trace.label() + ": the elevation " + shortest_text(wanted) +
                     " at " + cell_text(cell.row, cell.column) + " is no elevation of a node");
+    }
+    if (trace.height.kind == TraceHeight::Kind::elevation) {
+      check_step(cell, kept);
     }
     if (node == 0) {
       node = CellNodeTable::slot_value(m_placed.cells.size());

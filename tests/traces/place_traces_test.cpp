@@ -252,6 +252,25 @@ TEST(PlaceTraces, TellsOfTheFilesCoordinateSystem) {
   }
 }
 
+// What looks like a fault of the drawing is told: a spike that turns the
+// line back, and a step between neighbouring nodes of more than a layer.
+TEST(PlaceTraces, TellsOfSpikesAndStepsAlongALine) {
+  const PlacedTraces spike =
+      place({line_of("Spike", {{5, 25, 70}, {35, 25, 70}, {15, 25.01, 70}})});
+  EXPECT_EQ(spike.warnings,
+            std::vector<std::string>{"lines.geojson: warning: feature 1 (Spike): the line turns "
+                                     "back on itself at vertex 2; a spike of digitising adds a "
+                                     "passage out and back there: check the vertex"});
+  const PlacedTraces step =
+      place({line_of("Step", {{5, 25, 99}, {10, 25, 99}, {10.01, 25, 1}, {25, 25, 1}})});
+  EXPECT_EQ(step.warnings,
+            std::vector<std::string>{"lines.geojson: warning: feature 1 (Step): the line steps "
+                                     "from the elevation 99 at row 1, column 1 to 1 at row 1, "
+                                     "column 2, more than the thickness of layer 2 there (50): "
+                                     "check the elevations (a depth given as one?)"});
+  EXPECT_TRUE(place({line_of("Even", {{5, 25, 80}, {35, 25, 60}})}).warnings.empty());
+}
+
 TEST(PlaceTraces, CutsOffWhatLiesOutside) {
   const PlacedTraces placed = place({line_of("Out and in", {{-20, 25, 70}, {15, 25, 70}})});
   EXPECT_EQ(nodes_of(placed),
