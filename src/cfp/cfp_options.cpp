@@ -76,6 +76,7 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
   CfpParameters& parameters = command.parameters;
   const auto positive = [](double value) { return value > 0.0; };
   std::string reynolds[2];
+  double origin[2] = {};
   const Option accepted[] = {
       {"--diameter", 1, "a length above 0", real(parameters.diameter, positive)},
       {"--tortuosity", 1, "a number of 1 or more",
@@ -119,7 +120,25 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
        }},
       {"--model", 1, "the model's name file or DIS file",
        [&](int, std::string_view path) -> std::optional<std::string> {
-         command.model = path;
+         command.sources.model = path;
+         return std::nullopt;
+       }},
+      {"--nodes", 1, "the node list that tubnet-input read",
+       [&](int, std::string_view path) -> std::optional<std::string> {
+         command.sources.node_list = path;
+         return std::nullopt;
+       }},
+      {"--traces", 1, "a file of lines: GeoJSON, a list of vertices or WKT",
+       [&](int, std::string_view path) -> std::optional<std::string> {
+         command.sources.traces.emplace_back(path);
+         return std::nullopt;
+       }},
+      {"--origin", 2, "two numbers, X and Y",
+       [&](int index, std::string_view value) -> std::optional<std::string> {
+         if (!parse_double(value, origin[index])) {
+           return not_expected();
+         }
+         command.sources.origin = std::pair(origin[0], origin[1]);
          return std::nullopt;
        }},
   };
@@ -127,10 +146,17 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
   command.line = read_command_line(arguments, accepted, [&](const std::string& argument) {
     return take_folder_argument(argument, INPUT_FILE_NAME, command.folder, folder_given);
   });
-  if (command.line.request == CommandLine::Request::run && command.add_to_name_file &&
-      command.model.empty()) {
+  const bool no_model =
+      command.line.request == CommandLine::Request::run && command.sources.model.empty();
+  if (no_model && command.add_to_name_file) {
     command.line = {CommandLine::Request::bad_usage,
                     "--add-to-name-file needs --model with the model's name file"};
+  } else if (no_model && (!command.sources.traces.empty() || !command.sources.node_list.empty())) {
+    command.line = {CommandLine::Request::bad_usage,
+                    std::string(command.sources.traces.empty() ? "--nodes" : "--traces") +
+                        " needs --model: the nodes are placed in the model's grid"};
+  } else if (no_model && command.sources.origin) {
+    command.line = {CommandLine::Request::bad_usage, "--origin needs --model"};
   }
   if (command.line.request == CommandLine::Request::run && !reynolds[0].empty()) {
     double lower = 0.0;

@@ -45,6 +45,14 @@ constexpr std::string_view HELP_TEXT =
     "  --add-to-name-file      add the lines of the files written that the name\n"
     "                          file of --model lacks (the older one kept as\n"
     "                          NAME.bak)\n"
+    "  --nodes FILE            the node list that tubnet-input read: its rows'\n"
+    "                          exchange, head and recharge (with --model)\n"
+    "  --traces FILE           a file of lines that tubnet-input read: their\n"
+    "                          pipes' diameter, tortuosity, roughness, Reynolds\n"
+    "                          numbers and their nodes' exchange (repeatable;\n"
+    "                          with --model)\n"
+    "  --origin X Y            the outer corner of row 1, column 1, as given to\n"
+    "                          tubnet-input (with --model)\n"
     "  --help, -h, /?          print this text and exit\n"
     "  --version               print the version and exit\n"
     "\n"
@@ -59,8 +67,6 @@ int main(int argc, char** argv) {
   const tubnet::CfpCommand command =
       tubnet::parse_cfp_options(tubnet::program_arguments(argc, argv));
   return tubnet::finish_main(
-      {"tubnet-cfp", TUBNET_VERSION, HELP_TEXT}, command.line, command.folder, [&](std::string&) {
-        return tubnet::run_cfp(command.folder, command.parameters, command.model,
-                               command.add_to_name_file, std::cout, std::cerr);
-      });
+      {"tubnet-cfp", TUBNET_VERSION, HELP_TEXT}, command.line, command.folder,
+      [&](std::string&) { return tubnet::run_cfp(command, std::cout, std::cerr); });
 }

@@ -17,12 +17,16 @@
 #include "cfp/write_coc_file.h"
 #include "cfp/write_crch_file.h"
 #include "folder_network/folder_network.h"
+#include "model/input_file.h"
 #include "model/network_pieces.h"
 #include "modflow/read_model_grid.h"
+#include "sources/network_values.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
 #include "text/file_path.h"
+#include "text/message_text.h"
+#include "text/number_text.h"
 #include "text/shortest_text.h"
 #include "text/text_file_writer.h"
 
@@ -121,11 +125,83 @@ output_of(const ModelState& model, const CfpParameters& parameters,
           std::vector<std::int32_t>(tubes.begin(), tubes.end())};
 }
 
+// The heads and recharge shares of the list's rows, beside those of the
+// options; a node given one both ways is refused.
+void take_listed_values(const NetworkValues& values, const std::string& list,
+                        CfpParameters& parameters, std::map<std::int32_t, std::string>& shares) {
+  for (std::size_t n = 1; n < values.nodes.size(); ++n) {
+    const NodeValues& node = values.nodes[n];
+    const auto number = static_cast<std::int32_t>(n);
+    const auto refuse = [&](const char* option, const char* value) {
+      throw UsageError("tubnet-cfp: " + std::string(option) + ": node " + std::to_string(n) +
+                       " is given a " + value + " by " + list + ", line " +
+                       std::to_string(node.list_line) + " too; give it one way");
+    };
+    if (node.head && !parameters.fixed_heads.emplace(number, shortest_text(*node.head)).second) {
+      refuse("--fixed-head", "head");
+    }
+    if (node.recharge && !shares.emplace(number, shortest_text(*node.recharge)).second) {
+      refuse("--recharge", "share");
+    }
+  }
+}
+
+// A pipe's lower critical Reynolds number must stay below its upper one,
+// the one given by its line and the other by the options too.
+void check_reynolds(const NetworkValues& values, const CfpParameters& parameters) {
+  double lower_option = 0.0;
+  double upper_option = 0.0;
+  parse_double(parameters.lower_critical_reynolds, lower_option);
+  parse_double(parameters.upper_critical_reynolds, upper_option);
+  for (std::size_t t = 1; t < values.tubes.size(); ++t) {
+    const TubeValues& tube = values.tubes[t];
+    const double lower = tube[ConduitValue::reynolds_lower].value_or(lower_option);
+    const double upper = tube[ConduitValue::reynolds_upper].value_or(upper_option);
+    if (tube.line >= 0 && lower >= upper) {
+      const PlacedLine& line = values.lines[static_cast<std::size_t>(tube.line)];
+      throw Failure(line.file + ": " + line.label + ": tube " + std::to_string(t) +
+                    " takes the lower critical Reynolds number " + shortest_text(lower) +
+                    " and the upper " + shortest_text(upper) +
+                    ", one of them from the options: the lower must be below the upper");
+    }
+  }
+}
+
+// One line for each line of the files: its tubes, and the values it gave.
+std::vector<std::string> line_values(const NetworkValues& values) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < values.lines.size(); ++i) {
+    const PlacedLine& line = values.lines[i];
+    std::string given;
+    for (std::size_t k = 0; k < CONDUIT_VALUE_KINDS; ++k) {
+      const auto kind = static_cast<ConduitValue>(k);
+      std::string value;
+      if (const std::vector<double>* each = line.vertex_values(kind); each != nullptr) {
+        const auto [low, high] = std::minmax_element(each->begin(), each->end());
+        value = *low == *high ? shortest_text(*low)
+                              : shortest_text(*low) + " to " + shortest_text(*high);
+      } else if (line.values[kind]) {
+        value = shortest_text(*line.values[kind]);
+      }
+      if (!value.empty()) {
+        given += (given.empty() ? "" : ", ") + std::string(CONDUIT_VALUE_NAMES[k]) + " " + value;
+      }
+    }
+    lines.push_back(
+        line.file + ": " + line.label + ": " + counted(values.tubes_of_line[i], "tube") +
+        (given.empty() ? "" : ", ") + given +
+        (given.empty() ? "; every value from the options" : "; the other values from the options"));
+  }
+  return lines;
+}
+
 } // namespace
 
-int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters,
-            const std::string& model_path, bool add_to_name_file, std::ostream& out,
-            std::ostream& console) {
+int run_cfp(const CfpCommand& command, std::ostream& out, std::ostream& console) {
+  const std::filesystem::path& folder = command.folder;
+  const CfpParameters& parameters = command.parameters;
+  const std::string& model_path = command.sources.model;
+  const bool add_to_name_file = command.add_to_name_file;
   return report_console_failures("tubnet-cfp", console, [&] {
     const FolderNetwork network = build_folder_network(folder);
     for (const Warning& warning : network.warnings) {
@@ -138,11 +214,20 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
     check_cfp_network(model);
     std::string name_file;
     std::int32_t periods = 0; // unknown without the model
+    std::optional<NetworkValues> values;
     if (!model_path.empty()) {
-      const ModelGrid grid = read_model_grid(model_path);
+      const bool placed = !command.sources.node_list.empty() || !command.sources.traces.empty();
+      const ReadSources read = placed ? read_sources(command.sources) : ReadSources{};
+      const ModelGrid grid = placed ? read.grid : read_model_grid(model_path);
       check_against_model(model, grid, model_path);
       name_file = grid.name_file;
       periods = grid.period_count;
+      for (const std::string& warning : read.warnings) {
+        console << warning << '\n';
+      }
+      if (placed) {
+        values = network_values(model, read, file_in(folder, INPUT_FILE_NAME));
+      }
     }
     // The largest number first: the one a message names.
     if (!parameters.fixed_heads.empty()) {
@@ -158,13 +243,20 @@ int run_cfp(const std::filesystem::path& folder, const CfpParameters& parameters
                          std::to_string(node) + " there is given a head twice");
       }
     }
-    const std::map<std::int32_t, std::string> shares = recharge_shares(model, parameters);
+    std::map<std::int32_t, std::string> shares = recharge_shares(model, parameters);
+    if (values) {
+      take_listed_values(*values, command.sources.node_list, with_heads, shares);
+      check_reynolds(*values, with_heads);
+      for (const std::string& line : line_values(*values)) {
+        out << line << '\n';
+      }
+    }
     const auto [output_nodes, output_tubes] = output_of(model, with_heads, shares);
     note_pieces_without_fixed_head(model, with_heads, console);
     note_dense_matrix(model, console);
     const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
     TextFileWriter file(cfp_file);
-    write_cfp_file(file, model, with_heads);
+    write_cfp_file(file, model, with_heads, values ? &*values : nullptr);
     // The files of conduit recharge and output go with the CFP file, or an
     // older one of them goes, as it would pass for this run's.
     const std::string crch_path = file_in(folder, CRCH_FILE_NAME);

@@ -25,13 +25,17 @@ int node_row_width(const ModelState& model) {
 
 } // namespace
 
-void write_cfp_file(TextFileWriter& file, const ModelState& model,
-                    const CfpParameters& parameters) {
+void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpParameters& parameters,
+                    const NetworkValues* values) {
   const auto node_count = std::to_string(model.node_count);
   file.put_line(std::string("# TUBNET.CFP: CFP mode 1 (conduit pipes) input for the network of ") +
                 INPUT_FILE_NAME + ", written by tubnet-cfp");
   file.put_line("1");
   file.put_line("# The network's values come from INPUT.DAT; the others are defaults to adjust.");
+  if (values != nullptr) {
+    file.put_line("# A pipe or node takes the values that its line or the node list gives it;");
+    file.put_line("# what they do not give is the default.");
+  }
   file.put_line("# NNODES NPIPES NLAYERS: number of nodes, of pipes and of model layers");
   file.put_line(node_count + " " + std::to_string(model.tube_count) + " " +
                 std::to_string(model.layer_count));
@@ -74,10 +78,23 @@ void write_cfp_file(TextFileWriter& file, const ModelState& model,
   const std::string pipe_values = " " + parameters.diameter + " " + parameters.tortuosity + " " +
                                   parameters.roughness + " " + parameters.lower_critical_reynolds +
                                   " " + parameters.upper_critical_reynolds + " ";
+  const std::string* option_values[] = {&parameters.diameter, &parameters.tortuosity,
+                                        &parameters.roughness, &parameters.lower_critical_reynolds,
+                                        &parameters.upper_critical_reynolds};
   for (std::int32_t t = 1; t <= model.tube_count; ++t) {
     const TubeRow& tube = model.tube_table[static_cast<std::size_t>(t)];
-    file.put_line(std::to_string(t) + pipe_values + std::to_string(tube[1]) + " " +
-                  std::to_string(tube[2]));
+    const TubeValues* given =
+        values != nullptr ? &values->tubes[static_cast<std::size_t>(t)] : nullptr;
+    if (given == nullptr || given->line < 0) {
+      file.put_line(std::to_string(t) + pipe_values + std::to_string(tube[1]) + " " +
+                    std::to_string(tube[2]));
+      continue;
+    }
+    std::string row = std::to_string(t);
+    for (std::size_t k = 0; k < given->pipe.size(); ++k) {
+      row += " " + (given->pipe[k] ? shortest_text(*given->pipe[k]) : *option_values[k]);
+    }
+    file.put_line(row + " " + std::to_string(tube[1]) + " " + std::to_string(tube[2]));
   }
 
   file.put_line("# NODE HEAD: -1 = the head is computed (free); any other value fixes the head"
@@ -91,7 +108,10 @@ void write_cfp_file(TextFileWriter& file, const ModelState& model,
   file.put_line("# NODE EXCHANGE: conduit-matrix exchange coefficient of every node (with"
                 " SA_EXCHANGE 1 it is taken per unit of conduit wall area)");
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
-    file.put_line(std::to_string(n) + " " + parameters.exchange_coefficient);
+    const std::optional<double> given =
+        values != nullptr ? values->nodes[static_cast<std::size_t>(n)].exchange : std::nullopt;
+    file.put_line(std::to_string(n) + " " +
+                  (given ? shortest_text(*given) : parameters.exchange_coefficient));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "cfp/cfp_parameters.h"
 #include "model/model_state.h"
+#include "sources/network_values.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {
@@ -16,7 +17,9 @@ inline constexpr const char* CFP_FILE_NAME = "TUBNET.CFP";
 // pipe, and a head and an exchange coefficient per node, each data set
 // preceded by the number of comment lines that CFP's older readers count, so
 // that they read it as the current one does, into `file`, which the program
-// then puts in place.
-void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpParameters& parameters);
+// then puts in place. With `values`, a pipe or node takes what its line or
+// the list gives it, and the options' value otherwise.
+void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpParameters& parameters,
+                    const NetworkValues* values = nullptr);
 
 } // namespace tubnet

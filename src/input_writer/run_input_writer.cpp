@@ -7,12 +7,12 @@
 #include "app/console_failures.h"
 #include "folder_network/folder_network.h"
 #include "input_writer/kept_planes.h"
-#include "input_writer/node_cells.h"
 #include "input_writer/stop_description.h"
 #include "input_writer/write_input_file.h"
 #include "modflow/grid_placement.h"
 #include "modflow/read_model_grid.h"
 #include "node_list/node_list.h"
+#include "sources/node_cells.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
@@ -28,6 +28,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     const ModelGrid grid = read_model_grid(command.model);
     const GridPlacement placement = place_grid(grid, command.origin);
     std::vector<PlaneCell> cells;
+    std::vector<PlaneCell> value_cells; // of the list's rows that give values alone
     NodeList list;
     std::int32_t plane_count = 1;
     std::string planes_source = "no nodes yet";
@@ -40,7 +41,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       if (list.by_position) {
         out << "origin: " << placement.origin_text << '\n';
       }
-      cells = place_listed_nodes(list, grid, placement);
+      cells = place_listed_nodes(list, grid, placement, &value_cells);
       for (const PlaneCell& cell : cells) {
         plane_count = std::max(plane_count, cell.plane);
       }
@@ -83,6 +84,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       planes_source =
           planes_source == "no nodes yet" ? "from " + sources : planes_source + " and " + sources;
     }
+    check_value_cells(list, value_cells, cells);
     plane_count = std::max(plane_count, command.planes);
     if (plane_count > grid.layer_count) {
       throw Failure(command.output + ": " + std::to_string(plane_count) +

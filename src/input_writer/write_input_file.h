@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "input_writer/node_cells.h"
 #include "modflow/model_grid.h"
+#include "sources/node_cells.h"
 #include "text/text_file_writer.h"
 
 namespace tubnet {

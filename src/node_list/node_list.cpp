@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/conduit_values.h"
 #include "text/delimited_text.h"
 #include "text/failure.h"
 #include "text/letter_case.h"
@@ -18,9 +19,25 @@ namespace tubnet {
 
 namespace {
 
-enum Column { PLANE, ROW, COLUMN, X, Y, ELEVATION, LINK, LAYER, DEPTH, COLUMN_KINDS };
+enum Column {
+  PLANE,
+  ROW,
+  COLUMN,
+  X,
+  Y,
+  ELEVATION,
+  LINK,
+  LAYER,
+  DEPTH,
+  NAME,
+  EXCHANGE,
+  HEAD,
+  RECHARGE,
+  COLUMN_KINDS
+};
 constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {
-    "plane", "row", "column", "x", "y", "elevation", "link", "layer", "depth"};
+    "plane", "row",   "column", "x",        "y",    "elevation", "link",
+    "layer", "depth", "name",   "exchange", "head", "recharge"};
 
 // A coordinate in ordinary decimal or exponent notation, kept as a double:
 // map coordinates need more digits than a float holds.
@@ -58,6 +75,18 @@ private:
   void read_header();
   void read_row(std::string_view line);
   void read_link(ListedNode& node) const;
+  // The name and the values for the model, where the row gives them.
+  void read_values(ListedNode& node) const;
+  std::optional<double> optional_number(Column kind) const {
+    if (!m_positions[kind] || field(kind).empty()) {
+      return std::nullopt;
+    }
+    double number = 0.0;
+    if (!parse_coordinate(decimal(kind), number)) {
+      fail(quote_text(field(kind)) + " is not a number (" + COLUMN_NAMES[kind] + ")");
+    }
+    return number;
+  }
   // The text of a column of the row; empty where the row has no such field.
   const std::string& field(Column kind) const {
     static const std::string empty;
@@ -132,6 +161,30 @@ void NodeListReader::read_link(ListedNode& node) const {
   }
 }
 
+void NodeListReader::read_values(ListedNode& node) const {
+  read_link(node);
+  if (m_positions[NAME]) {
+    node.name = field(NAME);
+  }
+  node.exchange = optional_number(EXCHANGE);
+  if (node.exchange) {
+    if (const std::string problem = conduit_value_problem(ConduitValue::exchange, *node.exchange);
+        !problem.empty()) {
+      fail(problem);
+    }
+  }
+  node.head = optional_number(HEAD);
+  if (node.head && *node.head == -1.0) {
+    fail("the head -1 is read by CFP as a free head; leave the field empty for a free head");
+  }
+  node.recharge = optional_number(RECHARGE);
+  if (node.recharge) {
+    if (const std::string problem = recharge_share_problem(*node.recharge); !problem.empty()) {
+      fail(problem);
+    }
+  }
+}
+
 void NodeListReader::read_row(std::string_view line) {
   m_fields = split_delimited(line, m_separator);
   ListedNode node;
@@ -156,7 +209,7 @@ void NodeListReader::read_row(std::string_view line) {
     if (*node.layer < 1) {
       fail("layer " + field(LAYER) + "; layers count from 1");
     }
-    read_link(node);
+    read_values(node);
     m_list.nodes.push_back(node);
     return;
   }
@@ -166,9 +219,19 @@ void NodeListReader::read_row(std::string_view line) {
       fail(quote_text(field(DEPTH)) + " is no depth of 0 or more (depth)");
     }
     node.depth = depth;
-    read_link(node);
+    read_values(node);
     m_list.nodes.push_back(node);
     return;
+  }
+  // A row without a height that gives values names the node that a line
+  // gives its cell: a spring or a swallow hole at a line's end.
+  if (by_height) {
+    read_values(node);
+    if (node.exchange || node.head || node.recharge) {
+      node.values_only = true;
+      m_list.nodes.push_back(node);
+      return;
+    }
   }
   if (!m_positions[ELEVATION]) {
     fail("no value for elevation, layer or depth");
@@ -183,7 +246,7 @@ void NodeListReader::read_row(std::string_view line) {
     fail("elevation " + field(ELEVATION) +
          " is tubnet's mark of a cell without a node; a node cannot lie there");
   }
-  read_link(node);
+  read_values(node);
   m_list.nodes.push_back(node);
 }
 
@@ -204,8 +267,8 @@ std::string unused_columns_warning(const NodeList& list) {
   return warning_of_file(list.name) +
          (list.unused_columns.size() == 1 ? "the column " + names + " is not read"
                                           : "the columns " + names + " are not read") +
-         " (tubnet-input reads plane, " + (list.by_position ? "x, y" : "row, column") +
-         ", elevation, layer or depth, and link)";
+         " (a node list is read from plane, " + (list.by_position ? "x, y" : "row, column") +
+         ", elevation, layer or depth, link, name, exchange, head and recharge)";
 }
 
 } // namespace tubnet

@@ -27,6 +27,16 @@ struct ListedNode {
   std::optional<std::int32_t> layer;
   std::optional<double> depth;
   bool link = false;
+  std::string name; // as the list names the node; may be empty
+  // The node's values for the model: its exchange coefficient with the
+  // matrix, a head it is fixed at (a spring), and the share of its cell's
+  // recharge that goes straight into it (a swallow hole).
+  std::optional<double> exchange;
+  std::optional<double> head;
+  std::optional<double> recharge;
+  // The row gives values but no elevation, layer or depth: it names the node
+  // that a line gives its cell, and makes none.
+  bool values_only = false;
 };
 
 struct NodeList {
@@ -40,11 +50,13 @@ struct NodeList {
 
 // Reads a node list: delimited text whose header line names the columns, in
 // any order and any case: plane, row, column, elevation and optionally link,
-// or x and y instead of row and column. Values are separated by commas, or
+// or x and y instead of row and column; optionally a name, and the values
+// for the model: exchange, head and recharge. Values are separated by commas, or
 // by what separates the header's names: tabs or semicolons, with decimal
 // commas then. Blank lines and lines starting with # are skipped; a value
 // may stand in double quotes. Throws Failure naming the file and line for a
-// missing or bad value, a plane below 1, or a node at -999 (no node).
+// missing or bad value, a plane below 1, a node at -999 (no node), and a
+// value that the model cannot take.
 NodeList read_node_list(const std::string& name, ByteSource& source);
 
 // The warning that names the columns of `list` that are not read, as one

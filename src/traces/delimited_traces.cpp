@@ -35,11 +35,41 @@ enum Column {
   GEOMETRY,
   FID,
   VERTEX_PART,
+  // The values of CFP, in the order of CONDUIT_VALUE_NAMES.
+  DIAMETER,
+  TORTUOSITY,
+  ROUGHNESS,
+  REYNOLDS_LOWER,
+  REYNOLDS_UPPER,
+  EXCHANGE,
   COLUMN_KINDS
 };
-constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {
-    "trace", "x",      "y",    "z",   "elevation", "layer", "depth",      "plane",
-    "row",   "column", "name", "wkt", "geometry",  "fid",   "vertex_part"};
+constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"trace",
+                                                                "x",
+                                                                "y",
+                                                                "z",
+                                                                "elevation",
+                                                                "layer",
+                                                                "depth",
+                                                                "plane",
+                                                                "row",
+                                                                "column",
+                                                                "name",
+                                                                "wkt",
+                                                                "geometry",
+                                                                "fid",
+                                                                "vertex_part",
+                                                                "diameter",
+                                                                "tortuosity",
+                                                                "roughness",
+                                                                "reynolds_lower",
+                                                                "reynolds_upper",
+                                                                "exchange"};
+
+// The column of a value of CFP.
+Column column_of(ConduitValue kind) {
+  return static_cast<Column>(DIAMETER + static_cast<int>(kind));
+}
 
 class DelimitedReader {
 public:
@@ -128,6 +158,12 @@ private:
     }
     if (has(DEPTH) && !field(DEPTH).empty()) {
       found.depth = number(DEPTH);
+    }
+    for (std::size_t k = 0; k < CONDUIT_VALUE_KINDS; ++k) {
+      const Column kind = column_of(static_cast<ConduitValue>(k));
+      if (has(kind) && !field(kind).empty()) {
+        found.values.given[k] = number(kind);
+      }
     }
     return found;
   }
@@ -227,7 +263,22 @@ void DelimitedReader::read_vertex_rows() {
     if (height != COLUMN_KINDS && !field(height).empty()) {
       vertex.z = number(height);
     }
-    runs.back().trace.vertices.push_back(vertex);
+    // A list of vertices gives a diameter and a roughness vertex by vertex,
+    // as a cave survey gives them station by station: every row of a line,
+    // or none.
+    Run& run = runs.back();
+    for (const auto& [kind, each] : {std::pair(DIAMETER, &run.trace.vertex_diameters),
+                                     std::pair(ROUGHNESS, &run.trace.vertex_roughnesses)}) {
+      if (has(kind) && !field(kind).empty() && each->size() == run.trace.vertices.size()) {
+        each->push_back(number(kind));
+      } else if (has(kind) && (!field(kind).empty() || !each->empty())) {
+        fail(std::string("some rows of the trace give a ") + COLUMN_NAMES[kind] +
+             " and some do not, from " + run.trace.where + " on");
+      }
+    }
+    run.properties.values[ConduitValue::diameter].reset();
+    run.properties.values[ConduitValue::roughness].reset();
+    run.trace.vertices.push_back(vertex);
   }
   for (Run& run : runs) {
     const std::vector<std::int64_t>& starts = runs_of[run.key];
@@ -247,7 +298,7 @@ void DelimitedReader::read_vertex_rows() {
 void DelimitedReader::warn_of_unread_columns(const DelimitedHeader& header) {
   const bool by_cell = has(ROW) || has(COLUMN);
   const auto read = [&](Column kind) {
-    if (kind == LAYER || kind == DEPTH || kind == PLANE || kind == NAME) {
+    if (kind == LAYER || kind == DEPTH || kind == PLANE || kind == NAME || kind >= DIAMETER) {
       return true;
     }
     if (m_geometry != COLUMN_KINDS) {
@@ -272,10 +323,12 @@ void DelimitedReader::warn_of_unread_columns(const DelimitedHeader& header) {
       (count == 1 ? "the column " + names + " is not read"
                   : "the columns " + names + " are not read") +
       (m_geometry != COLUMN_KINDS
-           ? " (lines in well-known text are read from wkt or geometry, plane, name, layer and "
-             "depth)"
+           ? " (lines in well-known text are read from wkt or geometry, plane, name, layer, "
+             "depth, diameter, tortuosity, roughness, reynolds_lower, reynolds_upper and "
+             "exchange)"
            : " (a list of vertices is read from trace or fid, x and y or row and column, z or "
-             "elevation, plane, name, layer, depth and vertex_part)"));
+             "elevation, plane, name, layer, depth, vertex_part, diameter, tortuosity, "
+             "roughness, reynolds_lower, reynolds_upper and exchange)"));
 }
 
 void DelimitedReader::read_geometry_rows() {

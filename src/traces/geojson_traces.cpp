@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "text/failure.h"
+#include "text/letter_case.h"
 #include "text/message_text.h"
 #include "text/number_text.h"
 #include "text/quoted_text.h"
@@ -161,6 +162,7 @@ public:
       throw Failure(m_file + ": GeoJSON of type " + quote_text(type) +
                     ", not a FeatureCollection, a Feature or a LineString");
     }
+    warn_of_unread_properties();
     return std::move(m_traces);
   }
 
@@ -227,37 +229,106 @@ private:
     read_geometry(*geometry, "feature " + std::to_string(index), properties);
   }
 
+  // A property as the file names it, in any case; nullptr for none.
+  static const Json* property(const Json& given, std::string_view name) {
+    for (auto item = given.begin(); item != given.end(); ++item) {
+      if (lower_case(item.key()) == name) {
+        return &item.value();
+      }
+    }
+    return nullptr;
+  }
+
   TraceProperties read_properties(const Json& given, const std::string& where) {
     TraceProperties properties;
-    const auto fail = [&](const char* name, const char* needed) {
-      throw Failure(m_file + ": " + where + ": the property " + name + " is " +
-                    json_text(given[name]) + ", not " + needed);
+    const auto fail = [&](const Json& value, const std::string& name, const char* needed) {
+      throw Failure(m_file + ": " + where + ": the property " + name + " is " + json_text(value) +
+                    ", not " + needed);
     };
-    if (const Json* name = member(given, "name"); name != nullptr && !name->is_null()) {
+    for (auto item = given.begin(); item != given.end(); ++item) {
+      const std::string key = lower_case(item.key());
+      if (!is_read_property(key) &&
+          std::find(m_unread.begin(), m_unread.end(), item.key()) == m_unread.end()) {
+        m_unread.push_back(item.key());
+      }
+    }
+    if (const Json* name = property(given, "name"); name != nullptr && !name->is_null()) {
       properties.name = name->is_string() ? name->get<std::string>() : json_text(*name);
     }
-    if (const Json* plane = member(given, "plane"); plane != nullptr) {
+    if (const Json* plane = property(given, "plane"); plane != nullptr) {
       // An empty field puts the line in plane 1, where it may join lines it
       // does not meet: told.
       properties.plane_missing = plane->is_null();
       properties.plane = plane->is_null() ? std::nullopt : integer_of(*plane);
       if (!properties.plane && !properties.plane_missing) {
-        fail("plane", "a whole number");
+        fail(*plane, "plane", "a whole number");
       }
     }
-    if (const Json* layer = member(given, "layer"); layer != nullptr && !layer->is_null()) {
+    if (const Json* layer = property(given, "layer"); layer != nullptr && !layer->is_null()) {
       properties.layer = integer_of(*layer);
       if (!properties.layer) {
-        fail("layer", "a whole number");
+        fail(*layer, "layer", "a whole number");
       }
     }
-    if (const Json* depth = member(given, "depth"); depth != nullptr && !depth->is_null()) {
+    if (const Json* depth = property(given, "depth"); depth != nullptr && !depth->is_null()) {
       properties.depth = number_of(*depth);
       if (!properties.depth) {
-        fail("depth", "a number");
+        fail(*depth, "depth", "a number");
+      }
+    }
+    for (std::size_t k = 0; k < CONDUIT_VALUE_KINDS; ++k) {
+      const std::string name = CONDUIT_VALUE_NAMES[k];
+      const Json* value = property(given, name);
+      if (value == nullptr || value->is_null()) {
+        continue;
+      }
+      const auto kind = static_cast<ConduitValue>(k);
+      // A diameter or a roughness may change along the line: an array of a
+      // value for each vertex.
+      if (value->is_array() &&
+          (kind == ConduitValue::diameter || kind == ConduitValue::roughness)) {
+        std::vector<double>& each = kind == ConduitValue::diameter ? properties.vertex_diameters
+                                                                   : properties.vertex_roughnesses;
+        for (const Json& item : *value) {
+          const std::optional<double> number = number_of(item);
+          if (!number) {
+            fail(*value, name, "a number or an array of a number for each vertex");
+          }
+          each.push_back(*number);
+        }
+        continue;
+      }
+      properties.values.given[k] = number_of(*value);
+      if (!properties.values.given[k]) {
+        fail(*value, name,
+             kind == ConduitValue::diameter || kind == ConduitValue::roughness
+                 ? "a number or an array of a number for each vertex"
+                 : "a number");
       }
     }
     return properties;
+  }
+
+  static bool is_read_property(const std::string& key) {
+    return key == "name" || key == "plane" || key == "layer" || key == "depth" ||
+           std::find(CONDUIT_VALUE_NAMES.begin(), CONDUIT_VALUE_NAMES.end(), key) !=
+               CONDUIT_VALUE_NAMES.end();
+  }
+
+  void warn_of_unread_properties() {
+    if (m_unread.empty()) {
+      return;
+    }
+    std::string names;
+    for (std::size_t i = 0; i < m_unread.size(); ++i) {
+      names += (i > 0 ? ", " : "") + quote_text(m_unread[i]);
+    }
+    m_traces.warnings.push_back(
+        warning_of_file(m_file) +
+        (m_unread.size() == 1 ? "the property " + names + " is not read"
+                              : "the properties " + names + " are not read") +
+        " (a line is read from its name, plane, layer, depth, diameter, tortuosity, roughness, "
+        "reynolds_lower, reynolds_upper and exchange)");
   }
 
   void read_geometry(const Json& geometry, const std::string& where,
@@ -277,17 +348,41 @@ private:
     if (coordinates == nullptr || !coordinates->is_array()) {
       fail("the " + type + " has no coordinates");
     }
+    // The values of the vertices, one for each vertex of every part in
+    // order.
+    std::size_t vertices = 0;
     if (type == "LineString") {
-      add_line(*coordinates, where, properties);
+      vertices = coordinates->size();
+    } else {
+      for (const Json& part : *coordinates) {
+        vertices += part.is_array() ? part.size() : 0;
+      }
+    }
+    for (const auto& [each, name] : {std::pair(&properties.vertex_diameters, "diameter"),
+                                     std::pair(&properties.vertex_roughnesses, "roughness")}) {
+      if (!each->empty() && each->size() != vertices) {
+        fail("the property " + std::string(name) + " has " +
+             counted(static_cast<std::int64_t>(each->size()), "value") + ", and the line " +
+             std::to_string(vertices) + (vertices == 1 ? " vertex" : " vertices") +
+             ": give one value, or one for each vertex");
+      }
+    }
+    if (type == "LineString") {
+      add_line(*coordinates, where, properties, 0);
       return;
     }
+    std::size_t first = 0;
     for (std::size_t part = 0; part < coordinates->size(); ++part) {
-      add_line((*coordinates)[part], where + ", part " + std::to_string(part + 1), properties);
+      add_line((*coordinates)[part], where + ", part " + std::to_string(part + 1), properties,
+               first);
+      first += (*coordinates)[part].size();
     }
   }
 
-  void add_line(const Json& positions, const std::string& where,
-                const TraceProperties& properties) {
+  // A line of `positions`, whose first vertex is vertex `first` of its
+  // feature's values given vertex by vertex.
+  void add_line(const Json& positions, const std::string& where, const TraceProperties& properties,
+                std::size_t first) {
     Trace trace;
     trace.where = where;
     trace.name = properties.name;
@@ -310,6 +405,12 @@ private:
         throw Failure(m_file + ": " + trace.label() + ": vertex " + std::to_string(i + 1) + " is " +
                       json_text(position) + ", not a position of two or three numbers");
       }
+      if (!properties.vertex_diameters.empty()) {
+        trace.vertex_diameters.push_back(properties.vertex_diameters[first + i]);
+      }
+      if (!properties.vertex_roughnesses.empty()) {
+        trace.vertex_roughnesses.push_back(properties.vertex_roughnesses[first + i]);
+      }
       trace.vertices.push_back(vertex);
     }
     finish_trace(m_file, trace, properties, m_traces.warnings);
@@ -319,6 +420,7 @@ private:
   const std::string& m_file;
   ByteSource& m_source;
   TraceFile m_traces;
+  std::vector<std::string> m_unread; // the properties not read, as the file names them
 };
 
 } // namespace

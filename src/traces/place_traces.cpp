@@ -37,6 +37,7 @@ public:
       m_along.push_back(along);
     }
   }
+  const std::vector<double>& along() const { return m_along; }
   // The elevation at `along`, between the vertices around it.
   double elevation_at(double along) const {
     const auto after = std::upper_bound(m_along.begin(), m_along.end(), along);
@@ -60,9 +61,10 @@ private:
 
 class TracePlacer {
 public:
-  TracePlacer(const ModelGrid& grid, const GridPlacement& placement, std::vector<PlaneCell> listed)
-      : m_grid(grid), m_placement(placement), m_columns(grid.column_widths, grid.column_count),
-        m_rows(grid.row_heights, grid.row_count),
+  TracePlacer(const ModelGrid& grid, const GridPlacement& placement, std::vector<PlaneCell> listed,
+              CellPasses passes)
+      : m_grid(grid), m_placement(placement), m_keep_passes(passes == CellPasses::kept),
+        m_columns(grid.column_widths, grid.column_count), m_rows(grid.row_heights, grid.row_count),
         m_tolerance(edge_tolerance(grid, placement, m_columns, m_rows)),
         m_nodes(grid.column_count) {
     m_placed.cells = std::move(listed);
@@ -89,6 +91,13 @@ public:
     }
     std::sort(m_placed.cells.begin(), m_placed.cells.end(),
               [](const PlaneCell& a, const PlaneCell& b) { return a.order() < b.order(); });
+    // A line that comes back to a cell keeps its first pass there.
+    std::stable_sort(m_placed.passes.begin(), m_placed.passes.end(),
+                     [](const CellPass& a, const CellPass& b) { return a.order() < b.order(); });
+    m_placed.passes.erase(
+        std::unique(m_placed.passes.begin(), m_placed.passes.end(),
+                    [](const CellPass& a, const CellPass& b) { return a.order() == b.order(); }),
+        m_placed.passes.end());
     return std::move(m_placed);
   }
 
@@ -116,6 +125,7 @@ private:
 
   const ModelGrid& m_grid;
   const GridPlacement& m_placement;
+  bool m_keep_passes;
   GridAxis m_columns;
   GridAxis m_rows;
   double m_tolerance;
@@ -252,6 +262,21 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   const LineProfile profile(points, trace);
   const std::size_t line = m_line_names.size();
   m_line_names.emplace_back(file.name, trace.label());
+  PlacedLine& placed = m_placed.placed.emplace_back();
+  placed.file = file.name;
+  placed.label = trace.label();
+  placed.name = trace.name;
+  placed.values = trace.values;
+  placed.along = profile.along();
+  placed.diameters = trace.vertex_diameters;
+  placed.roughnesses = trace.vertex_roughnesses;
+  const auto pass = [&](const PassedCell& cell) {
+    if (m_keep_passes) {
+      m_placed.passes.push_back(CellPass{trace.plane, cell.row, cell.column,
+                                         static_cast<std::uint32_t>(line - 1),
+                                         (cell.begin + cell.end) / 2.0});
+    }
+  };
   std::size_t added = 0;
   // The cell the chain passed last, with the line's elevation there, for a
   // step between neighbours of more than a layer's thickness (survey depths
@@ -294,6 +319,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
     if (trace.height.kind == TraceHeight::Kind::elevation) {
       check_step(cell, kept);
     }
+    pass(cell);
     if (node == 0) {
       node = CellNodeTable::slot_value(m_placed.cells.size());
       m_placed.cells.push_back(PlaneCell{trace.plane, cell.row, cell.column, kept, false, 0});
@@ -346,9 +372,35 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
 
 } // namespace
 
+const std::vector<double>* PlacedLine::vertex_values(ConduitValue kind) const {
+  const std::vector<double>* each = kind == ConduitValue::diameter    ? &diameters
+                                    : kind == ConduitValue::roughness ? &roughnesses
+                                                                      : nullptr;
+  return each != nullptr && !each->empty() ? each : nullptr;
+}
+
+std::optional<double> PlacedLine::value_at(ConduitValue kind, double at) const {
+  const std::vector<double>* each = vertex_values(kind);
+  if (each == nullptr) {
+    return values[kind];
+  }
+  const auto after = std::upper_bound(along.begin(), along.end(), at);
+  if (after == along.begin()) {
+    return each->front();
+  }
+  if (after == along.end()) {
+    return each->back();
+  }
+  const auto i = static_cast<std::size_t>(after - along.begin());
+  const double span = along[i] - along[i - 1];
+  const double before = (*each)[i - 1];
+  return span > 0.0 ? before + ((*each)[i] - before) * (at - along[i - 1]) / span : before;
+}
+
 PlacedTraces place_traces(const std::vector<TraceFile>& files, std::vector<PlaneCell> listed,
-                          const ModelGrid& grid, const GridPlacement& placement) {
-  TracePlacer placer(grid, placement, std::move(listed));
+                          const ModelGrid& grid, const GridPlacement& placement,
+                          CellPasses passes) {
+  TracePlacer placer(grid, placement, std::move(listed), passes);
   for (const TraceFile& file : files) {
     placer.place(file);
   }

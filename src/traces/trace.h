@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/conduit_values.h"
+
 namespace tubnet {
 
 // A vertex of a conduit drawn as a line: a point in the model's coordinates,
@@ -33,6 +35,12 @@ struct Trace {
   bool by_cell = false; // vertices are cells: x the column, y the row
   std::vector<TraceVertex> vertices;
   TraceHeight height;
+  // The values of CFP the line gives its pipes and nodes; a diameter or a
+  // roughness given vertex by vertex is not among them, but here, a value
+  // for each vertex (else empty).
+  ConduitValues values;
+  std::vector<double> vertex_diameters;
+  std::vector<double> vertex_roughnesses;
 
   // How messages name it: "feature 3 (Main passage)", or "line 12"; a
   // control character of the name spelled out.

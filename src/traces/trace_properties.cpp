@@ -23,6 +23,40 @@ std::optional<std::int32_t> whole_number_in(std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
+// The values of CFP of a line, and those given vertex by vertex.
+template <typename Fail>
+void check_conduit_values(Trace& trace, const ConduitValues& values, const Fail& fail) {
+  trace.values = values;
+  for (std::size_t k = 0; k < CONDUIT_VALUE_KINDS; ++k) {
+    if (values.given[k]) {
+      if (const std::string problem =
+              conduit_value_problem(static_cast<ConduitValue>(k), *values.given[k]);
+          !problem.empty()) {
+        fail(problem);
+      }
+    }
+  }
+  const std::optional<double> lower = values[ConduitValue::reynolds_lower];
+  const std::optional<double> upper = values[ConduitValue::reynolds_upper];
+  if (lower && upper && *lower >= *upper) {
+    fail("the reynolds_lower " + shortest_text(*lower) + " is not below the reynolds_upper " +
+         shortest_text(*upper));
+  }
+  for (const ConduitValue kind : {ConduitValue::diameter, ConduitValue::roughness}) {
+    const std::vector<double>& each =
+        kind == ConduitValue::diameter ? trace.vertex_diameters : trace.vertex_roughnesses;
+    for (std::size_t i = 0; i < each.size(); ++i) {
+      if (const std::string problem = conduit_value_problem(kind, each[i]); !problem.empty()) {
+        fail("vertex " + std::to_string(i + 1) + ": " + problem);
+      }
+    }
+  }
+}
+
+} // namespace
+
 void finish_trace(const std::string& file, Trace& trace, const TraceProperties& properties,
                   std::vector<std::string>& warnings) {
   trace.name = properties.name;
@@ -40,6 +74,7 @@ void finish_trace(const std::string& file, Trace& trace, const TraceProperties& 
   if (trace.vertices.size() < 2) {
     fail("a line needs two vertices at least, it has " + std::to_string(trace.vertices.size()));
   }
+  check_conduit_values(trace, properties.values, fail);
   auto with_z = std::count_if(trace.vertices.begin(), trace.vertices.end(),
                               [](const TraceVertex& vertex) { return vertex.z.has_value(); });
   if (with_z > 0 && static_cast<std::size_t>(with_z) < trace.vertices.size()) {

@@ -29,11 +29,16 @@ struct TraceProperties {
   std::string name;
   std::optional<std::int32_t> layer;
   std::optional<double> depth;
+  ConduitValues values;
+  // A diameter or a roughness given vertex by vertex (GeoJSON's array).
+  std::vector<double> vertex_diameters;
+  std::vector<double> vertex_roughnesses;
 };
 
 // Checks a line as the file gives it and puts its properties on it; a line
 // put in plane 1 for want of its plane is told in `warnings`. Throws Failure
-// naming the file and the line.
+// naming the file and the line, also for a value of CFP that CFP cannot take
+// and a diameter or roughness that some vertices give and some do not.
 void finish_trace(const std::string& file, Trace& trace, const TraceProperties& properties,
                   std::vector<std::string>& warnings);
 

@@ -106,11 +106,12 @@ TEST(NodeList, NamesTheColumnsNotRead) {
   } cases[] = {
       {"plane,row,column,elevation,link", ""},
       {"ID,plane,row,column,elevation,links,",
-       "nodes.csv: warning: the columns \"ID\", \"links\" are not read (tubnet-input reads "
-       "plane, row, column, elevation, layer or depth, and link)"},
+       "nodes.csv: warning: the columns \"ID\", \"links\" are not read (a node list is read "
+       "from plane, row, column, elevation, layer or depth, link, name, exchange, head and "
+       "recharge)"},
       {"x;y;plane;elevation;mark",
-       "nodes.csv: warning: the column \"mark\" is not read (tubnet-input reads plane, x, y, "
-       "elevation, layer or depth, and link)"},
+       "nodes.csv: warning: the column \"mark\" is not read (a node list is read from plane, "
+       "x, y, elevation, layer or depth, link, name, exchange, head and recharge)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.header);

@@ -269,8 +269,9 @@ TEST(ReadTraces, TellsWhatItTakesAsItStandsOrPassesOver) {
        {"lines, line 5: warning: trace \"7\" is in plane 1 here, in plane 2 on its first row, "
         "line 4; the line is read in plane 2",
         "lines: warning: the column \"vertex_index\" is not read (a list of vertices is read "
-        "from trace or fid, x and y or row and column, z or elevation, plane, name, layer, depth "
-        "and vertex_part)"}},
+        "from trace or fid, x and y or row and column, z or elevation, plane, name, layer, depth, "
+        "vertex_part, diameter, tortuosity, roughness, reynolds_lower, reynolds_upper and "
+        "exchange)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

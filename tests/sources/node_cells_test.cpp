@@ -1,4 +1,4 @@
-#include "input_writer/node_cells.h"
+#include "sources/node_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +158,8 @@ TEST(PlaceListedNodes, PlacesNodesByTheirLayerOrDepth) {
   }
   NodeList list;
   list.name = "nodes.csv";
-  list.nodes.push_back(ListedNode{2, 1, 1, 1, 0, 0, 0.0f, 2, {}, false});
-  list.nodes.push_back(ListedNode{3, 1, 2, 1, 0, 0, 0.0f, {}, 12.5, false});
+  list.nodes.push_back(ListedNode{2, 1, 1, 1, 0, 0, 0.0f, 2, {}, false, {}, {}, {}, {}});
+  list.nodes.push_back(ListedNode{3, 1, 2, 1, 0, 0, 0.0f, {}, 12.5, false, {}, {}, {}, {}});
   const std::vector<PlaneCell> cells = place_listed_nodes(list, grid, place_grid(grid));
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0].elevation, 25.0f);
@@ -174,7 +174,7 @@ TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
   two.nodes[1].line = 9;
   NodeList by_cell;
   by_cell.name = "nodes.csv";
-  by_cell.nodes.push_back(ListedNode{4, 1, 3, 4, 0, 0, 5.0f, {}, {}, false});
+  by_cell.nodes.push_back(ListedNode{4, 1, 3, 4, 0, 0, 5.0f, {}, {}, false, {}, {}, {}, {}});
   const struct {
     const char* name;
     NodeList list;

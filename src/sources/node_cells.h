@@ -19,7 +19,17 @@ namespace tubnet {
 // Failure naming the line of the list for a cell outside the grid, a point
 // outside it (with the grid's extent and the origin taken), and two nodes in
 // one cell of one plane.
+// Rows that give values alone make no node: their cells are those of
+// `value_cells`, when given, in the same order. Two rows of one cell of a
+// plane are refused.
 std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid& grid,
-                                          const GridPlacement& placement);
+                                          const GridPlacement& placement,
+                                          std::vector<PlaneCell>* value_cells = nullptr);
+
+// Checks that a node of `nodes` (in the order of the cells) lies in each
+// cell of `value_cells`. Throws Failure naming the row of `list` for one
+// without.
+void check_value_cells(const NodeList& list, const std::vector<PlaneCell>& value_cells,
+                       const std::vector<PlaneCell>& nodes);
 
 } // namespace tubnet

@@ -1,17 +1,21 @@
-#include "input_writer/node_cells.h"
+#include "sources/node_cells.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "model/model_state.h"
 #include "modflow/cell_locator.h"
 #include "text/failure.h"
+#include "text/message_text.h"
 #include "text/shortest_text.h"
 
 namespace tubnet {
 
 std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid& grid,
-                                          const GridPlacement& placement) {
+                                          const GridPlacement& placement,
+                                          std::vector<PlaneCell>* value_cells) {
   const auto where = [&](const ListedNode& node) { return Failure::where(list.name, node.line); };
   std::optional<CellLocator> locator;
   if (list.by_position) {
@@ -49,6 +53,8 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
                                           2.0);
     } else if (node.depth) {
       cell.elevation = static_cast<float>(grid.top(cell.row, cell.column, 1) - *node.depth);
+    } else if (node.values_only) {
+      cell.elevation = NO_NODE;
     }
     cells.push_back(cell);
   }
@@ -64,7 +70,27 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
           std::to_string(cell.plane) + "; a cell of a plane holds one node");
     }
   }
+  const auto without_node = [](const PlaneCell& cell) { return cell.elevation == NO_NODE; };
+  if (value_cells != nullptr) {
+    std::copy_if(cells.begin(), cells.end(), std::back_inserter(*value_cells), without_node);
+  }
+  cells.erase(std::remove_if(cells.begin(), cells.end(), without_node), cells.end());
   return cells;
+}
+
+void check_value_cells(const NodeList& list, const std::vector<PlaneCell>& value_cells,
+                       const std::vector<PlaneCell>& nodes) {
+  for (const PlaneCell& cell : value_cells) {
+    const auto found = std::lower_bound(
+        nodes.begin(), nodes.end(), cell,
+        [](const PlaneCell& a, const PlaneCell& b) { return a.order() < b.order(); });
+    if (found == nodes.end() || found->order() != cell.order()) {
+      throw Failure(Failure::where(list.name, cell.line) +
+                    "the row gives no elevation, layer or depth, and no line gives a node at " +
+                    cell_text(cell.row, cell.column) + " of plane " + std::to_string(cell.plane) +
+                    ": give the node's elevation");
+    }
+  }
 }
 
 } // namespace tubnet

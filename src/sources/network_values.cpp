@@ -1,0 +1,175 @@
+#include "sources/network_values.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <tuple>
+
+#include "model/plane_of_node.h"
+#include "text/failure.h"
+#include "text/message_text.h"
+#include "text/shortest_text.h"
+
+namespace tubnet {
+
+namespace {
+
+// The passes of the lines through one cell, in the order of the lines.
+std::span<const CellPass> passes_at(const std::vector<CellPass>& passes, std::int32_t plane,
+                                    std::int32_t row, std::int32_t column) {
+  const auto key = std::tuple(plane, row, column);
+  const auto cell_of = [](const CellPass& pass) {
+    return std::tuple(pass.plane, pass.row, pass.column);
+  };
+  const auto first = std::partition_point(
+      passes.begin(), passes.end(), [&](const CellPass& pass) { return cell_of(pass) < key; });
+  const auto last = std::partition_point(
+      first, passes.end(), [&](const CellPass& pass) { return cell_of(pass) == key; });
+  return {first, last};
+}
+
+// The nodes of a network by their cells, for the cells the sources give.
+class NodeOfCell {
+  struct Entry {
+    std::int32_t plane = 0;
+    std::int32_t row = 0;
+    std::int32_t column = 0;
+    std::int32_t node = 0;
+    std::tuple<std::int32_t, std::int32_t, std::int32_t> order() const {
+      return {plane, row, column};
+    }
+  };
+
+public:
+  explicit NodeOfCell(const ModelState& model) {
+    const PlaneOfNode plane_of(model);
+    for (std::int32_t n = 1; n <= model.node_count; ++n) {
+      const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
+      m_nodes.push_back(Entry{plane_of(n), row[MR], row[MC], n});
+    }
+    std::sort(m_nodes.begin(), m_nodes.end(),
+              [](const Entry& a, const Entry& b) { return a.order() < b.order(); });
+  }
+  // The node at the cell; 0 for none.
+  std::int32_t operator()(std::int32_t plane, std::int32_t row, std::int32_t column) const {
+    const auto key = std::tuple(plane, row, column);
+    const auto found = std::lower_bound(
+        m_nodes.begin(), m_nodes.end(), key,
+        [](const Entry& entry, const auto& wanted) { return entry.order() < wanted; });
+    return found != m_nodes.end() && found->order() == key ? found->node : 0;
+  }
+
+private:
+  std::vector<Entry> m_nodes;
+};
+
+// The values of a row of the list, over those of the first line.
+void take_row(NodeValues& given, const ListedNode& row) {
+  given.list_line = row.line;
+  given.name = row.name;
+  if (row.exchange) {
+    given.exchange = row.exchange;
+  }
+  given.head = row.head;
+  given.recharge = row.recharge;
+}
+
+} // namespace
+
+NetworkValues network_values(const ModelState& model, const ReadSources& sources,
+                             const std::string& input_file) {
+  const PlacedTraces& placed = sources.placed;
+  NetworkValues values;
+  values.lines = placed.placed;
+  values.tubes_of_line.assign(values.lines.size(), 0);
+  const NodeOfCell node_of(model);
+  std::map<std::int64_t, const ListedNode*> row_of_line;
+  for (const ListedNode& node : sources.list.nodes) {
+    row_of_line.emplace(node.line, &node);
+  }
+  // What gives each node: the list's row, or the first line through it.
+  const auto giver = [&](const PlaneCell& cell) {
+    if (cell.line > 0) {
+      return line_of_file(sources.list.name, cell.line) + "the row ";
+    }
+    const std::span<const CellPass> through =
+        passes_at(placed.passes, cell.plane, cell.row, cell.column);
+    const PlacedLine& line = values.lines[through.empty() ? 0 : through.front().line];
+    return line.file + ": " + line.label + " ";
+  };
+  values.nodes.assign(static_cast<std::size_t>(model.node_count) + 1, NodeValues{});
+  for (const PlaneCell& cell : placed.cells) {
+    const std::int32_t node = node_of(cell.plane, cell.row, cell.column);
+    const std::string where =
+        cell_text(cell.row, cell.column) + " of plane " + std::to_string(cell.plane);
+    if (node == 0) {
+      throw Failure(giver(cell) + "gives a node at " + where + ", where " + input_file +
+                    " has none: it was not written from these sources; write it again with "
+                    "tubnet-input");
+    }
+    const float elevation = model.node_elevations[static_cast<std::size_t>(node)][1];
+    if (elevation != cell.elevation) {
+      throw Failure(giver(cell) + "gives the node at " + where + " the elevation " +
+                    shortest_text(cell.elevation) + ", " + input_file + " " +
+                    shortest_text(elevation) +
+                    ": it was not written from these sources; write it again with tubnet-input");
+    }
+    NodeValues& given = values.nodes[static_cast<std::size_t>(node)];
+    const std::span<const CellPass> through =
+        passes_at(placed.passes, cell.plane, cell.row, cell.column);
+    if (!through.empty()) {
+      given.line = static_cast<std::int32_t>(through.front().line);
+      given.exchange = values.lines[through.front().line].values[ConduitValue::exchange];
+    }
+    if (cell.line > 0) {
+      take_row(given, *row_of_line.at(cell.line));
+    }
+  }
+  for (const PlaneCell& cell : sources.value_cells) {
+    take_row(values.nodes[static_cast<std::size_t>(node_of(cell.plane, cell.row, cell.column))],
+             *row_of_line.at(cell.line));
+  }
+  const PlaneOfNode plane_of(model);
+  const auto passes_of = [&](std::int32_t node) {
+    const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
+    return passes_at(placed.passes, plane_of(node), row[MR], row[MC]);
+  };
+  values.tubes.assign(static_cast<std::size_t>(model.tube_count) + 1, TubeValues{});
+  for (std::int32_t t = 1; t <= model.tube_count; ++t) {
+    const TubeRow& tube = model.tube_table[static_cast<std::size_t>(t)];
+    const std::span<const CellPass> from = passes_of(tube[1]);
+    const std::span<const CellPass> to = passes_of(tube[2]);
+    // The first line through both ends, at the middle of the tube; else the
+    // first through either, at its end.
+    std::optional<std::pair<std::uint32_t, double>> taken;
+    bool joins = false;
+    for (auto a = from.begin(), b = to.begin(); a != from.end() && b != to.end();) {
+      if (a->line == b->line) {
+        taken.emplace(a->line, (a->along + b->along) / 2.0);
+        break;
+      }
+      a->line < b->line ? ++a : ++b;
+    }
+    if (!taken && (!from.empty() || !to.empty())) {
+      joins = true;
+      const CellPass& first = to.empty() || (!from.empty() && from.front().line < to.front().line)
+                                  ? from.front()
+                                  : to.front();
+      taken.emplace(first.line, first.along);
+    }
+    if (!taken) {
+      continue;
+    }
+    TubeValues& given = values.tubes[static_cast<std::size_t>(t)];
+    given.line = static_cast<std::int32_t>(taken->first);
+    given.joins = joins;
+    const PlacedLine& line = values.lines[taken->first];
+    for (std::size_t k = 0; k < given.pipe.size(); ++k) {
+      given.pipe[k] = line.value_at(static_cast<ConduitValue>(k), taken->second);
+    }
+    ++values.tubes_of_line[taken->first];
+  }
+  return values;
+}
+
+} // namespace tubnet
