@@ -44,8 +44,8 @@ printf 'plane,row,column,elevation,link\n1,1,1,80,\n1,1,2,80,C\n2,1,2,40,C\n' \
 
 # sweep NAME SOURCE FILE...: the command in `command`, run in a copy of the
 # folder SOURCE, writes FILE...; an older FILE is kept as FILE.bak when
-# `keeps_older` is set.
-keeps_older=
+# `keeps_older` names it.
+keeps_older=()
 sweep() {
   local name=$1 source=$2
   shift 2
@@ -71,15 +71,17 @@ sweep() {
       "$limit" "${command[@]}" 2>&1)
     status=$?
     expected_files=$( (ls "$source"; printf '%s\n' "${files[@]}") | sort -u)
-    if [ "$status" = 0 ] && [ -n "$keeps_older" ]; then
-      expected_files=$( (ls "$source"; printf '%s\n' "${files[@]}" "${files[@]/%/.bak}") | sort -u)
+    if [ "$status" = 0 ] && [ ${#keeps_older[@]} -gt 0 ]; then
+      expected_files=$( (ls "$source"; printf '%s\n' "${files[@]}" "${keeps_older[@]/%/.bak}") |
+        sort -u)
     fi
     [ "$(ls "$folder")" = "$expected_files" ] ||
       fail "$name, limit $limit KiB: files $(ls "$folder" | tr '\n' ' ')"
     if [ "$status" = 0 ]; then
       for file in "${files[@]}"; do
         cmp -s "$reference/$file" "$folder/$file" || fail "$name, limit $limit KiB: $file differs"
-        [ -z "$keeps_older" ] || [ "$(cat "$folder/$file.bak")" = "OLDER $file"$'\r' ] ||
+        [[ " ${keeps_older[*]} " != *" $file "* ]] ||
+          [ "$(cat "$folder/$file.bak")" = "OLDER $file"$'\r' ] ||
           fail "$name, limit $limit KiB: the older $file is not kept as $file.bak"
       done
     elif [ "$status" = 1 ]; then
@@ -106,8 +108,8 @@ sweep view "$work/model" TUBNET_VIEW.HTML TUBNET_NETWORK.VTK
 command=("$tubnet_cfp")
 sweep cfp "$work/model" TUBNET.CFP
 command=("$tubnet_input" m.dis nodes.csv --output TUBNET_INPUT.DAT --replace)
-keeps_older=yes
-sweep input "$work/modflow" TUBNET_INPUT.DAT
+keeps_older=(TUBNET_INPUT.DAT)
+sweep input "$work/modflow" TUBNET_INPUT.DAT TUBNET_INPUT.SOURCES
 
 [ "$failures" = 0 ] && echo "every cut was caught"
 exit $((failures > 0))

@@ -148,10 +148,9 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
   });
   const bool no_model =
       command.line.request == CommandLine::Request::run && command.sources.model.empty();
-  if (no_model && command.add_to_name_file) {
-    command.line = {CommandLine::Request::bad_usage,
-                    "--add-to-name-file needs --model with the model's name file"};
-  } else if (no_model && (!command.sources.traces.empty() || !command.sources.node_list.empty())) {
+  // --add-to-name-file may take the model from the record of the sources,
+  // which only the run reads.
+  if (no_model && (!command.sources.traces.empty() || !command.sources.node_list.empty())) {
     command.line = {CommandLine::Request::bad_usage,
                     std::string(command.sources.traces.empty() ? "--nodes" : "--traces") +
                         " needs --model: the nodes are placed in the model's grid"};

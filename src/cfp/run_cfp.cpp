@@ -21,6 +21,7 @@
 #include "model/network_pieces.h"
 #include "modflow/read_model_grid.h"
 #include "sources/network_values.h"
+#include "sources/source_record.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
@@ -197,12 +198,25 @@ std::vector<std::string> line_values(const NetworkValues& values) {
 
 } // namespace
 
-int run_cfp(const CfpCommand& command, std::ostream& out, std::ostream& console) {
-  const std::filesystem::path& folder = command.folder;
-  const CfpParameters& parameters = command.parameters;
-  const std::string& model_path = command.sources.model;
-  const bool add_to_name_file = command.add_to_name_file;
+int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
   return report_console_failures("tubnet-cfp", console, [&] {
+    // Without sources named by options, those that INPUT.DAT was written
+    // from, as its record names them.
+    CfpCommand command = given;
+    if (command.sources.empty() && !command.sources.origin) {
+      if (std::optional<RecordedSources> recorded = recorded_sources(command.folder)) {
+        command.sources = recorded->sources;
+        out << "tubnet-cfp: " << recorded->told << '\n';
+      }
+    }
+    if (command.add_to_name_file && command.sources.model.empty()) {
+      throw UsageError("tubnet-cfp: --add-to-name-file needs --model with the model's name "
+                       "file; see tubnet-cfp --help");
+    }
+    const std::filesystem::path& folder = command.folder;
+    const CfpParameters& parameters = command.parameters;
+    const std::string& model_path = command.sources.model;
+    const bool add_to_name_file = command.add_to_name_file;
     const FolderNetwork network = build_folder_network(folder);
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';

@@ -22,6 +22,8 @@ namespace tubnet {
 // backup. With its node list and lines, the pipes and nodes take the values
 // they give (one line on `out` for each line), the others those of the
 // options. Writes no file but after 0.
+// Without a model, node list, lines or origin given, takes them from the
+// record that tubnet-input wrote beside INPUT.DAT, and says so on `out`.
 int run_cfp(const CfpCommand& command, std::ostream& out, std::ostream& console);
 
 } // namespace tubnet

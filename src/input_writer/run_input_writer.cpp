@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/console_failures.h"
@@ -13,6 +14,7 @@
 #include "modflow/read_model_grid.h"
 #include "node_list/node_list.h"
 #include "sources/node_cells.h"
+#include "sources/source_record.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
@@ -122,9 +124,32 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';
     }
+    // The record of the sources beside it, so that tubnet-view and
+    // tubnet-cfp take the same.
+    const std::string record_name = record_name_for(command.output);
+    const NetworkSources sources{command.model, command.origin, command.node_list, command.traces};
+    std::vector<std::string> model_files{grid.dis_name};
+    if (!grid.name_file.empty()) {
+      model_files.insert(model_files.begin(), grid.name_file);
+    }
+    const bool record_written =
+        std::all_of(model_files.begin(), model_files.end(), recordable) &&
+        recordable(command.output) && recordable(command.node_list) &&
+        std::all_of(command.traces.begin(), command.traces.end(), recordable);
+    std::optional<TextFileWriter> record;
+    if (record_written) {
+      record.emplace(record_name);
+      write_source_record(*record, record_name, command.output, stamp_of(file.temporary_name()),
+                          sources, model_files, placement.origin_text);
+    } else {
+      console << "tubnet-input: warning: a file's name holds a line end, which a record of "
+                 "the sources cannot hold: none is written, and tubnet-view and tubnet-cfp "
+                 "must be given the sources by options\n";
+    }
     std::vector<std::string> commit_warnings;
     try {
-      commit_warnings = commit_files({&file});
+      commit_warnings =
+          record ? commit_files({&file, &*record}) : commit_files({&file}, {record_name});
     } catch (const FileExists&) {
       throw refuse_existing();
     }

@@ -11,6 +11,7 @@
 #include "modflow/step_times.h"
 #include "results/cfp_results.h"
 #include "results/match_results.h"
+#include "sources/source_record.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
 #include "text/failure.h"
@@ -127,10 +128,21 @@ void note_missing_times(const CfpResults& results, std::ostream& out) {
 
 } // namespace
 
-int run_view(const std::filesystem::path& folder, const ViewOptions& options, std::ostream& out,
+int run_view(const std::filesystem::path& folder, const ViewOptions& given, std::ostream& out,
              std::ostream& console) {
-  const std::string& model_path = options.model_path;
   return report_console_failures("tubnet-view", console, [&] {
+    // Without a model, lines or origin given, those that INPUT.DAT was
+    // written from, as its record names them.
+    ViewOptions options = given;
+    if (options.model_path.empty() && options.trace_paths.empty() && !options.origin) {
+      if (std::optional<RecordedSources> recorded = recorded_sources(folder)) {
+        options.model_path = recorded->sources.model;
+        options.trace_paths = recorded->sources.traces;
+        options.origin = recorded->sources.origin;
+        out << "tubnet-view: " << recorded->told << '\n';
+      }
+    }
+    const std::string& model_path = options.model_path;
     const FolderNetwork network = build_folder_network(folder);
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';

@@ -39,6 +39,8 @@ struct ViewOptions {
   // --origin gives it; the model's placement when none.
   std::optional<std::pair<double, double>> origin;
 };
+// Without a model, lines or origin given, takes them from the record that
+// tubnet-input wrote beside INPUT.DAT, and says so on `out`.
 int run_view(const std::filesystem::path& folder, const ViewOptions& options, std::ostream& out,
              std::ostream& console);
 
