@@ -1,5 +1,6 @@
 #include "sources/source_record.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -126,15 +127,16 @@ std::optional<RecordedSources> recorded_sources(const std::filesystem::path& fol
                     "not a line of a record of sources; write " + std::string(INPUT_FILE_NAME) +
                         " again with tubnet-input");
     };
+    // KIND FIELD FIELD REST: the rest a path, which may hold spaces.
     std::vector<std::string_view> fields;
     std::string_view rest = line;
-    for (int k = 0; k < 3; ++k) {
-      const std::size_t space = rest.find(' ');
-      if (space == std::string_view::npos) {
-        fail();
-      }
+    for (int k = 0; k < 3 && !rest.empty(); ++k) {
+      const std::size_t space = std::min(rest.find(' '), rest.size());
       fields.push_back(rest.substr(0, space));
-      rest.remove_prefix(space + 1);
+      rest.remove_prefix(std::min(space + 1, rest.size()));
+    }
+    if (fields.size() < 3) {
+      fail();
     }
     if (fields[0] == "origin") {
       double x = 0.0;

@@ -50,6 +50,45 @@ TEST(NodeList, TakesALayerOrADepthForAnElevation) {
                           "nodes.csv, line 2: no value for elevation, layer or depth");
 }
 
+// A row may give its node's values for the model, and a row that gives
+// values but no height names the node that a line gives its cell.
+TEST(NodeList, TakesTheValuesOfANode) {
+  const NodeList list = read_text("plane;row;column;elevation;Name;exchange;HEAD;recharge\n"
+                                  "1;1;1;95,5;entrance;2,5;;0,25\n"
+                                  "2;5;1;;spring;;98;\n");
+  ASSERT_EQ(list.nodes.size(), 2u);
+  const ListedNode& entrance = list.nodes[0];
+  EXPECT_EQ(entrance.name, "entrance");
+  EXPECT_EQ(entrance.exchange, 2.5);
+  EXPECT_EQ(entrance.recharge, 0.25);
+  EXPECT_FALSE(entrance.head);
+  EXPECT_FALSE(entrance.values_only);
+  const ListedNode& spring = list.nodes[1];
+  EXPECT_TRUE(spring.values_only);
+  EXPECT_EQ(spring.head, 98.0);
+  const struct {
+    const char* row;
+    const char* message;
+  } cases[] = {
+      {"1;1;1;90;;-1;;", "nodes.csv, line 2: the exchange -1 is not 0 or more"},
+      {"1;1;1;90;;;;1,5", "nodes.csv, line 2: the recharge 1.5 is not a share from 0 to 1"},
+      {"1;1;1;;;;-1;",
+       "nodes.csv, line 2: the head -1 is read by CFP as a free head; leave the field empty for "
+       "a free head"},
+      {"1;1;1;;;;98m;", "nodes.csv, line 2: \"98m\" is not a number (head)"},
+      {"1;1;1;;spring;;;", "nodes.csv, line 2: no value for elevation"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    testing::expect_failure(
+        [&] {
+          read_text(std::string("plane;row;column;elevation;name;exchange;head;recharge\n") +
+                    c.row + "\n");
+        },
+        c.message);
+  }
+}
+
 // Spreadsheets in many countries save semicolons and decimal commas.
 TEST(NodeList, ReadsSemicolonsWithDecimalCommas) {
   const NodeList list = read_text("x;y;plane;elevation;link\n1250,5;880,25;1;92,5;x\n");

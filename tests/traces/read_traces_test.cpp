@@ -226,6 +226,108 @@ TEST(ReadTraces, RefusesWhatIsNoLine) {
   }
 }
 
+// The values of CFP that a line gives, told in one text: each value given
+// for the line, then those given vertex by vertex.
+std::string values_told(const Trace& trace) {
+  std::ostringstream text;
+  for (std::size_t k = 0; k < CONDUIT_VALUE_KINDS; ++k) {
+    if (trace.values.given[k]) {
+      text << CONDUIT_VALUE_NAMES[k] << " " << *trace.values.given[k] << "; ";
+    }
+  }
+  for (const auto& [name, each] : {std::pair("diameter", &trace.vertex_diameters),
+                                   std::pair("roughness", &trace.vertex_roughnesses)}) {
+    if (!each->empty()) {
+      text << name << " at the vertices";
+      for (const double value : *each) {
+        text << " " << value;
+      }
+      text << "; ";
+    }
+  }
+  return text.str();
+}
+
+// A line's values for its pipes and nodes, for the line or vertex by vertex,
+// in each form, the names in any case.
+TEST(ReadTraces, ReadsTheValuesOfEachLine) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"GeoJSON",
+       R"({"type": "FeatureCollection", "features": [
+{"type": "Feature", "properties": {"Diameter": [1.0, 1.5, "2"], "roughness": 0.05,
+  "TORTUOSITY": 1.2, "exchange": "3"},
+ "geometry": {"type": "LineString", "coordinates": [[0, 0, 1], [1, 0, 1], [2, 0, 1]]}},
+{"type": "Feature", "properties": {"diameter": 0.8, "reynolds_lower": 1000,
+  "reynolds_upper": 3000, "roughness": null},
+ "geometry": {"type": "LineString", "coordinates": [[0, 0, 1], [1, 0, 1]]}}]})",
+       {"tortuosity 1.2; roughness 0.05; exchange 3; diameter at the vertices 1 1.5 2; ",
+        "diameter 0.8; reynolds_lower 1000; reynolds_upper 3000; "}},
+      {"GeoJSON, the vertices' values over the parts of a MultiLineString",
+       R"({"type": "Feature", "properties": {"diameter": [1, 2, 3, 4]},
+ "geometry": {"type": "MultiLineString", "coordinates": [[[0, 0, 1], [1, 0, 1]],
+                                                        [[5, 0, 1], [6, 0, 1]]]}})",
+       {"diameter at the vertices 1 2; ", "diameter at the vertices 3 4; "}},
+      {"a list of vertices, the diameter and roughness row by row",
+       "trace;x;y;z;Diameter;roughness;exchange\n"
+       "a;0;0;1;1,5;-0,1;2\na;1;0;1;2,5;-0,2;\nb;5;5;1;;;\nb;6;5;1;;;\n",
+       {"exchange 2; diameter at the vertices 1.5 2.5; roughness at the vertices -0.1 -0.2; ", ""}},
+      {"well-known text",
+       "wkt,diameter,tortuosity\n\"LINESTRING (0 0 1, 1 0 1)\",0.7,1.1\n",
+       {"diameter 0.7; tortuosity 1.1; "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TraceFile file = read_text(c.text);
+    std::vector<std::string> values;
+    for (const Trace& trace : file.traces) {
+      values.push_back(values_told(trace));
+    }
+    EXPECT_EQ(values, c.values);
+  }
+}
+
+// A value that CFP cannot take stops the reading, naming the line and the
+// value.
+TEST(ReadTraces, RefusesValuesThatCfpCannotTake) {
+  const auto feature = [](const std::string& properties) {
+    return R"({"type": "Feature", "properties": {"name": "Main", )" + properties +
+           R"(}, "geometry": {"type": "LineString", "coordinates": [[0, 0, 1], [1, 0, 1]]}})";
+  };
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {feature(R"("diameter": "wide")"),
+       "lines: feature 1: the property diameter is \"wide\", not a number or an array of a "
+       "number for each vertex"},
+      {feature(R"("diameter": 0)"), "lines: feature 1 (Main): the diameter 0 is not above 0"},
+      {feature(R"("tortuosity": 0.9)"),
+       "lines: feature 1 (Main): the tortuosity 0.9 is not 1 or more"},
+      {feature(R"("roughness": 0)"),
+       "lines: feature 1 (Main): the roughness 0 is not a length, or below 0 a share of the "
+       "diameter"},
+      {feature(R"("exchange": -1)"), "lines: feature 1 (Main): the exchange -1 is not 0 or more"},
+      {feature(R"("reynolds_lower": 5000, "reynolds_upper": 4000)"),
+       "lines: feature 1 (Main): the reynolds_lower 5000 is not below the reynolds_upper 4000"},
+      {feature(R"("diameter": [1, 2, 3])"),
+       "lines: feature 1 (Main): the property diameter has 3 values, and the line 2 vertices: "
+       "give one value, or one for each vertex"},
+      {feature(R"("diameter": [1, -2])"),
+       "lines: feature 1 (Main): vertex 2: the diameter -2 is not above 0"},
+      {"trace,x,y,z,diameter\na,0,0,1,1\na,1,0,1,\n",
+       "lines, line 3: some rows of the trace give a diameter and some do not, from line 2 on"},
+      {"trace,x,y,z,tortuosity\na,0,0,1,x\n", "lines, line 2: \"x\" is not a number (tortuosity)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing::expect_failure([&] { read_text(c.text); }, c.message);
+  }
+}
+
 // What a file gives that is read as it stands, or passed over, is told.
 TEST(ReadTraces, TellsWhatItTakesAsItStandsOrPassesOver) {
   const std::string geometry =

@@ -1,0 +1,86 @@
+#include "sources/source_record.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+#include "text/commit_files.h"
+
+namespace tubnet {
+namespace {
+
+// A folder with the files of a model, a list and lines, and the record of
+// an INPUT.DAT written from them.
+void write_recorded_folder() {
+  testing::write_file("m.nam", "DIS 10 m.dis\n");
+  testing::write_file("m.dis", "1 1 1 1 4 2\n");
+  testing::write_file("nodes.csv", "plane,row,column,elevation\n");
+  testing::write_file("lines.geojson", "{}");
+  testing::write_file("INPUT.DAT", "1 1\n");
+  TextFileWriter record("INPUT.SOURCES");
+  write_source_record(
+      record, "INPUT.SOURCES", "INPUT.DAT", stamp_of("INPUT.DAT"),
+      NetworkSources{"m.nam", std::pair(10.0, 20.5), "nodes.csv", {"lines.geojson"}},
+      {"m.nam", "m.dis"}, "outer corner of cell 1,1 at 10, 20.5, as given");
+  (void)commit_files({&record});
+}
+
+TEST(SourceRecord, GivesTheSourcesAsTheyWereRecorded) {
+  const testing::ScopedWorkFolder folder;
+  EXPECT_FALSE(recorded_sources("."));
+  write_recorded_folder();
+  const std::optional<RecordedSources> recorded = recorded_sources(".");
+  ASSERT_TRUE(recorded);
+  EXPECT_EQ(recorded->sources.model, "m.nam");
+  EXPECT_EQ(recorded->sources.origin, std::pair(10.0, 20.5));
+  EXPECT_EQ(recorded->sources.node_list, "nodes.csv");
+  EXPECT_EQ(recorded->sources.traces, std::vector<std::string>{"lines.geojson"});
+  EXPECT_EQ(recorded->told,
+            "the sources are those that INPUT.DAT was written from (INPUT.SOURCES): the model "
+            "m.nam, the node list nodes.csv, the lines lines.geojson, the origin 10 20.5");
+  // The name file may take more lines: tubnet-cfp adds its own.
+  testing::write_file("m.nam", "DIS 10 m.dis\nCFP 11 TUBNET.CFP\n");
+  EXPECT_TRUE(recorded_sources("."));
+}
+
+TEST(SourceRecord, RefusesWhatHasChangedSince) {
+  const struct {
+    const char* name;
+    const char* file;
+    const char* content; // nullptr: the file is removed
+    const char* message;
+  } cases[] = {
+      {"INPUT.DAT", "INPUT.DAT", "1 1 \n",
+       "INPUT.SOURCES: INPUT.DAT has changed since tubnet-input wrote it from the sources "
+       "recorded here: write it again with tubnet-input, or name the sources by options (--model "
+       "and the others), or remove INPUT.SOURCES"},
+      {"the DIS file", "m.dis", "1 1 1 1 4 1\n",
+       "INPUT.SOURCES: m.dis has changed since INPUT.DAT was written from it: write INPUT.DAT "
+       "again with tubnet-input"},
+      {"a file of lines", "lines.geojson", "{ }",
+       "INPUT.SOURCES: lines.geojson has changed since INPUT.DAT was written from it: write "
+       "INPUT.DAT again with tubnet-input"},
+      {"the node list gone", "nodes.csv", nullptr,
+       "INPUT.SOURCES: nodes.csv, which INPUT.DAT was written from, is not there; name the "
+       "sources by options, or write INPUT.DAT again with tubnet-input"},
+      {"the record itself", "INPUT.SOURCES", "model 12 34 m.nam\n",
+       "INPUT.SOURCES, line 1: not a line of a record of sources; write INPUT.DAT again with "
+       "tubnet-input"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::ScopedWorkFolder folder;
+    write_recorded_folder();
+    if (c.content != nullptr) {
+      testing::write_file(c.file, c.content);
+    } else {
+      std::filesystem::remove(c.file);
+    }
+    testing::expect_failure([] { recorded_sources("."); }, c.message);
+  }
+}
+
+} // namespace
+} // namespace tubnet
