@@ -91,11 +91,15 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
        [&](int index, std::string_view text) {
          return real(reynolds[index], positive)(index, text);
        }},
-      {"--fixed-head", 1, "NODE=HEAD or ROW,COLUMN,PLANE=HEAD, e.g. 12=85.5 or 4,7,2=85.5",
+      {"--fixed-head", 1,
+       "NODE=HEAD, ROW,COLUMN,PLANE=HEAD, NAME=HEAD or XY:X,Y,PLANE=HEAD, e.g. 12=85.5 or "
+       "4,7,2=85.5",
        [&](int, std::string_view text) { return take_fixed_head(parameters, text); }},
-      {"--recharge", 1, "NODE=SHARE or ROW,COLUMN,PLANE=SHARE, a share from 0 to 1",
+      {"--recharge", 1,
+       "NODE=SHARE, ROW,COLUMN,PLANE=SHARE, NAME=SHARE or XY:X,Y,PLANE=SHARE, a share from 0 "
+       "to 1",
        [&](int, std::string_view text) { return take_recharge(parameters, text); }},
-      {"--output-node", 1, "a node: NODE or ROW,COLUMN,PLANE",
+      {"--output-node", 1, "a node: NODE, ROW,COLUMN,PLANE, NAME or XY:X,Y,PLANE",
        [&](int, std::string_view text) -> std::optional<std::string> {
          NodeReference node{"--output-node", std::string(text)};
          if (!parse_node_reference(text, node)) {

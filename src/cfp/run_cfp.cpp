@@ -19,8 +19,8 @@
 #include "folder_network/folder_network.h"
 #include "model/input_file.h"
 #include "model/network_pieces.h"
-#include "modflow/read_model_grid.h"
 #include "sources/network_values.h"
+#include "sources/node_names.h"
 #include "sources/source_record.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
@@ -214,7 +214,7 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
                        "file; see tubnet-cfp --help");
     }
     const std::filesystem::path& folder = command.folder;
-    const CfpParameters& parameters = command.parameters;
+    CfpParameters& parameters = command.parameters;
     const std::string& model_path = command.sources.model;
     const bool add_to_name_file = command.add_to_name_file;
     const FolderNetwork network = build_folder_network(folder);
@@ -229,20 +229,31 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     std::string name_file;
     std::int32_t periods = 0; // unknown without the model
     std::optional<NetworkValues> values;
+    std::optional<ReadSources> read;
     if (!model_path.empty()) {
-      const bool placed = !command.sources.node_list.empty() || !command.sources.traces.empty();
-      const ReadSources read = placed ? read_sources(command.sources) : ReadSources{};
-      const ModelGrid grid = placed ? read.grid : read_model_grid(model_path);
-      check_against_model(model, grid, model_path);
-      name_file = grid.name_file;
-      periods = grid.period_count;
-      for (const std::string& warning : read.warnings) {
+      read = read_sources(command.sources);
+      check_against_model(model, read->grid, model_path);
+      name_file = read->grid.name_file;
+      periods = read->grid.period_count;
+      for (const std::string& warning : read->warnings) {
         console << warning << '\n';
       }
-      if (placed) {
-        values = network_values(model, read, file_in(folder, INPUT_FILE_NAME));
+      if (!command.sources.node_list.empty() || !command.sources.traces.empty()) {
+        values = network_values(model, *read, file_in(folder, INPUT_FILE_NAME));
       }
     }
+    // Nodes named by a row of the list, or by a point.
+    std::vector<NodeReference*> references;
+    for (CfpParameters::CellHead& head : parameters.fixed_heads_by_cell) {
+      references.push_back(&head.cell);
+    }
+    for (CfpParameters::NodeShare& share : parameters.recharge) {
+      references.push_back(&share.node);
+    }
+    for (NodeReference& node : parameters.output_nodes) {
+      references.push_back(&node);
+    }
+    resolve_node_references(references, read ? &*read : nullptr, "tubnet-cfp");
     // The largest number first: the one a message names.
     if (!parameters.fixed_heads.empty()) {
       node_of(NodeReference{"--fixed-head", {}, parameters.fixed_heads.rbegin()->first}, model,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "text/failure.h"
+#include "text/letter_case.h"
 #include "text/message_text.h"
 #include "text/number_text.h"
 
@@ -18,6 +20,31 @@ bool parse_number(std::string_view text, std::int32_t& number) {
 } // namespace
 
 bool parse_node_reference(std::string_view text, NodeReference& reference) {
+  reference.name.clear();
+  reference.point.reset();
+  if (text.size() > 3 && lower_case(std::string(text.substr(0, 3))) == "xy:") {
+    text.remove_prefix(3);
+    const std::size_t first = text.find(',');
+    const std::size_t second = text.find(',', first + 1);
+    double x = 0.0;
+    double y = 0.0;
+    reference.number = reference.row = reference.column = 0;
+    if (second == std::string_view::npos || !parse_double(text.substr(0, first), x) ||
+        !parse_double(text.substr(first + 1, second - first - 1), y) ||
+        !parse_number(text.substr(second + 1), reference.plane)) {
+      return false;
+    }
+    reference.point = std::pair(x, y);
+    return true;
+  }
+  // A name begins as no number does.
+  const char lead = text.empty() ? '0' : text.front();
+  if (text.find(',') == std::string_view::npos && !std::isdigit(static_cast<unsigned char>(lead)) &&
+      lead != '+' && lead != '-' && lead != '.' && lead != ' ') {
+    reference.number = reference.row = reference.column = reference.plane = 0;
+    reference.name = text;
+    return true;
+  }
   const std::size_t first = text.find(',');
   if (first == std::string_view::npos) {
     reference.row = reference.column = reference.plane = 0;

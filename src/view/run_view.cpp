@@ -11,6 +11,7 @@
 #include "modflow/step_times.h"
 #include "results/cfp_results.h"
 #include "results/match_results.h"
+#include "sources/node_names.h"
 #include "sources/source_record.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
@@ -134,9 +135,11 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     // Without a model, lines or origin given, those that INPUT.DAT was
     // written from, as its record names them.
     ViewOptions options = given;
-    if (options.model_path.empty() && options.trace_paths.empty() && !options.origin) {
+    if (options.model_path.empty() && options.trace_paths.empty() && options.node_list.empty() &&
+        !options.origin) {
       if (std::optional<RecordedSources> recorded = recorded_sources(folder)) {
         options.model_path = recorded->sources.model;
+        options.node_list = recorded->sources.node_list;
         options.trace_paths = recorded->sources.traces;
         options.origin = recorded->sources.origin;
         out << "tubnet-view: " << recorded->told << '\n';
@@ -166,6 +169,19 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     // The results of a consistent network, read in one pass.
     std::optional<CfpResults> results;
     if (!options.results_path.empty() && !network.inconsistency) {
+      // Nodes named by a row of the list, or by a point.
+      std::vector<NodeReference*> references;
+      for (NodeReference& node : options.series) {
+        references.push_back(&node);
+      }
+      if (std::any_of(references.begin(), references.end(),
+                      [](const NodeReference* node) { return node->unresolved(); })) {
+        const std::optional<ReadSources> read =
+            model_path.empty()
+                ? std::nullopt
+                : std::optional(read_sources({model_path, options.origin, options.node_list, {}}));
+        resolve_node_references(references, read ? &*read : nullptr, "tubnet-view");
+      }
       const std::vector<std::int32_t> head_nodes = series_nodes(network.model, options.series);
       FileSource listing(options.results_path);
       results = read_cfp_results(options.results_path, listing, options.step, head_nodes);

@@ -35,6 +35,7 @@ struct ViewOptions {
   std::optional<ModelStep> step;
   std::vector<NodeReference> series;    // nodes whose heads are followed over time
   std::vector<std::string> trace_paths; // files of conduits drawn as lines
+  std::string node_list;                // that names the nodes of `series`; empty for none
   // Where the outer corner of row 1, column 1 lies, as tubnet-input's
   // --origin gives it; the model's placement when none.
   std::optional<std::pair<double, double>> origin;

@@ -59,12 +59,15 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
          return std::nullopt;
        }},
       {"--results", 1, "the model's listing file", file(options.results_path)},
+      {"--nodes", 1, "the node list that tubnet-input read", file(options.node_list)},
       {"--traces", 1, "a file of lines: GeoJSON, a list of vertices or WKT",
        [&](int, std::string_view value) -> std::optional<std::string> {
          options.trace_paths.emplace_back(value);
          return std::nullopt;
        }},
-      {"--series", 1, "node numbers N[,N...] or ROW,COLUMN,PLANE, e.g. 12,30 or 4,7,2",
+      {"--series", 1,
+       "node numbers N[,N...], ROW,COLUMN,PLANE, a node list's NAME or XY:X,Y,PLANE, e.g. 12,30 "
+       "or 4,7,2",
        [&](int, std::string_view value) { return take_series(options.series, value); }},
       {"--step", 2, "a stress period and a time step, two whole numbers of 1 or more",
        [&](int index, std::string_view value) -> std::optional<std::string> {
@@ -91,6 +94,11 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
   if (command.line.request == CommandLine::Request::run && options.origin &&
       options.model_path.empty()) {
     command.line = {CommandLine::Request::bad_usage, "--origin needs --model"};
+  }
+  if (command.line.request == CommandLine::Request::run && !options.node_list.empty() &&
+      options.model_path.empty()) {
+    command.line = {CommandLine::Request::bad_usage,
+                    "--nodes needs --model: the nodes are placed in the model's grid"};
   }
   if (command.line.request == CommandLine::Request::run && !options.trace_paths.empty() &&
       options.model_path.empty()) {

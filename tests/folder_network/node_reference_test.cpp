@@ -44,5 +44,23 @@ TEST(NodeReference, NamesANodeByItsNumberOrItsCell) {
   }
 }
 
+// A name and a point are read as they stand; the list or the model finds
+// their cells.
+TEST(NodeReference, ReadsANameOrAPoint) {
+  NodeReference reference{"--series", ""};
+  ASSERT_TRUE(parse_node_reference("swallow hole", reference));
+  EXPECT_EQ(reference.name, "swallow hole");
+  EXPECT_TRUE(reference.unresolved());
+  ASSERT_TRUE(parse_node_reference("xy:512350.5,5270250,2", reference));
+  EXPECT_TRUE(reference.name.empty());
+  EXPECT_EQ(reference.point, std::pair(512350.5, 5270250.0));
+  EXPECT_EQ(reference.plane, 2);
+  EXPECT_TRUE(reference.unresolved());
+  for (const char* text : {"XY:1,2", "XY:1,2,0", "12a", "-3", "spring,2"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parse_node_reference(text, reference));
+  }
+}
+
 } // namespace
 } // namespace tubnet
