@@ -74,8 +74,7 @@ TEST(NodeNames, RefusesANameOrPointItCannotFind) {
     const ReadSources* sources;
     const char* message;
   } cases[] = {
-      {"sink", &sources,
-       "tubnet-cfp: --output-node sink: no row of nodes.csv is named \"sink\""},
+      {"sink", &sources, "tubnet-cfp: --output-node sink: no row of nodes.csv is named \"sink\""},
       {"shaft", &twice,
        "tubnet-cfp: --output-node shaft: lines 2 and 3 of nodes.csv are both named \"shaft\""},
       {"shaft", &without_list,
@@ -95,8 +94,8 @@ TEST(NodeNames, RefusesANameOrPointItCannotFind) {
     SCOPED_TRACE(c.text);
     NodeReference reference{"--output-node", c.text};
     ASSERT_TRUE(parse_node_reference(c.text, reference));
-    testing::expect_failure(
-        [&] { resolve_node_references({&reference}, c.sources, "tubnet-cfp"); }, c.message);
+    testing::expect_failure([&] { resolve_node_references({&reference}, c.sources, "tubnet-cfp"); },
+                            c.message);
   }
 }
 
