@@ -45,7 +45,11 @@ void put_int_scalars(TextFileWriter& file, const char* name, std::int32_t count,
 } // namespace
 
 void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                       const PlanGeometry* geometry, const CfpResults* results) {
+                       const PlanGeometry* geometry, const CfpResults* results,
+                       const NetworkValues* values) {
+  const auto given = [](const std::optional<double>& value) {
+    return value ? shortest_text(*value) : std::string(NOT_PRINTED);
+  };
   const auto node = [&](std::int32_t n) -> const NodeRow& {
     return model.node_table[static_cast<std::size_t>(n)];
   };
@@ -93,6 +97,15 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
       put_scalars(file, "exchange", "double", model.node_count,
                   [&](std::int32_t n) { return vtk_number(node_result(n).exchange); });
     }
+    if (values != nullptr) {
+      const auto node_values = [&](std::int32_t n) -> const NodeValues& {
+        return values->nodes[static_cast<std::size_t>(n)];
+      };
+      put_scalars(file, "exchange_coefficient", "double", model.node_count,
+                  [&](std::int32_t n) { return given(node_values(n).exchange); });
+      put_scalars(file, "recharge_share", "double", model.node_count,
+                  [&](std::int32_t n) { return given(node_values(n).recharge); });
+    }
   }
   if (model.tube_count > 0) {
     file.put_line("CELL_DATA " + std::to_string(model.tube_count));
@@ -109,6 +122,14 @@ void write_network_vtk(TextFileWriter& file, const ModelState& model, const Plan
                   [&](std::int32_t t) { return vtk_number(tube_result(t).reynolds); });
       put_int_scalars(file, "turbulent", model.tube_count,
                       [&](std::int32_t t) { return tube_result(t).turbulent ? 1 : 0; });
+    }
+    if (values != nullptr) {
+      for (const ConduitValue kind : {ConduitValue::diameter, ConduitValue::roughness}) {
+        put_scalars(file, CONDUIT_VALUE_NAMES[static_cast<std::size_t>(kind)], "double",
+                    model.tube_count, [&](std::int32_t t) {
+                      return given(values->tubes[static_cast<std::size_t>(t)][kind]);
+                    });
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "model/model_state.h"
 #include "results/cfp_results.h"
+#include "sources/network_values.h"
 #include "text/text_file_writer.h"
 #include "view/layer_colours.h"
 #include "view/plan_geometry.h"
@@ -20,8 +21,12 @@ inline constexpr const char* NETWORK_VTK_FILE_NAME = "TUBNET_NETWORK.VTK";
 // With `results`, the points also carry `conduit_head`, `matrix_head` and
 // `exchange`, the lines `flow` (along the line's own order of its points),
 // `reynolds` and `turbulent` (0 or 1); a value that the model did not print
-// (its field full of stars) is nan.
+// (its field full of stars) is nan. With `values`, the points carry
+// `exchange_coefficient` and `recharge_share`, the lines `diameter` and
+// `roughness`, as the lines and the list give them (nan where they give
+// none: tubnet-cfp's options then give the value).
 void write_network_vtk(TextFileWriter& file, const ModelState& model, const PlaneOfNode& plane_of,
-                       const PlanGeometry* geometry = nullptr, const CfpResults* results = nullptr);
+                       const PlanGeometry* geometry = nullptr, const CfpResults* results = nullptr,
+                       const NetworkValues* values = nullptr);
 
 } // namespace tubnet

@@ -7,7 +7,8 @@ namespace tubnet {
 PageFacts::PageFacts(TextFileWriter& page_file, const PageContent& content)
     : file(page_file), model(content.model), plane_of(content.plane_of), geometry(content.geometry),
       inconsistency(content.inconsistency), warnings(content.warnings), results(content.results),
-      traces(content.traces), titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {
+      traces(content.traces), values(content.values),
+      titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {
   if (results != nullptr) {
     heads.emplace(*results);
     flows.emplace(*results);

@@ -25,6 +25,7 @@ struct PageFacts {
   const std::vector<Warning>& warnings;
   const CfpResults* results;
   const std::vector<DrawnTrace>* traces;
+  const NetworkValues* values;
   // The scales of the results' heads and flows, and their units: "m",
   // "m³/d".
   std::optional<HeadScale> heads;

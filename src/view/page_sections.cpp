@@ -57,6 +57,35 @@ void PageWriter::put_summary() {
   }
 }
 
+void PageWriter::put_line_values() {
+  const NetworkValues& values = *m_facts.values;
+  if (values.lines.empty()) {
+    return;
+  }
+  line("<table><caption>The lines and the values they give their pipes and nodes (where a line "
+       "gives none, tubnet-cfp's options give it)</caption><tr><th>line</th><th>tubes</th>"
+       "<th>diameter</th><th>tortuosity</th><th>roughness</th><th>lower Reynolds</th>"
+       "<th>upper Reynolds</th><th>exchange</th></tr>");
+  for (std::size_t i = 0; i < values.lines.size(); ++i) {
+    const PlacedLine& placed = values.lines[i];
+    std::string row = "<tr><td>" + escaped(placed.file + ": " + placed.label) + "</td><td>" +
+                      std::to_string(values.tubes_of_line[i]) + "</td>";
+    for (std::size_t k = 0; k < CONDUIT_VALUE_KINDS; ++k) {
+      const auto kind = static_cast<ConduitValue>(k);
+      std::string value = "-";
+      if (const std::vector<double>* each = placed.vertex_values(kind); each != nullptr) {
+        const auto [low, high] = std::minmax_element(each->begin(), each->end());
+        value = readable_number(*low) + " to " + readable_number(*high) + " along the line";
+      } else if (placed.values[kind]) {
+        value = readable_number(*placed.values[kind]);
+      }
+      row += "<td>" + value + "</td>";
+    }
+    line(row + "</tr>");
+  }
+  line("</table>");
+}
+
 void PageWriter::put_results_summary() {
   const CfpResults& results = *m_facts.results;
   std::int64_t turbulent = 0;
@@ -183,6 +212,9 @@ void PageWriter::write() {
     put_results_summary();
   }
   put_warnings();
+  if (m_facts.values != nullptr) {
+    put_line_values();
+  }
   if (m_facts.results != nullptr) {
     put_results_legend();
   } else {

@@ -27,6 +27,7 @@ private:
   void put_legend();
   void put_results_summary();
   void put_results_legend();
+  void put_line_values();
 
   PageFacts m_facts;
 };

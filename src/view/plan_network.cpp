@@ -220,6 +220,37 @@ std::string PlanWriter::tube_values(std::int32_t t) const {
   return ", flow " + flow + " (" + direction + "), " + regime;
 }
 
+std::string PlanWriter::node_given(std::int32_t n) const {
+  const NodeValues& given = m_facts.values->nodes[static_cast<std::size_t>(n)];
+  std::string text = given.name.empty() ? std::string() : ", " + escaped(given.name);
+  if (given.head) {
+    text += ", fixed head " + readable_number(*given.head);
+  }
+  if (given.recharge) {
+    text += ", recharge share " + readable_number(*given.recharge);
+  }
+  if (given.exchange) {
+    text += ", exchange coefficient " + readable_number(*given.exchange);
+  }
+  return text;
+}
+
+std::string PlanWriter::tube_given(std::int32_t t) const {
+  const TubeValues& given = m_facts.values->tubes[static_cast<std::size_t>(t)];
+  if (given.line < 0) {
+    return {};
+  }
+  std::string text;
+  for (std::size_t k = 0; k < given.pipe.size(); ++k) {
+    if (given.pipe[k]) {
+      text += std::string(", ") + CONDUIT_VALUE_NAMES[k] + " " + readable_number(*given.pipe[k]);
+    }
+  }
+  const PlacedLine& line = m_facts.values->lines[static_cast<std::size_t>(given.line)];
+  return text + (text.empty() ? ", no values" : "") + " from " + escaped(line.label) +
+         (given.joins ? ", the first of the lines it joins" : "");
+}
+
 void PlanWriter::put_result_tubes(const std::vector<std::int32_t>& plane_tubes, double thinnest,
                                   double dot_radius) {
   // A path for each width class and regime, one of arrows for each regime,
@@ -290,6 +321,7 @@ void PlanWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::in
          (inside ? "layer " + std::to_string(row[ML]) : std::string("outside the layers")) +
          ", elevation " +
          fixed_digits(m_facts.model.node_elevations[static_cast<std::size_t>(n)][1], 2) +
+         (m_facts.values != nullptr ? node_given(n) : std::string()) +
          (m_facts.results != nullptr ? node_values(n) : std::string()));
   }
   for (const std::int32_t t : plane_tubes) {
@@ -298,6 +330,7 @@ void PlanWriter::put_hover_texts(std::int32_t plane, std::int32_t first, std::in
     line(x_of(begin[MC]) + " " + y_of(begin[MR]) + " " + x_of(end_node[MC]) + " " +
          y_of(end_node[MR]) + "|tube " + std::to_string(tube(t)[0]) + ": node " +
          std::to_string(tube(t)[1]) + " - node " + std::to_string(tube(t)[2]) +
+         (m_facts.values != nullptr ? tube_given(t) : std::string()) +
          (m_facts.results != nullptr ? tube_values(t) : std::string()));
   }
   line("</script>");

@@ -34,6 +34,9 @@ private:
   // The hover texts' values of a node and a tube, from the results.
   std::string node_values(std::int32_t n) const;
   std::string tube_values(std::int32_t t) const;
+  // What the lines and the list give a node or tube, for its hover text.
+  std::string node_given(std::int32_t n) const;
+  std::string tube_given(std::int32_t t) const;
   // What every plan draws over its network, and the plan's end.
   void end_plan(std::int32_t plane, double dot_radius, double scale) {
     if (m_facts.traces != nullptr) {

@@ -11,7 +11,9 @@
 #include "modflow/step_times.h"
 #include "results/cfp_results.h"
 #include "results/match_results.h"
+#include "sources/network_values.h"
 #include "sources/node_names.h"
+#include "sources/read_sources.h"
 #include "sources/source_record.h"
 #include "text/byte_source.h"
 #include "text/commit_files.h"
@@ -22,6 +24,7 @@
 #include "text/text_file_writer.h"
 #include "traces/read_traces.h"
 #include "view/drawn_traces.h"
+#include "view/network_geojson.h"
 #include "view/network_vtk.h"
 #include "view/plan_geometry.h"
 #include "view/series_csv.h"
@@ -166,6 +169,25 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
                       " and " + std::to_string(shown.column_count));
       }
     }
+    // The lines and the list placed as tubnet-input placed them, for the
+    // values they give the network and the nodes they name; a line that the
+    // page leaves out, or a list it cannot place, leaves them unshown.
+    std::optional<ReadSources> read;
+    std::string unplaced;
+    const bool named = std::any_of(options.series.begin(), options.series.end(),
+                                   [](const NodeReference& node) { return node.unresolved(); });
+    if (grid && (!options.trace_paths.empty() || !options.node_list.empty() || named)) {
+      try {
+        read = read_sources(
+            {model_path, options.origin, options.node_list,
+             network.inconsistency ? std::vector<std::string>() : options.trace_paths});
+        if (const std::string warning = unused_columns_warning(read->list); !warning.empty()) {
+          console << warning << '\n';
+        }
+      } catch (const Failure& failure) {
+        unplaced = failure.what();
+      }
+    }
     // The results of a consistent network, read in one pass.
     std::optional<CfpResults> results;
     if (!options.results_path.empty() && !network.inconsistency) {
@@ -174,14 +196,12 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
       for (NodeReference& node : options.series) {
         references.push_back(&node);
       }
-      if (std::any_of(references.begin(), references.end(),
+      if (!unplaced.empty() &&
+          std::any_of(references.begin(), references.end(),
                       [](const NodeReference* node) { return node->unresolved(); })) {
-        const std::optional<ReadSources> read =
-            model_path.empty()
-                ? std::nullopt
-                : std::optional(read_sources({model_path, options.origin, options.node_list, {}}));
-        resolve_node_references(references, read ? &*read : nullptr, "tubnet-view");
+        throw Failure(unplaced);
       }
+      resolve_node_references(references, read ? &*read : nullptr, "tubnet-view");
       const std::vector<std::int32_t> head_nodes = series_nodes(network.model, options.series);
       FileSource listing(options.results_path);
       results = read_cfp_results(options.results_path, listing, options.step, head_nodes);
@@ -231,20 +251,44 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
         console << warning << '\n';
       }
     }
+    // Lines that give no value draw as they are: INPUT.DAT need not have
+    // been written from them.
+    const bool lines_give_values =
+        read && std::any_of(read->files.begin(), read->files.end(), [](const TraceFile& file) {
+          return std::any_of(file.traces.begin(), file.traces.end(), [](const Trace& trace) {
+            return !trace.vertex_diameters.empty() || !trace.vertex_roughnesses.empty() ||
+                   std::any_of(trace.values.given.begin(), trace.values.given.end(),
+                               [](const std::optional<double>& value) { return value; });
+          });
+        });
+    std::optional<NetworkValues> values;
+    if (!network.inconsistency && (lines_give_values || !options.node_list.empty())) {
+      try {
+        if (!read) {
+          throw Failure(unplaced);
+        }
+        values = network_values(network.model, *read, file_in(folder, INPUT_FILE_NAME));
+      } catch (const Failure& failure) {
+        out << "tubnet-view: the values that the lines and the list give are not shown: "
+            << failure.what() << '\n';
+      }
+    }
     const std::string vtk_path = file_in(folder, NETWORK_VTK_FILE_NAME);
     const std::string series_path = file_in(folder, SERIES_CSV_FILE_NAME);
+    const std::string geojson_path = file_in(folder, NETWORK_GEOJSON_FILE_NAME);
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
     TextFileWriter page(file_in(folder, VIEW_PAGE_FILE_NAME));
     const PlaneOfNode plane_of(shown);
-    write_view_page(page,
-                    PageContent{shown, plane_of, geometry ? &*geometry : nullptr,
-                                network.inconsistency, network.warnings,
-                                results ? &*results : nullptr, traces.empty() ? nullptr : &traces});
+    write_view_page(
+        page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr, network.inconsistency,
+                          network.warnings, results ? &*results : nullptr,
+                          traces.empty() ? nullptr : &traces, values ? &*values : nullptr});
     if (network.inconsistency) {
       // A VTK file or series of an earlier input would pass for this one's:
       // they go with the page put in place.
-      for (const std::string& warning : commit_files({&page}, {vtk_path, series_path})) {
+      for (const std::string& warning :
+           commit_files({&page}, {vtk_path, series_path, geojson_path})) {
         console << warning << '\n';
       }
       if (!options.results_path.empty()) {
@@ -255,14 +299,31 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     }
     TextFileWriter vtk(vtk_path);
     write_network_vtk(vtk, network.model, plane_of, grid && geometry ? &*geometry : nullptr,
-                      results ? &*results : nullptr);
+                      results ? &*results : nullptr, values ? &*values : nullptr);
     std::optional<TextFileWriter> series;
     if (results) {
       series.emplace(series_path);
       write_series_csv(*series, *results);
     }
-    for (const std::string& warning : series ? commit_files({&page, &vtk, &*series})
-                                             : commit_files({&page, &vtk}, {series_path})) {
+    // The network back into the GIS its lines came from, in the model's
+    // coordinates.
+    std::optional<TextFileWriter> geojson;
+    if (grid && geometry && geometry->in_model_units) {
+      geojson.emplace(geojson_path);
+      write_network_geojson(*geojson, network.model, plane_of, *geometry,
+                            results ? &*results : nullptr, values ? &*values : nullptr);
+    }
+    std::vector<TextFileWriter*> files{&page, &vtk};
+    std::vector<std::string> removed;
+    for (auto [writer, path] : {std::pair(series ? &*series : nullptr, series_path),
+                                std::pair(geojson ? &*geojson : nullptr, geojson_path)}) {
+      if (writer != nullptr) {
+        files.push_back(writer);
+      } else {
+        removed.push_back(path);
+      }
+    }
+    for (const std::string& warning : commit_files(files, removed)) {
       console << warning << '\n';
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
 #include "results/cfp_results.h"
+#include "sources/network_values.h"
 #include "text/text_file_writer.h"
 #include "view/drawn_traces.h"
 #include "view/layer_colours.h"
@@ -33,6 +34,8 @@ struct PageContent {
   const CfpResults* results = nullptr;
   // Conduits drawn as lines, over the plans of their planes.
   const std::vector<DrawnTrace>* traces = nullptr;
+  // The values that the lines and the list give the tubes and nodes.
+  const NetworkValues* values = nullptr;
 };
 
 // Writes the page: one plan view per node plane as inline SVG, with the grid,
