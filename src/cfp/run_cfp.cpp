@@ -19,6 +19,7 @@
 #include "folder_network/folder_network.h"
 #include "model/input_file.h"
 #include "model/network_pieces.h"
+#include "modflow/cell_states.h"
 #include "sources/network_values.h"
 #include "sources/node_names.h"
 #include "sources/source_record.h"
@@ -126,7 +127,25 @@ output_of(const ModelState& model, const CfpParameters& parameters,
           std::vector<std::int32_t>(tubes.begin(), tubes.end())};
 }
 
-// The heads and recharge shares of the list's rows, beside those of the
+// A share of the recharge of a cell that takes none: the model holds it
+// inactive, or its head constant.
+void warn_of_shares_without_recharge(const ModelState& model, const ModelGrid& grid,
+                                     const std::map<std::int32_t, std::string>& shares,
+                                     std::ostream& console) {
+  for (const auto& [node, share] : shares) {
+    const NodeRow& row = model.node_table[static_cast<std::size_t>(node)];
+    const double ibound = ibound_of(grid, row[MR], row[MC], row[ML]);
+    if (ibound <= 0.0) {
+      console << "tubnet-cfp: warning: node " << node << " (" << cell_text(row[MR], row[MC])
+              << ", layer " << row[ML] << ") takes a share of its cell's recharge, but "
+              << grid.bas_name << " holds the cell "
+              << (ibound == 0.0 ? "inactive (IBOUND 0)" : "at a constant head (IBOUND below 0)")
+              << ": it takes no recharge\n";
+    }
+  }
+}
+
+// The heads and recharge shares of the list's rows, beside the
 // options; a node given one both ways is refused.
 void take_listed_values(const NetworkValues& values, const std::string& list,
                         CfpParameters& parameters, std::map<std::int32_t, std::string>& shares) {
@@ -233,6 +252,9 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     if (!model_path.empty()) {
       read = read_sources(command.sources);
       check_against_model(model, read->grid, model_path);
+      for (const std::string& warning : cell_state_warnings(model, read->grid, "tubnet-cfp")) {
+        console << warning << '\n';
+      }
       name_file = read->grid.name_file;
       periods = read->grid.period_count;
       for (const std::string& warning : read->warnings) {
@@ -275,6 +297,9 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
       for (const std::string& line : line_values(*values)) {
         out << line << '\n';
       }
+    }
+    if (read) {
+      warn_of_shares_without_recharge(model, read->grid, shares, console);
     }
     const auto [output_nodes, output_tubes] = output_of(model, with_heads, shares);
     note_pieces_without_fixed_head(model, with_heads, console);

@@ -10,6 +10,7 @@
 #include "input_writer/kept_planes.h"
 #include "input_writer/stop_description.h"
 #include "input_writer/write_input_file.h"
+#include "modflow/cell_states.h"
 #include "modflow/grid_placement.h"
 #include "modflow/read_model_grid.h"
 #include "node_list/node_list.h"
@@ -123,6 +124,9 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     }
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';
+    }
+    for (const std::string& warning : cell_state_warnings(network.model, grid, "tubnet-input")) {
+      console << warning << '\n';
     }
     // The record of the sources beside it, so that tubnet-view and
     // tubnet-cfp take the same.

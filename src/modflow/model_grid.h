@@ -64,6 +64,14 @@ struct ModelGrid {
   // The stress periods of the period lines; empty where the DIS file gives
   // them in a form read as none here (DAILY, MONTHLY) or ends before them.
   std::vector<StressPeriod> periods;
+  // From the BAS6 file that the name file names, when there is one: each
+  // layer's IBOUND (0 an inactive cell, below 0 one of constant head) and
+  // starting head STRT; empty without it, or when it cannot be read (then
+  // `bas_unread` says why).
+  std::string bas_name;
+  std::vector<GridSurface> ibound;
+  std::vector<GridSurface> starting_heads;
+  std::string bas_unread;
 
   // The top of layer `layer` at a cell, and its bottom.
   double top(std::int32_t row, std::int32_t column, std::int32_t layer) const {

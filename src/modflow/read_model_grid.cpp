@@ -103,6 +103,9 @@ private:
   void read_laycbd();
   // The stress-period lines after the arrays, into the grid's periods.
   void read_periods();
+  // IBOUND and STRT of the BAS6 file that the name file names, each layer's
+  // array as the model reads it.
+  void read_bas6();
   ModelArray read_vector(const std::string& what, std::int32_t count);
   GridSurface read_surface(std::string_view control_line, const std::string& what);
   // The control record `line` of array `what`, read as the model reads it.
@@ -132,10 +135,16 @@ private:
   std::optional<NameFile> m_names;
   std::string m_name_file;
   std::unique_ptr<ModelTextFile> m_dis;
+  // The package file whose arrays are being read: the DIS file, then BAS6;
+  // with its unit in the name file.
+  ModelTextFile* m_file = nullptr;
+  std::int32_t m_file_unit = 0;
+  std::unique_ptr<ModelTextFile> m_bas;
   std::map<std::int32_t, std::unique_ptr<ModelTextFile>> m_text_units;
   std::map<std::int32_t, std::unique_ptr<BinaryFile>> m_binary_units;
   ModelGrid m_grid;
   double m_cells_taken = 0.0;
+  bool m_counting_cells = true; // the arrays that INPUT.DAT will hold
 };
 
 // Whether the first line that is not a comment starts with a number, as the
@@ -165,6 +174,8 @@ GridReader::GridReader(const std::string& path) {
   }
   m_grid.dis_name = m_dis->name();
   m_grid.name_file = m_name_file;
+  m_file = m_dis.get();
+  m_file_unit = m_names ? m_names->dis_unit : 0;
 }
 
 std::string GridReader::display_name(const std::string& path) const {
@@ -195,7 +206,48 @@ ModelGrid GridReader::read() {
         read_surface(data_line(*m_dis, "the control record of " + what), what));
   }
   read_periods();
+  // What BAS6 says of the cells is for warnings: a file the reader cannot
+  // take leaves them unchecked, with a note, and the grid as it is.
+  try {
+    read_bas6();
+  } catch (const Failure& failure) {
+    m_grid.ibound.clear();
+    m_grid.starting_heads.clear();
+    m_grid.bas_unread = failure.what();
+  }
   return std::move(m_grid);
+}
+
+void GridReader::read_bas6() {
+  if (!m_names) {
+    return;
+  }
+  const auto found = m_names->packages.find("BAS6");
+  if (found == m_names->packages.end()) {
+    return;
+  }
+  m_bas = std::make_unique<ModelTextFile>(display_name(found->second.path));
+  m_bas->set_longest_line(longest_line());
+  m_file = m_bas.get();
+  m_file_unit = found->second.unit;
+  m_counting_cells = false;
+  m_grid.bas_name = m_bas->name();
+  data_line(*m_bas, "its options"); // XSECTION, CHTOCH, FREE, ...: none changes the arrays here
+  for (std::int32_t k = 1; k <= m_grid.layer_count; ++k) {
+    const std::string what = "IBOUND " + std::to_string(k);
+    const std::string_view control = data_line(*m_bas, "the control record of " + what);
+    // A binary IBOUND holds integers, which the reader of reals would misread.
+    if (array_control(control, what).format == "(BINARY)") {
+      fail(*m_bas, "a binary " + what + " is not read here");
+    }
+    m_grid.ibound.push_back(read_surface(control, what));
+  }
+  data_line(*m_bas, "HNOFLO");
+  for (std::int32_t k = 1; k <= m_grid.layer_count; ++k) {
+    const std::string what = "STRT " + std::to_string(k);
+    m_grid.starting_heads.push_back(
+        read_surface(data_line(*m_bas, "the control record of " + what), what));
+  }
 }
 
 void GridReader::read_periods() {
@@ -333,7 +385,7 @@ ArrayControl GridReader::array_control(std::string_view line, const std::string&
   ArrayControl control;
   const std::string problem = parse_array_control(line, control);
   if (!problem.empty()) {
-    fail(*m_dis, problem + " (" + what + ")");
+    fail(*m_file, problem + " (" + what + ")");
   }
   return control;
 }
@@ -348,19 +400,19 @@ ModelTextFile& GridReader::text_file_of(const ArrayControl& control, const std::
     own->set_longest_line(longest_line());
     return *own;
   }
-  return *m_dis;
+  return *m_file;
 }
 
 ModelArray GridReader::read_vector(const std::string& what, std::int32_t count) {
   const ArrayControl control =
-      array_control(data_line(*m_dis, "the control record of " + what), what);
+      array_control(data_line(*m_file, "the control record of " + what), what);
   ModelArray values;
   if (control.source == ArrayControl::Source::constant) {
     values.make_constant(control.constant + control.shift);
     return values;
   }
   if (control.format == "(BINARY)") {
-    fail(*m_dis, "a binary " + what + " is not read by the model; give it as text");
+    fail(*m_file, "a binary " + what + " is not read by the model; give it as text");
   }
   std::unique_ptr<ModelTextFile> own;
   // One read for all the values of a vector.
@@ -369,7 +421,7 @@ ModelArray GridReader::read_vector(const std::string& what, std::int32_t count) 
 }
 
 GridSurface GridReader::read_surface(std::string_view control_line, const std::string& what) {
-  ModelTextFile& dis = *m_dis;
+  ModelTextFile& dis = *m_file;
   const ArrayControl control = array_control(control_line, what);
   GridSurface surface;
   surface.name = what;
@@ -408,8 +460,8 @@ void GridReader::read_text_values(ModelTextFile& file, const ArrayControl& contr
     std::string problem;
     format = FortranFormat::parse(control.format, problem);
     if (!format) {
-      fail(*m_dis, "the format " + quote_text(control.format) + " " + problem +
-                       "; the model does not read it (" + what + ")");
+      fail(*m_file, "the format " + quote_text(control.format) + " " + problem +
+                        "; the model does not read it (" + what + ")");
     }
   }
   const auto row_cells = static_cast<std::size_t>(columns);
@@ -465,7 +517,7 @@ void GridReader::read_binary_values(BinaryFile& file, const ArrayControl& contro
   }
   const std::size_t cells =
       static_cast<std::size_t>(m_grid.row_count) * static_cast<std::size_t>(m_grid.column_count);
-  take_cells(*m_dis, what, cells);
+  take_cells(*m_file, what, cells);
   values.make_cells(cells, control.shift, multiplier(control));
   std::array<std::byte, 8 * 512> block{};
   const std::size_t per_block = block.size() / real_bytes;
@@ -498,6 +550,9 @@ void GridReader::check_widths(const ModelArray& widths, const char* name, const 
 }
 
 void GridReader::take_cells(ModelTextFile& file, const std::string& what, std::size_t cells) {
+  if (!m_counting_cells) {
+    return;
+  }
   m_cells_taken += static_cast<double>(cells);
   // The surfaces of INPUT.DAT given cell by cell take 4 bytes a cell within
   // 2147483647 bytes.
@@ -510,26 +565,26 @@ void GridReader::take_cells(ModelTextFile& file, const std::string& what, std::s
 
 const UnitFile& GridReader::unit_file(std::int32_t unit, const std::string& what) {
   if (!m_names) {
-    fail(*m_dis, what + " is read from unit " + std::to_string(unit) +
-                     ", which only the model's name file names: give the name file instead of "
-                     "the DIS file");
+    fail(*m_file, what + " is read from unit " + std::to_string(unit) +
+                      ", which only the model's name file names: give the name file instead of "
+                      "the DIS file");
   }
   const auto found = m_names->data_units.find(unit);
   if (found == m_names->data_units.end()) {
-    fail(*m_dis, what + " is read from unit " + std::to_string(unit) + ", but " + m_name_file +
-                     " has no DATA line for it");
+    fail(*m_file, what + " is read from unit " + std::to_string(unit) + ", but " + m_name_file +
+                      " has no DATA line for it");
   }
   return found->second;
 }
 
 ModelTextFile& GridReader::text_unit(std::int32_t unit, const std::string& what) {
-  if (m_names && unit == m_names->dis_unit) {
-    return *m_dis;
+  if (m_names && unit == m_file_unit) {
+    return *m_file;
   }
   const UnitFile& file = unit_file(unit, what);
   if (file.binary) {
-    fail(*m_dis, what + " is read as text from unit " + std::to_string(unit) +
-                     ", which the name file opens as DATA(BINARY)");
+    fail(*m_file, what + " is read as text from unit " + std::to_string(unit) +
+                      ", which the name file opens as DATA(BINARY)");
   }
   std::unique_ptr<ModelTextFile>& open = m_text_units[unit];
   if (!open) {
@@ -542,8 +597,8 @@ ModelTextFile& GridReader::text_unit(std::int32_t unit, const std::string& what)
 BinaryFile& GridReader::binary_unit(std::int32_t unit, const std::string& what) {
   const UnitFile& file = unit_file(unit, what);
   if (!file.binary) {
-    fail(*m_dis, what + " is read as (BINARY) from unit " + std::to_string(unit) +
-                     ", which the name file opens as text (DATA, not DATA(BINARY))");
+    fail(*m_file, what + " is read as (BINARY) from unit " + std::to_string(unit) +
+                      ", which the name file opens as text (DATA, not DATA(BINARY))");
   }
   std::unique_ptr<BinaryFile>& open = m_binary_units[unit];
   if (!open) {

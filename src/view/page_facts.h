@@ -26,6 +26,7 @@ struct PageFacts {
   const CfpResults* results;
   const std::vector<DrawnTrace>* traces;
   const NetworkValues* values;
+  const std::vector<bool>* inactive;
   // The scales of the results' heads and flows, and their units: "m",
   // "m³/d".
   std::optional<HeadScale> heads;

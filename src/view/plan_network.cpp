@@ -183,6 +183,11 @@ std::string PlanWriter::node_values(std::int32_t n) const {
                        (result.head.value ? unit : "") + (result.fixed ? " (fixed)" : "") +
                        ", matrix head " + listed_text(result.matrix_head) +
                        (result.matrix_head.value ? unit : "");
+  // The model writes a number for a cell it holds inactive, which is no head.
+  if (m_facts.inactive != nullptr && (*m_facts.inactive)[static_cast<std::size_t>(n)]) {
+    values = ", conduit head " + listed_text(result.head) + (result.head.value ? unit : "") +
+             (result.fixed ? " (fixed)" : "") + ", matrix head: inactive cell";
+  }
   if (result.fixed_flow) {
     values += ", outflow through the fixed head " +
               (result.fixed_flow->value

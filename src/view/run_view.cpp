@@ -7,6 +7,7 @@
 #include "app/argument_folder.h"
 #include "app/console_failures.h"
 #include "folder_network/folder_network.h"
+#include "modflow/cell_states.h"
 #include "modflow/read_model_grid.h"
 #include "modflow/step_times.h"
 #include "results/cfp_results.h"
@@ -169,6 +170,13 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
                       " and " + std::to_string(shown.column_count));
       }
     }
+    std::vector<bool> inactive;
+    if (grid) {
+      for (const std::string& warning : cell_state_warnings(shown, *grid, "tubnet-view")) {
+        console << warning << '\n';
+      }
+      inactive = nodes_in_inactive_cells(shown, *grid);
+    }
     // The lines and the list placed as tubnet-input placed them, for the
     // values they give the network and the nodes they name; a line that the
     // page leaves out, or a list it cannot place, leaves them unshown.
@@ -283,7 +291,8 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     write_view_page(
         page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr, network.inconsistency,
                           network.warnings, results ? &*results : nullptr,
-                          traces.empty() ? nullptr : &traces, values ? &*values : nullptr});
+                          traces.empty() ? nullptr : &traces, values ? &*values : nullptr,
+                          inactive.empty() ? nullptr : &inactive});
     if (network.inconsistency) {
       // A VTK file or series of an earlier input would pass for this one's:
       // they go with the page put in place.

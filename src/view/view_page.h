@@ -36,6 +36,8 @@ struct PageContent {
   const std::vector<DrawnTrace>* traces = nullptr;
   // The values that the lines and the list give the tubes and nodes.
   const NetworkValues* values = nullptr;
+  // Whether the model holds each node's cell inactive, by node number.
+  const std::vector<bool>* inactive = nullptr;
 };
 
 // Writes the page: one plan view per node plane as inline SVG, with the grid,

@@ -362,6 +362,33 @@ TEST(ReadModelGrid, ReadsTheStressPeriodsAndTheirStepTimes) {
   }
 }
 
+// The BAS6 file that the name file names gives each layer's IBOUND and
+// STRT, in every array form, an external unit of its own included; one
+// that cannot be read leaves them out, and says why.
+TEST(ReadModelGrid, ReadsIboundAndStartingHeadsOfBas6) {
+  testing::ScopedWorkFolder folder;
+  write_file("m.dis", "2 2 3 1 4 2\n0 0\nCONSTANT 10\nCONSTANT 20\nCONSTANT 100\nCONSTANT 50\n"
+                      "CONSTANT 0\n1.0 1 1.0 SS\n");
+  write_file("m.nam", "DIS 10 m.dis\nBAS6 11 m.bas\nDATA 30 strt.txt\n");
+  write_file("strt.txt", "95 96 97\n98 99 100\n");
+  write_file("m.bas", "# BAS6\nFREE\nINTERNAL 1 (FREE) 0 IBOUND 1\n1 0 1\n-1 1 1\n"
+                      "CONSTANT 1\n-999.0\nCONSTANT 90.5\nEXTERNAL 30 1.0 (FREE) 0\n");
+  const ModelGrid grid = read_model_grid("m.nam");
+  EXPECT_EQ(grid.bas_name, "m.bas");
+  EXPECT_EQ(grid.bas_unread, "");
+  ASSERT_EQ(grid.ibound.size(), 2u);
+  ASSERT_EQ(grid.starting_heads.size(), 2u);
+  EXPECT_EQ(values_of(grid.ibound[0].values, 6), (std::vector<double>{1, 0, 1, -1, 1, 1}));
+  EXPECT_EQ(grid.ibound[1].at(2, 3, 3), 1.0);
+  EXPECT_EQ(grid.starting_heads[0].at(1, 1, 3), 90.5);
+  EXPECT_EQ(values_of(grid.starting_heads[1].values, 6),
+            (std::vector<double>{95, 96, 97, 98, 99, 100}));
+  write_file("m.bas", "FREE\nOPEN/CLOSE ibound.bin 1 (BINARY) 0\n");
+  const ModelGrid unread = read_model_grid("m.nam");
+  EXPECT_TRUE(unread.ibound.empty());
+  EXPECT_EQ(unread.bas_unread, "m.bas, line 2: a binary IBOUND 1 is not read here");
+}
+
 // Values repeated for whole rows cost nothing, row after row.
 TEST(ReadModelGrid, KeepsNoCellsForRowsOfRepeats) {
   testing::ScopedWorkFolder folder;
