@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/input_file.h"
+#include "results/result_warnings.h"
 #include "view/link_tables.h"
 #include "view/offender_facts.h"
 #include "view/page_style.h"
@@ -110,6 +111,14 @@ void PageWriter::put_results_summary() {
        std::to_string(results.step.first) + ", time step " + std::to_string(results.step.second) +
        ":</strong> " + counted(laminar, "laminar tube") + ", " +
        counted(turbulent, "turbulent tube") + no_flow + "; " + budget + ".</p>");
+  const std::vector<std::string> warnings = result_warnings(results, m_facts.model);
+  if (!warnings.empty()) {
+    line("<div class=\"warnings\">");
+    for (const std::string& warning : warnings) {
+      line("<p>" + escaped(warning.substr(warning.find(": warning: ") + 11)) + "</p>");
+    }
+    line("</div>");
+  }
   // The flow through each fixed head: a spring's discharge.
   std::string fixed;
   for (std::size_t i = 0; i < results.nodes.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "modflow/step_times.h"
 #include "results/cfp_results.h"
 #include "results/match_results.h"
+#include "results/result_warnings.h"
 #include "sources/network_values.h"
 #include "sources/node_names.h"
 #include "sources/read_sources.h"
@@ -225,6 +226,9 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
       note_missing_times(*results, out);
       std::int64_t ordered_by_number = 0;
       match_results(network.model, *results, ordered_by_number);
+      for (const std::string& warning : result_warnings(*results, network.model)) {
+        console << warning << '\n';
+      }
       if (results->echo.nodes.empty() && results->echo.elevations.empty()) {
         out << "tubnet-view: " << options.results_path
             << " holds no echo of the network the model read (NBR-ARRAY, NODE ELEVATIONS): "
