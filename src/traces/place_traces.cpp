@@ -283,6 +283,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   // typed as elevations); told once a line.
   std::optional<std::tuple<std::int32_t, std::int32_t, float>> previous;
   bool step_told = false;
+  bool revisit_told = false;
   const auto check_step = [&](const PassedCell& cell, float kept) {
     if (previous && !step_told) {
       const auto [row, column, before] = *previous;
@@ -305,9 +306,27 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   };
   const auto take = [&](const PassedCell& cell) {
     std::uint32_t& node = m_nodes.node_of(trace.plane, cell.row, cell.column);
-    // A cell that the line passed before: nothing is wanted of it again.
+    // A cell that the line passed before keeps its node; a line that comes
+    // back to it at another level (a passage over another, drawn as one
+    // line) is told, once a line.
     if (node != 0 && m_line_of[node - 1] == line) {
       previous.reset();
+      const float before = m_placed.cells[node - 1].elevation;
+      const auto again = static_cast<float>(elevation(file, trace, profile, cell));
+      const std::int32_t layer = layer_at(cell.row, cell.column, before);
+      const double thickness = layer > 0 ? m_grid.top(cell.row, cell.column, layer) -
+                                               m_grid.bottom(cell.row, cell.column, layer)
+                                         : 0.0;
+      if (!revisit_told && std::abs(static_cast<double>(again) - static_cast<double>(before)) >
+                               NEAR_SHARE_OF_A_LAYER * thickness) {
+        revisit_told = true;
+        m_placed.warnings.push_back(
+            warning_of_file(file.name) + trace.label() + " comes back to " +
+            cell_text(cell.row, cell.column) + " at the elevation " + shortest_text(again) +
+            ", where it passed at " + shortest_text(before) +
+            " before: the cell keeps one node, at " + shortest_text(before) +
+            "; a passage over another needs a line, and a plane, of its own");
+      }
       return;
     }
     const double wanted = elevation(file, trace, profile, cell);

@@ -269,6 +269,14 @@ TEST(PlaceTraces, TellsOfSpikesAndStepsAlongALine) {
                                      "column 2, more than the thickness of layer 2 there (50): "
                                      "check the elevations (a depth given as one?)"});
   EXPECT_TRUE(place({line_of("Even", {{5, 25, 80}, {35, 25, 60}})}).warnings.empty());
+  // Round a block of cells, down to 40 m where it crosses its own start.
+  const PlacedTraces loop = place(
+      {line_of("Loop", {{15, 25, 80}, {25, 25, 80}, {25, 15, 80}, {15, 15, 80}, {15, 28, 40}})});
+  EXPECT_EQ(loop.warnings,
+            std::vector<std::string>{"lines.geojson: warning: feature 1 (Loop) comes back to row "
+                                     "1, column 2 at the elevation 52.307693, where it passed at "
+                                     "80 before: the cell keeps one node, at 80; a passage over "
+                                     "another needs a line, and a plane, of its own"});
 }
 
 TEST(PlaceTraces, CutsOffWhatLiesOutside) {
