@@ -41,6 +41,11 @@ InputCommand parse_input_options(std::span<const std::string> arguments) {
          command.replace = true;
          return std::nullopt;
        }},
+      {"--draft", 0, "",
+       [&](int, std::string_view) -> std::optional<std::string> {
+         command.draft = true;
+         return std::nullopt;
+       }},
   };
   command.line = read_command_line(arguments, accepted, [&](const std::string& argument) {
     std::string& target = command.model.empty() ? command.model : command.node_list;

@@ -22,11 +22,12 @@ struct InputCommand {
   std::int32_t planes = 0; // at least this many node planes
   std::string output = "INPUT.DAT";
   bool replace = false;
+  bool draft = false; // written even where tubnet would stop at it
 };
 
 // Reads the arguments after the program name:
 //   MODEL [NODES] [--traces FILE]... [--origin X Y] [--planes N] [--keep-planes FILE]
-//   [--output FILE] [--replace]
+//   [--output FILE] [--replace] [--draft]
 InputCommand parse_input_options(std::span<const std::string> arguments);
 
 } // namespace tubnet

@@ -35,6 +35,8 @@ constexpr std::string_view HELP_TEXT =
     "                      passes, each beside the last; may be given again\n"
     "  --output FILE       write FILE instead of INPUT.DAT in the working folder\n"
     "  --replace           replace an existing file, keeping it as FILE.bak\n"
+    "  --draft             write the file even where tubnet would stop at it, so\n"
+    "                      that tubnet-view shows the node concerned\n"
     "  --help, -h, /?      print this text and exit\n"
     "  --version           print the version and exit\n"
     "\n"

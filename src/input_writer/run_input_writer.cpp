@@ -32,6 +32,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     const GridPlacement placement = place_grid(grid, command.origin);
     std::vector<PlaneCell> cells;
     std::vector<PlaneCell> value_cells; // of the list's rows that give values alone
+    PlacedTraces placed;                // the lines, which name a node where tubnet stops
     NodeList list;
     std::int32_t plane_count = 1;
     std::string planes_source = "no nodes yet";
@@ -69,7 +70,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       if (by_position && !list.by_position) {
         out << "origin: " << placement.origin_text << '\n';
       }
-      PlacedTraces placed = place_traces(files, std::move(cells), grid, placement);
+      placed = place_traces(files, std::move(cells), grid, placement);
       for (const std::string& line : placed.lines) {
         out << line << '\n';
       }
@@ -116,11 +117,31 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       return build_network_of(written, command.output);
     }();
     if (network.inconsistency) {
-      const std::string in_list = describe_stop_in_list(network, cells, list, command.output);
-      throw Failure(!in_list.empty()
-                        ? in_list
-                        : command.output + ": not written, since tubnet would stop at it: " +
-                              describe_stop(network));
+      std::string told = describe_stop_in_list(network, cells, list, command.output);
+      if (told.empty()) {
+        told = describe_stop_in_lines(network, placed, cells, grid, command.output);
+      }
+      if (told.empty()) {
+        told = command.output +
+               ": not written, since tubnet would stop at it: " + describe_stop(network);
+      }
+      if (!command.draft) {
+        throw Failure(told);
+      }
+      // A draft is written all the same, for tubnet-view to show the node.
+      for (const auto& [refused, drafted] :
+           {std::pair<std::string, std::string>("is not written, since tubnet would stop at",
+                                                "is written as a draft, as --draft asks, "
+                                                "although tubnet stops at"),
+            std::pair<std::string, std::string>("not written, since tubnet would stop at",
+                                                "written as a draft, as --draft asks, "
+                                                "although tubnet stops at")}) {
+        if (const std::size_t at = told.find(refused); at != std::string::npos) {
+          told.replace(at, refused.size(), drafted);
+          break;
+        }
+      }
+      console << "tubnet-input: warning: " << told << "; tubnet-view shows where\n";
     }
     for (const Warning& warning : network.warnings) {
       console << warning.text << '\n';

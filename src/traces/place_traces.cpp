@@ -91,6 +91,8 @@ public:
     }
     std::sort(m_placed.cells.begin(), m_placed.cells.end(),
               [](const PlaneCell& a, const PlaneCell& b) { return a.order() < b.order(); });
+    std::sort(m_placed.owners.begin(), m_placed.owners.end(),
+              [](const CellPass& a, const CellPass& b) { return a.order() < b.order(); });
     // A line that comes back to a cell keeps its first pass there.
     std::stable_sort(m_placed.passes.begin(), m_placed.passes.end(),
                      [](const CellPass& a, const CellPass& b) { return a.order() < b.order(); });
@@ -343,6 +345,9 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
       node = CellNodeTable::slot_value(m_placed.cells.size());
       m_placed.cells.push_back(PlaneCell{trace.plane, cell.row, cell.column, kept, false, 0});
       m_line_of.push_back(line);
+      m_placed.owners.push_back(CellPass{trace.plane, cell.row, cell.column,
+                                         static_cast<std::uint32_t>(line - 1),
+                                         (cell.begin + cell.end) / 2.0});
       ++added;
       return;
     }

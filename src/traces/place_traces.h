@@ -57,6 +57,9 @@ struct PlacedTraces {
   // Each line's first pass through each cell that holds a node, in the
   // order of the cells and then of the lines; kept only when asked for.
   std::vector<CellPass> passes;
+  // The line that gave each node the list did not give, in the order of
+  // the cells: where tubnet would stop, the line is named.
+  std::vector<CellPass> owners;
 };
 
 // Whether place_traces keeps the lines' passes through the cells, which the
