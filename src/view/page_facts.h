@@ -27,6 +27,7 @@ struct PageFacts {
   const std::vector<DrawnTrace>* traces;
   const NetworkValues* values;
   const std::vector<bool>* inactive;
+  const std::vector<std::string>* line_warnings;
   // The scales of the results' heads and flows, and their units: "m",
   // "m³/d".
   std::optional<HeadScale> heads;

@@ -192,6 +192,18 @@ void PageWriter::put_warnings() {
   line("</ul></div>");
 }
 
+void PageWriter::put_line_warnings() {
+  if (m_facts.line_warnings == nullptr || m_facts.line_warnings->empty()) {
+    return;
+  }
+  line("<div class=\"warnings\"><p><strong>Placing the lines in the grid, as tubnet-input "
+       "placed them:</strong></p><ul>");
+  for (const std::string& warning : *m_facts.line_warnings) {
+    line("<li>" + escaped(warning) + "</li>");
+  }
+  line("</ul></div>");
+}
+
 void PageWriter::put_legend() {
   put("<p class=\"legend\">");
   for (std::int32_t k = 1; k <= m_facts.model.layer_count && k <= 100; ++k) {
@@ -221,6 +233,7 @@ void PageWriter::write() {
     put_results_summary();
   }
   put_warnings();
+  put_line_warnings();
   if (m_facts.values != nullptr) {
     put_line_values();
   }

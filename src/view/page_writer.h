@@ -24,6 +24,7 @@ private:
   void put_head();
   void put_summary();
   void put_warnings();
+  void put_line_warnings();
   void put_legend();
   void put_results_summary();
   void put_results_legend();

@@ -293,10 +293,12 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     TextFileWriter page(file_in(folder, VIEW_PAGE_FILE_NAME));
     const PlaneOfNode plane_of(shown);
     write_view_page(
-        page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr, network.inconsistency,
-                          network.warnings, results ? &*results : nullptr,
-                          traces.empty() ? nullptr : &traces, values ? &*values : nullptr,
-                          inactive.empty() ? nullptr : &inactive});
+        page,
+        PageContent{shown, plane_of, geometry ? &*geometry : nullptr, network.inconsistency,
+                    network.warnings, results ? &*results : nullptr,
+                    traces.empty() ? nullptr : &traces, values ? &*values : nullptr,
+                    inactive.empty() ? nullptr : &inactive,
+                    read && !read->placed.warnings.empty() ? &read->placed.warnings : nullptr});
     if (network.inconsistency) {
       // A VTK file or series of an earlier input would pass for this one's:
       // they go with the page put in place.

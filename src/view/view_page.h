@@ -38,6 +38,9 @@ struct PageContent {
   const NetworkValues* values = nullptr;
   // Whether the model holds each node's cell inactive, by node number.
   const std::vector<bool>* inactive = nullptr;
+  // What placing the lines in the grid found: junctions at differing
+  // elevations, spikes, steps, a line that leaves the grid.
+  const std::vector<std::string>* line_warnings = nullptr;
 };
 
 // Writes the page: one plan view per node plane as inline SVG, with the grid,
