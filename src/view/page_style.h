@@ -99,6 +99,13 @@ function plan(svg, zoom, tip) {
   function px() { return svg.width.baseVal.value / view[2]; }
   function show() {
     svg.setAttribute("viewBox", view.join(" "));
+    // Marks drawn at a quarter of the smallest cell take over from those of
+    // the whole plan as soon as they are large enough to see.
+    svg.querySelectorAll("g.near").forEach(function (near) {
+      var close = +near.getAttribute("data-radius") * px() >= 2.5;
+      near.setAttribute("display", close ? "inline" : "none");
+      near.previousElementSibling.setAttribute("display", close ? "none" : "inline");
+    });
     while (live.firstChild) live.removeChild(live.firstChild);
     var unit = 1 / px(), font = 10 * unit;
     var top = Math.max(view[1] + font * 1.2, -font * 0.4);

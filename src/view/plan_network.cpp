@@ -104,14 +104,48 @@ void PlanWriter::put_plane(std::int32_t plane) {
       }
     }
   }
+  // The marks of the nodes at the radius that shows them in the whole plan,
+  // and, where that is larger than a quarter of the smallest cell, once
+  // more at that quarter for the script to show instead when the plan is
+  // enlarged, so that each mark keeps within its cell.
+  const double near_radius = 0.25 * g.smallest_cell();
+  if (near_radius < dot_radius) {
+    line("<g class=\"far\">");
+    put_node_marks(plane, first, end, linked, dot_radius);
+    line("</g>");
+    line("<g class=\"near\" display=\"none\" data-radius=\"" + shortest_text(near_radius) + "\">");
+    put_node_marks(plane, first, end, linked, near_radius);
+    line("</g>");
+  } else {
+    put_node_marks(plane, first, end, linked, dot_radius);
+  }
+  std::string numbers;
+  const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
+  const std::string number_size = shortest_text(NODE_NUMBER_PIXELS / scale);
+  for (std::int32_t n = first; n < end && n <= m_facts.model.node_count && numbered; ++n) {
+    const NodeRow& row = node(n);
+    numbers += "<text class=\"n\" x=\"" +
+               shortest_text(g.column_centre(row[MC]) + dot_radius * 1.2) + "\" y=\"" +
+               shortest_text(g.row_centre(row[MR]) - dot_radius * 1.2) + "\">" + std::to_string(n) +
+               "</text>";
+  }
+  if (!numbers.empty()) {
+    line("<g font-size=\"" + number_size + "\">" + numbers + "</g>");
+  }
+  end_plan(plane, dot_radius, scale);
+  if (m_facts.titles) {
+    put_hover_texts(plane, first, end, plane_tubes, dot_radius);
+  }
+}
+
+void PlanWriter::put_node_marks(std::int32_t plane, std::int32_t first, std::int32_t end,
+                                const std::vector<bool>& linked, double dot_radius) {
+  const PlanGeometry& g = *m_facts.geometry;
   std::string rings;
   std::string squares;
   std::array<std::string, LAYER_COLOUR_COUNT + 1> dots;
   std::array<const char*, LAYER_COLOUR_COUNT + 1> colours{};
   std::array<std::string, HEAD_COLOUR_STEPS + 1> head_dots; // the last: heads not printed
-  std::string numbers;
-  const bool numbered = g.smallest_cell() * scale >= NUMBERED_CELL_PIXELS;
-  const std::string number_size = shortest_text(NODE_NUMBER_PIXELS / scale);
   const std::string square_side = shortest_text(dot_radius * 3.4);
   for (std::int32_t n = first; n < end && n <= m_facts.model.node_count; ++n) {
     const NodeRow& row = node(n);
@@ -138,10 +172,6 @@ void PlanWriter::put_plane(std::int32_t plane) {
       colours[slot] = layer_colour(row[ML]);
       dots[slot] += circle_path(cx, cy, dot_radius);
     }
-    if (numbered) {
-      numbers += "<text class=\"n\" x=\"" + shortest_text(cx + dot_radius * 1.2) + "\" y=\"" +
-                 shortest_text(cy - dot_radius * 1.2) + "\">" + std::to_string(n) + "</text>";
-    }
   }
   if (!squares.empty()) {
     line("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" "
@@ -166,13 +196,6 @@ void PlanWriter::put_plane(std::int32_t plane) {
            "\" stroke=\"#000000\" stroke-width=\"0.5\" vector-effect=\"non-scaling-stroke\" d=\"" +
            head_dots[step] + "\"/>");
     }
-  }
-  if (!numbers.empty()) {
-    line("<g font-size=\"" + number_size + "\">" + numbers + "</g>");
-  }
-  end_plan(plane, dot_radius, scale);
-  if (m_facts.titles) {
-    put_hover_texts(plane, first, end, plane_tubes, dot_radius);
   }
 }
 

@@ -33,6 +33,11 @@ private:
   std::string node_place(std::int32_t n) const;
   // The hover texts' values of a node and a tube, from the results.
   std::string node_values(std::int32_t n) const;
+  // The nodes of `plane` (numbers `first` to `end`) as dots of `dot_radius`
+  // in their colours, with a ring round each `linked` one and a square round
+  // each marked one.
+  void put_node_marks(std::int32_t plane, std::int32_t first, std::int32_t end,
+                      const std::vector<bool>& linked, double dot_radius);
   std::string tube_values(std::int32_t t) const;
   // What the lines and the list give a node or tube, for its hover text.
   std::string node_given(std::int32_t n) const;
