@@ -27,7 +27,7 @@ cp -r "$(dirname "$0")/../examples/karst-storm/." "$work/"
 cd "$work" || exit 1
 # The name file without the conduits' lines, which tubnet-cfp adds.
 grep -v -E '^(CFP|CRCH|COC) ' karst.nam > karst.nam.new && mv karst.nam.new karst.nam
-"$bin/tubnet-cfp" --add-to-name-file >/dev/null || fail "tubnet-cfp"
+"$bin/tubnet-cfp" --model karst.nam --add-to-name-file >/dev/null || fail "tubnet-cfp"
 "$TUBNET_MODFLOW" karst.nam >model.log 2>&1 || fail "the model: $(tail -n 3 model.log)"
 for file in NODE0001.out NODE0004.out NODE0014.out TUBE0014.out; do
   [ -f "$file" ] || fail "the model wrote no $file"

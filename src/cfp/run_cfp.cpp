@@ -219,14 +219,17 @@ std::vector<std::string> line_values(const NetworkValues& values) {
 
 int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
   return report_console_failures("tubnet-cfp", console, [&] {
-    // Without sources named by options, those that INPUT.DAT was written
+    // The sources that no option names: those that INPUT.DAT was written
     // from, as its record names them.
     CfpCommand command = given;
-    if (command.sources.empty() && !command.sources.origin) {
-      if (std::optional<RecordedSources> recorded = recorded_sources(command.folder)) {
-        command.sources = recorded->sources;
-        out << "tubnet-cfp: " << recorded->told << '\n';
-      }
+    std::string notes;
+    if (const std::string told =
+            take_recorded_sources(command.folder, command.sources, "tubnet-cfp", notes);
+        !told.empty()) {
+      out << told << '\n';
+    }
+    if (!notes.empty()) {
+      console << notes << '\n';
     }
     if (command.add_to_name_file && command.sources.model.empty()) {
       throw UsageError("tubnet-cfp: --add-to-name-file needs --model with the model's name "

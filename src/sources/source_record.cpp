@@ -174,7 +174,6 @@ std::optional<RecordedSources> recorded_sources(const std::filesystem::path& fol
                        ? given
                        : (path_of(record_name).parent_path() / given).lexically_normal());
   };
-  std::string told;
   bool model_named = false;
   for (const RecordLine& file : files) {
     const std::string path = reached(file.path);
@@ -200,12 +199,9 @@ std::optional<RecordedSources> recorded_sources(const std::filesystem::path& fol
     if (file.kind == "model") {
       recorded.sources.model = path;
       model_named = true;
-      told += "the model " + path;
     } else if (file.kind == "nodes") {
       recorded.sources.node_list = path;
-      told += ", the node list " + path;
     } else if (file.kind == "traces") {
-      told += (recorded.sources.traces.empty() ? ", the lines " : ", ") + path;
       recorded.sources.traces.push_back(path);
     }
   }
@@ -213,13 +209,67 @@ std::optional<RecordedSources> recorded_sources(const std::filesystem::path& fol
     throw Failure(record_name + ": the record names no model; write " +
                   std::string(INPUT_FILE_NAME) + " again with tubnet-input");
   }
-  if (recorded.sources.origin) {
-    told += ", the origin " + shortest_text(recorded.sources.origin->first) + " " +
-            shortest_text(recorded.sources.origin->second);
-  }
-  recorded.told = "the sources are those that " + std::string(INPUT_FILE_NAME) +
-                  " was written from (" + record_name + "): " + told;
   return recorded;
+}
+
+std::string take_recorded_sources(const std::filesystem::path& folder, NetworkSources& given,
+                                  const std::string& program, std::string& notes) {
+  const bool none_given = given.empty() && !given.origin;
+  if (!given.model.empty() && !given.node_list.empty() && !given.traces.empty() && given.origin) {
+    return {};
+  }
+  std::optional<RecordedSources> recorded;
+  try {
+    recorded = recorded_sources(folder);
+  } catch (const Failure& failure) {
+    if (none_given) {
+      throw;
+    }
+    notes = program + ": note: the record of the sources is passed over: " + failure.what();
+    return {};
+  }
+  if (!recorded) {
+    return {};
+  }
+  // A record of another model than the one given says nothing of it.
+  const NetworkSources& kept = recorded->sources;
+  std::error_code error;
+  if (!given.model.empty() && given.model != kept.model &&
+      !std::filesystem::equivalent(path_of(given.model), path_of(kept.model), error)) {
+    return {};
+  }
+  std::string taken;
+  const auto take = [&](const std::string& what) { taken += (taken.empty() ? "" : ", ") + what; };
+  if (given.model.empty()) {
+    given.model = kept.model;
+    take("the model " + kept.model);
+  }
+  if (given.node_list.empty() && !kept.node_list.empty()) {
+    given.node_list = kept.node_list;
+    take("the node list " + kept.node_list);
+  }
+  if (given.traces.empty() && !kept.traces.empty()) {
+    given.traces = kept.traces;
+    std::string lines;
+    for (const std::string& path : kept.traces) {
+      lines += (lines.empty() ? "" : ", ") + path;
+    }
+    take("the lines " + lines);
+  }
+  if (!given.origin && kept.origin) {
+    given.origin = kept.origin;
+    take("the origin " + shortest_text(kept.origin->first) + " " +
+         shortest_text(kept.origin->second));
+  }
+  if (taken.empty()) {
+    return {};
+  }
+  const std::filesystem::path record =
+      path_of(name_of((folder / INPUT_FILE_NAME).lexically_normal()))
+          .replace_extension(RECORD_EXTENSION);
+  return program + ": " +
+         (none_given ? "the sources are" : "the sources not named by options are") +
+         " those that " + INPUT_FILE_NAME + " was written from (" + name_of(record) + "): " + taken;
 }
 
 } // namespace tubnet

@@ -41,15 +41,21 @@ void write_source_record(TextFileWriter& record, const std::string& record_name,
 // Whether a path can stand in a record: a line of its own holds it.
 bool recordable(const std::string& path);
 
-// The sources that the record beside `folder`/INPUT.DAT names, and the line
-// that says so ("the model, the lines ... are those that INPUT.DAT was
-// written from"); nullopt where there is no record. Throws Failure for a
-// record that INPUT.DAT no longer matches, and for a source that has changed
-// since, or is not there.
+// The sources that the record beside `folder`/INPUT.DAT names; nullopt
+// where there is no record. Throws Failure for a record that INPUT.DAT no
+// longer matches, and for a source that has changed since, or is not there.
 struct RecordedSources {
   NetworkSources sources;
-  std::string told; // the line for the console
 };
 std::optional<RecordedSources> recorded_sources(const std::filesystem::path& folder);
+
+// Takes the sources that `given` lacks (its model, origin, node list or
+// lines) from the record beside `folder`/INPUT.DAT, when the record is of
+// the model given, or none is; returns the line that tells what it took for
+// `program`'s console, empty when it took nothing. With no source given,
+// a record that its files no longer match stops the program (Failure);
+// with some given, it is passed over with a note on `notes`.
+std::string take_recorded_sources(const std::filesystem::path& folder, NetworkSources& given,
+                                  const std::string& program, std::string& notes);
 
 } // namespace tubnet

@@ -137,18 +137,22 @@ void note_missing_times(const CfpResults& results, std::ostream& out) {
 int run_view(const std::filesystem::path& folder, const ViewOptions& given, std::ostream& out,
              std::ostream& console) {
   return report_console_failures("tubnet-view", console, [&] {
-    // Without a model, lines or origin given, those that INPUT.DAT was
-    // written from, as its record names them.
+    // The sources that no option names: those that INPUT.DAT was written
+    // from, as its record names them.
     ViewOptions options = given;
-    if (options.model_path.empty() && options.trace_paths.empty() && options.node_list.empty() &&
-        !options.origin) {
-      if (std::optional<RecordedSources> recorded = recorded_sources(folder)) {
-        options.model_path = recorded->sources.model;
-        options.node_list = recorded->sources.node_list;
-        options.trace_paths = recorded->sources.traces;
-        options.origin = recorded->sources.origin;
-        out << "tubnet-view: " << recorded->told << '\n';
-      }
+    NetworkSources sources{options.model_path, options.origin, options.node_list,
+                           options.trace_paths};
+    std::string notes;
+    if (const std::string told = take_recorded_sources(folder, sources, "tubnet-view", notes);
+        !told.empty()) {
+      out << told << '\n';
+      options.model_path = sources.model;
+      options.origin = sources.origin;
+      options.node_list = sources.node_list;
+      options.trace_paths = sources.traces;
+    }
+    if (!notes.empty()) {
+      console << notes << '\n';
     }
     const std::string& model_path = options.model_path;
     const FolderNetwork network = build_folder_network(folder);

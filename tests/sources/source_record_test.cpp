@@ -37,9 +37,22 @@ TEST(SourceRecord, GivesTheSourcesAsTheyWereRecorded) {
   EXPECT_EQ(recorded->sources.origin, std::pair(10.0, 20.5));
   EXPECT_EQ(recorded->sources.node_list, "nodes.csv");
   EXPECT_EQ(recorded->sources.traces, std::vector<std::string>{"lines.geojson"});
-  EXPECT_EQ(recorded->told,
-            "the sources are those that INPUT.DAT was written from (INPUT.SOURCES): the model "
-            "m.nam, the node list nodes.csv, the lines lines.geojson, the origin 10 20.5");
+  // What no option names comes from the record, for the record's model.
+  NetworkSources none;
+  std::string notes;
+  EXPECT_EQ(take_recorded_sources(".", none, "tubnet-cfp", notes),
+            "tubnet-cfp: the sources are those that INPUT.DAT was written from (INPUT.SOURCES): "
+            "the model m.nam, the node list nodes.csv, the lines lines.geojson, the origin 10 "
+            "20.5");
+  NetworkSources model_given{"m.nam", std::nullopt, "", {"other.geojson"}};
+  EXPECT_EQ(take_recorded_sources(".", model_given, "tubnet-view", notes),
+            "tubnet-view: the sources not named by options are those that INPUT.DAT was written "
+            "from (INPUT.SOURCES): the node list nodes.csv, the origin 10 20.5");
+  EXPECT_EQ(model_given.traces, std::vector<std::string>{"other.geojson"});
+  NetworkSources other_model{"other.nam", std::nullopt, "", {}};
+  EXPECT_EQ(take_recorded_sources(".", other_model, "tubnet-view", notes), "");
+  EXPECT_TRUE(other_model.node_list.empty());
+  EXPECT_EQ(notes, "");
   // The name file may take more lines: tubnet-cfp adds its own.
   testing::write_file("m.nam", "DIS 10 m.dis\nCFP 11 TUBNET.CFP\n");
   EXPECT_TRUE(recorded_sources("."));
@@ -79,6 +92,13 @@ TEST(SourceRecord, RefusesWhatHasChangedSince) {
       std::filesystem::remove(c.file);
     }
     testing::expect_failure([] { recorded_sources("."); }, c.message);
+    // With a source named by an option, the record is passed over.
+    NetworkSources given{"", std::nullopt, "", {"lines.geojson"}};
+    std::string notes;
+    EXPECT_EQ(take_recorded_sources(".", given, "tubnet-view", notes), "");
+    EXPECT_EQ(notes, "tubnet-view: note: the record of the sources is passed over: " +
+                         std::string(c.message));
+    EXPECT_TRUE(given.model.empty());
   }
 }
 
