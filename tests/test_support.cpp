@@ -144,6 +144,12 @@ std::string wide_repeats_model(bool upside_down) {
   return text.str();
 }
 
+ModelArray constant(double value) {
+  ModelArray array;
+  array.make_constant(value);
+  return array;
+}
+
 std::string input_text(int rows, int columns, std::vector<float> surfaces,
                        std::vector<std::vector<std::string>> planes) {
   std::ostringstream text;

@@ -13,6 +13,7 @@
 
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
+#include "modflow/model_array.h"
 #include "text/failure.h"
 
 namespace tubnet {
@@ -58,6 +59,9 @@ std::string spelled_out(std::string_view input_text);
 // planes; `upside_down` turns layer 2 of row 1 upside down from column 4200
 // on, and layer 1 at row 2, column 2.
 std::string wide_repeats_model(bool upside_down);
+
+// An array of the model's files that holds one value for every cell.
+ModelArray constant(double value);
 
 // A model read from the text of an INPUT.DAT.
 ModelState read_model(std::string_view input_text);

@@ -12,11 +12,7 @@
 namespace tubnet {
 namespace {
 
-ModelArray constant(double value) {
-  ModelArray array;
-  array.make_constant(value);
-  return array;
-}
+using testing::constant;
 
 // Three rows and four columns of cells 10 m wide, two layers, 100 to 50 to
 // 0, the outer corner of row 1, column 1 at 0, 30; with two lines in plane 1

@@ -10,11 +10,7 @@
 namespace tubnet {
 namespace {
 
-ModelArray constant(double value) {
-  ModelArray array;
-  array.make_constant(value);
-  return array;
-}
+using testing::constant;
 
 // A grid of three rows and four columns of 10 m, its corner at 0, 30, and a
 // list of two rows named, one of them giving values alone.

@@ -12,11 +12,7 @@
 namespace tubnet {
 namespace {
 
-ModelArray constant(double value) {
-  ModelArray array;
-  array.make_constant(value);
-  return array;
-}
+using testing::constant;
 
 // Three rows and four columns of cells 10 m wide, two layers: 100 to 50 and
 // 50 to 0. The outer corner of row 1, column 1 lies at 0, 30 unless the DIS

@@ -12,11 +12,7 @@
 namespace tubnet {
 namespace {
 
-ModelArray constant(double value) {
-  ModelArray array;
-  array.make_constant(value);
-  return array;
-}
+using testing::constant;
 
 // A row of three nodes 10 m apart, its grid's corner at 1000, 2010, read
 // back as a GIS reads it: every node a point at its cell's centre and
