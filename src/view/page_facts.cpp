@@ -8,7 +8,7 @@ PageFacts::PageFacts(TextFileWriter& page_file, const PageContent& content)
     : file(page_file), model(content.model), plane_of(content.plane_of), geometry(content.geometry),
       inconsistency(content.inconsistency), warnings(content.warnings), results(content.results),
       traces(content.traces), values(content.values), inactive(content.inactive),
-      line_warnings(content.line_warnings),
+      line_warnings(content.line_warnings), fits(content.fits),
       titles(content.model.node_count <= MOST_NODES_WITH_TITLES) {
   if (results != nullptr) {
     heads.emplace(*results);

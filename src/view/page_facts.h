@@ -28,6 +28,7 @@ struct PageFacts {
   const NetworkValues* values;
   const std::vector<bool>* inactive;
   const std::vector<std::string>* line_warnings;
+  const std::vector<SeriesFit>* fits;
   // The scales of the results' heads and flows, and their units: "m",
   // "m³/d".
   std::optional<HeadScale> heads;

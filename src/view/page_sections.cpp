@@ -87,6 +87,39 @@ void PageWriter::put_line_values() {
   line("</table>");
 }
 
+void PageWriter::put_fit_figures() {
+  const std::string time_unit = time_symbol(m_facts.results->time_unit);
+  line("<table><caption>The measured series against the computed ones, at the measured times "
+       "(NSE: Nash-Sutcliffe efficiency; KGE: Kling-Gupta efficiency, of the correlation r, the "
+       "variability alpha and the bias beta; RMSE: root mean square error; bias: computed less "
+       "measured, on average)</caption><tr><th>series</th><th>values</th><th>NSE</th>"
+       "<th>KGE</th><th>r</th><th>alpha</th><th>beta</th><th>RMSE</th><th>bias</th>"
+       "<th>bias %</th><th>measured peak</th><th>computed peak</th><th>computed peak later "
+       "by</th></tr>");
+  for (const SeriesFit& fit : *m_facts.fits) {
+    std::string row = "<tr><td>" + escaped(fit.name + " (" + fit.unit + ")") + "</td>";
+    if (!fit.figures) {
+      line(row + "<td>0</td><td colspan=\"11\">no measured value lies within the computed "
+                 "steps</td></tr>");
+      continue;
+    }
+    const FitFigures& f = *fit.figures;
+    const auto cell = [](const std::optional<double>& value) {
+      return "<td>" + (value ? readable_number(*value) : std::string("-")) + "</td>";
+    };
+    row += "<td>" + std::to_string(f.count) + "</td>" + cell(f.nash_sutcliffe) +
+           cell(f.kling_gupta) + cell(f.correlation) + cell(f.variability) + cell(f.bias_ratio) +
+           cell(f.root_mean_square_error) + cell(f.mean_bias) + cell(f.mean_bias_percent) + "<td>" +
+           readable_number(f.measured_peak) + " at " + readable_number(f.measured_peak_time) + " " +
+           escaped(time_unit) + "</td><td>" + readable_number(f.computed_peak) + " at " +
+           readable_number(f.computed_peak_time) + " " + escaped(time_unit) + "</td><td>" +
+           readable_number(f.computed_peak_time - f.measured_peak_time) + " " + escaped(time_unit) +
+           "</td></tr>";
+    line(row);
+  }
+  line("</table>");
+}
+
 void PageWriter::put_results_summary() {
   const CfpResults& results = *m_facts.results;
   std::int64_t turbulent = 0;
@@ -111,6 +144,9 @@ void PageWriter::put_results_summary() {
        std::to_string(results.step.first) + ", time step " + std::to_string(results.step.second) +
        ":</strong> " + counted(laminar, "laminar tube") + ", " +
        counted(turbulent, "turbulent tube") + no_flow + "; " + budget + ".</p>");
+  if (m_facts.fits != nullptr) {
+    put_fit_figures();
+  }
   const std::vector<std::string> warnings = result_warnings(results, m_facts.model);
   if (!warnings.empty()) {
     line("<div class=\"warnings\">");
@@ -142,7 +178,7 @@ void PageWriter::put_results_summary() {
          "listing's QFIX): " +
          fixed + ".</p>");
   }
-  put_series_charts(m_facts.file, *m_facts.results);
+  put_series_charts(m_facts.file, *m_facts.results, m_facts.fits);
 }
 
 void PageWriter::put_results_legend() {

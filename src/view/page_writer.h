@@ -27,6 +27,7 @@ private:
   void put_line_warnings();
   void put_legend();
   void put_results_summary();
+  void put_fit_figures();
   void put_results_legend();
   void put_line_values();
 

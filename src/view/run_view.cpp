@@ -6,12 +6,15 @@
 
 #include "app/argument_folder.h"
 #include "app/console_failures.h"
+#include "fit/measured_fit.h"
+#include "fit/observations.h"
 #include "folder_network/folder_network.h"
 #include "modflow/cell_states.h"
 #include "modflow/read_model_grid.h"
 #include "modflow/step_times.h"
 #include "results/cfp_results.h"
 #include "results/match_results.h"
+#include "results/model_units.h"
 #include "results/result_warnings.h"
 #include "sources/network_values.h"
 #include "sources/node_names.h"
@@ -185,10 +188,27 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     // The lines and the list placed as tubnet-input placed them, for the
     // values they give the network and the nodes they name; a line that the
     // page leaves out, or a list it cannot place, leaves them unshown.
+    // The measurements, whose series name nodes as --series does.
+    std::vector<Observations> observed;
+    if (!network.inconsistency) {
+      for (const std::string& path : options.observed_paths) {
+        FileSource source(path);
+        observed.push_back(read_observations(path, source));
+      }
+    }
+    std::vector<NodeReference*> references;
+    for (NodeReference& node : options.series) {
+      references.push_back(&node);
+    }
+    for (Observations& file : observed) {
+      for (ObservedSeries& series : file.series) {
+        references.push_back(&series.node);
+      }
+    }
     std::optional<ReadSources> read;
     std::string unplaced;
-    const bool named = std::any_of(options.series.begin(), options.series.end(),
-                                   [](const NodeReference& node) { return node.unresolved(); });
+    const bool named = std::any_of(references.begin(), references.end(),
+                                   [](const NodeReference* node) { return node->unresolved(); });
     if (grid && (!options.trace_paths.empty() || !options.node_list.empty() || named)) {
       try {
         read = read_sources(
@@ -203,19 +223,25 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     }
     // The results of a consistent network, read in one pass.
     std::optional<CfpResults> results;
+    std::vector<SeriesFit> fits;
     if (!options.results_path.empty() && !network.inconsistency) {
       // Nodes named by a row of the list, or by a point.
-      std::vector<NodeReference*> references;
-      for (NodeReference& node : options.series) {
-        references.push_back(&node);
-      }
       if (!unplaced.empty() &&
           std::any_of(references.begin(), references.end(),
                       [](const NodeReference* node) { return node->unresolved(); })) {
         throw Failure(unplaced);
       }
       resolve_node_references(references, read ? &*read : nullptr, "tubnet-view");
-      const std::vector<std::int32_t> head_nodes = series_nodes(network.model, options.series);
+      // The heads measured are followed over time too.
+      std::vector<NodeReference> followed = options.series;
+      for (const Observations& file : observed) {
+        for (const ObservedSeries& series : file.series) {
+          if (series.kind == ObservedSeries::Kind::head) {
+            followed.push_back(series.node);
+          }
+        }
+      }
+      const std::vector<std::int32_t> head_nodes = series_nodes(network.model, followed);
       FileSource listing(options.results_path);
       results = read_cfp_results(options.results_path, listing, options.step, head_nodes);
       if (results->cut_line > 0) {
@@ -232,6 +258,25 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
       match_results(network.model, *results, ordered_by_number);
       for (const std::string& warning : result_warnings(*results, network.model)) {
         console << warning << '\n';
+      }
+      for (Observations& file : observed) {
+        take_model_units(file, options.start, results->length_unit, results->time_unit);
+        std::vector<std::int32_t> nodes;
+        for (const ObservedSeries& series : file.series) {
+          nodes.push_back(node_of(series.node, network.model, "tubnet-view"));
+        }
+        std::size_t outside = 0;
+        for (SeriesFit& fit : fit_series(file, *results, nodes)) {
+          outside += fit.outside;
+          out << fit_line(fit, time_symbol(results->time_unit)) << '\n';
+          fits.push_back(std::move(fit));
+        }
+        if (outside > 0) {
+          out << "tubnet-view: note: " << file.file << ": " << outside
+              << (outside == 1 ? " measured value lies" : " measured values lie")
+              << " before the end of the first step or after the last, and "
+              << (outside == 1 ? "is" : "are") << " left out\n";
+        }
       }
       if (results->echo.nodes.empty() && results->echo.elevations.empty()) {
         out << "tubnet-view: " << options.results_path
@@ -292,22 +337,23 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
     const std::string vtk_path = file_in(folder, NETWORK_VTK_FILE_NAME);
     const std::string series_path = file_in(folder, SERIES_CSV_FILE_NAME);
     const std::string geojson_path = file_in(folder, NETWORK_GEOJSON_FILE_NAME);
+    const std::string fit_path = file_in(folder, FIT_CSV_FILE_NAME);
     // Both files are complete before either replaces an older one, so that a
     // failure leaves the folder as it was.
     TextFileWriter page(file_in(folder, VIEW_PAGE_FILE_NAME));
     const PlaneOfNode plane_of(shown);
     write_view_page(
-        page,
-        PageContent{shown, plane_of, geometry ? &*geometry : nullptr, network.inconsistency,
-                    network.warnings, results ? &*results : nullptr,
-                    traces.empty() ? nullptr : &traces, values ? &*values : nullptr,
-                    inactive.empty() ? nullptr : &inactive,
-                    read && !read->placed.warnings.empty() ? &read->placed.warnings : nullptr});
+        page, PageContent{shown, plane_of, geometry ? &*geometry : nullptr, network.inconsistency,
+                          network.warnings, results ? &*results : nullptr,
+                          traces.empty() ? nullptr : &traces, values ? &*values : nullptr,
+                          inactive.empty() ? nullptr : &inactive,
+                          read && !read->placed.warnings.empty() ? &read->placed.warnings : nullptr,
+                          fits.empty() ? nullptr : &fits});
     if (network.inconsistency) {
       // A VTK file or series of an earlier input would pass for this one's:
       // they go with the page put in place.
       for (const std::string& warning :
-           commit_files({&page}, {vtk_path, series_path, geojson_path})) {
+           commit_files({&page}, {vtk_path, series_path, geojson_path, fit_path})) {
         console << warning << '\n';
       }
       if (!options.results_path.empty()) {
@@ -332,10 +378,16 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
       write_network_geojson(*geojson, network.model, plane_of, *geometry,
                             results ? &*results : nullptr, values ? &*values : nullptr);
     }
+    std::optional<TextFileWriter> fit;
+    if (!options.observed_paths.empty() && results) {
+      fit.emplace(fit_path);
+      write_fit_csv(*fit, fits, time_name(results->time_unit));
+    }
     std::vector<TextFileWriter*> files{&page, &vtk};
     std::vector<std::string> removed;
     for (auto [writer, path] : {std::pair(series ? &*series : nullptr, series_path),
-                                std::pair(geojson ? &*geojson : nullptr, geojson_path)}) {
+                                std::pair(geojson ? &*geojson : nullptr, geojson_path),
+                                std::pair(fit ? &*fit : nullptr, fit_path)}) {
       if (writer != nullptr) {
         files.push_back(writer);
       } else {

@@ -36,6 +36,10 @@ struct ViewOptions {
   std::vector<NodeReference> series;    // nodes whose heads are followed over time
   std::vector<std::string> trace_paths; // files of conduits drawn as lines
   std::string node_list;                // that names the nodes of `series`; empty for none
+  // Files of measurements to set against the results (TUBNET_FIT.CSV, the
+  // fit figures), and the date at which the run starts, for those by date.
+  std::vector<std::string> observed_paths;
+  std::optional<std::string> start;
   // Where the outer corner of row 1, column 1 lies, as tubnet-input's
   // --origin gives it; the model's placement when none.
   std::optional<std::pair<double, double>> origin;

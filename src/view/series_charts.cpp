@@ -26,6 +26,8 @@ constexpr double RIGHT = 16.0;
 constexpr double TOP = 12.0;
 constexpr double BOTTOM = 40.0;
 constexpr const char* CURVE_COLOUR = "#1f5fa8";
+constexpr const char* MEASURED_COLOUR = "#e07000";
+constexpr double RESIDUAL_HEIGHT = 110.0; // the chart of the residuals beneath
 
 // One quantity of one node over the steps: its texts as the listing gives
 // them (after the sign of a discharge is turned) and their values.
@@ -35,7 +37,22 @@ struct Curve {
   std::string unit;
   std::vector<std::string> texts;            // a step each, empty for none
   std::vector<std::optional<double>> values; // a step each
+  const SeriesFit* fit = nullptr;            // the measurements of it, if any
 };
+
+// The measurements of the quantity of `kind` at `node`; null for none.
+const SeriesFit* fit_of(const std::vector<SeriesFit>* fits, ObservedSeries::Kind kind,
+                        std::int32_t node) {
+  if (fits == nullptr) {
+    return nullptr;
+  }
+  for (const SeriesFit& fit : *fits) {
+    if (fit.kind == kind && fit.node == node && !fit.rows.empty()) {
+      return &fit;
+    }
+  }
+  return nullptr;
+}
 
 // A position on the chart, to a hundredth of a pixel.
 std::string pixels(double value) {
@@ -136,9 +153,52 @@ std::vector<std::size_t> drawn_steps(const std::vector<std::optional<double>>& t
   return drawn;
 }
 
+// The residuals (measured less computed) of a series over the same times,
+// beneath its chart, about a line at 0.
+void put_residual_chart(TextFileWriter& file, const SeriesFit& fit, double time_low,
+                        double time_high, const std::string& unit) {
+  double largest = 0.0;
+  for (const FitRow& row : fit.rows) {
+    largest = std::max(largest, std::abs(row.measured - row.computed));
+  }
+  const double range = largest > 0.0 ? largest * 1.1 : 1.0;
+  const double plot_width = CHART_WIDTH - LEFT - RIGHT;
+  const double plot_height = RESIDUAL_HEIGHT - TOP - 24.0;
+  const auto x_at = [&](double time) {
+    return LEFT + (time - time_low) / (time_high - time_low) * plot_width;
+  };
+  const auto y_at = [&](double value) {
+    return TOP + (range - value) / (2.0 * range) * plot_height;
+  };
+  file.put_line("<svg class=\"chart residuals\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                pixels(CHART_WIDTH) + "\" height=\"" + pixels(RESIDUAL_HEIGHT) +
+                "\" font-size=\"11\">");
+  file.put_line("<rect x=\"" + pixels(LEFT) + "\" y=\"" + pixels(TOP) + "\" width=\"" +
+                pixels(plot_width) + "\" height=\"" + pixels(plot_height) +
+                "\" fill=\"none\" stroke=\"#888888\"/>");
+  file.put_line("<path stroke=\"#888888\" d=\"M" + pixels(LEFT) + " " + pixels(y_at(0.0)) + "H" +
+                pixels(LEFT + plot_width) + "\"/>");
+  file.put_line(
+      "<text x=\"" + pixels(LEFT - 4) + "\" y=\"" + pixels(y_at(0.0) + 4) +
+      "\" text-anchor=\"end\">0</text><text x=\"" + pixels(LEFT - 4) + "\" y=\"" + pixels(TOP + 8) +
+      "\" text-anchor=\"end\">" + readable_number(range) + "</text><text x=\"" +
+      pixels(LEFT + plot_width / 2) + "\" y=\"" + pixels(RESIDUAL_HEIGHT - 8) +
+      "\" text-anchor=\"middle\">residual, measured less computed (" + escaped(unit) + ")</text>");
+  std::string dots;
+  for (const FitRow& row : fit.rows) {
+    const double residual = row.measured - row.computed;
+    dots += "<circle cx=\"" + pixels(x_at(row.time)) + "\" cy=\"" + pixels(y_at(residual)) +
+            "\" r=\"3\"><title>" + escaped(row.time_text) + ": residual " +
+            readable_number(residual) + "</title></circle>";
+  }
+  file.put_line("<g fill=\"" + std::string(MEASURED_COLOUR) + "\">" + dots + "</g>");
+  file.put_line("</svg>");
+}
+
 } // namespace
 
-void put_series_charts(TextFileWriter& file, const CfpResults& results) {
+void put_series_charts(TextFileWriter& file, const CfpResults& results,
+                       const std::vector<SeriesFit>* fits) {
   const auto line = [&file](std::string_view text) { file.put_line(text); };
   const std::string head_unit = length_symbol(results.length_unit);
   const std::string flow_unit = flow_symbol(results.length_unit, results.time_unit);
@@ -150,7 +210,8 @@ void put_series_charts(TextFileWriter& file, const CfpResults& results) {
                 "discharge",
                 flow_unit,
                 {},
-                {}};
+                {},
+                fit_of(fits, ObservedSeries::Kind::discharge, node)};
     for (const SeriesStep& step : steps) {
       const std::string* flow = fixed_flow_of(step, node);
       curve.texts.push_back(flow != nullptr ? outflow_text(*flow) : "");
@@ -160,7 +221,8 @@ void put_series_charts(TextFileWriter& file, const CfpResults& results) {
   }
   for (std::size_t k = 0; k < series.head_nodes.size(); ++k) {
     Curve curve{
-        "Conduit head of node " + std::to_string(series.head_nodes[k]), "head", head_unit, {}, {}};
+        "Conduit head of node " + std::to_string(series.head_nodes[k]), "head", head_unit, {}, {},
+        fit_of(fits, ObservedSeries::Kind::head, series.head_nodes[k])};
     for (const SeriesStep& step : steps) {
       curve.texts.push_back(step.heads[k]);
       curve.values.push_back(value_of(step.heads[k]));
@@ -225,6 +287,13 @@ void put_series_charts(TextFileWriter& file, const CfpResults& results) {
       if (times[i] && curve.values[i]) {
         low = low ? std::min(*low, *curve.values[i]) : *curve.values[i];
         high = high ? std::max(*high, *curve.values[i]) : *curve.values[i];
+      }
+    }
+    // The measurements on the same axes.
+    if (curve.fit != nullptr) {
+      for (const FitRow& row : curve.fit->rows) {
+        low = low ? std::min(*low, row.measured) : row.measured;
+        high = high ? std::max(*high, row.measured) : row.measured;
       }
     }
     line("<h3>" + escaped(curve.title) + " (" + escaped(curve.unit) + ")</h3>");
@@ -305,7 +374,21 @@ void put_series_charts(TextFileWriter& file, const CfpResults& results) {
     line("<path fill=\"none\" stroke=\"" + std::string(CURVE_COLOUR) +
          "\" stroke-width=\"1.5\" d=\"" + path + "\"/>");
     line("<g fill=\"" + std::string(CURVE_COLOUR) + "\">" + dots + "</g>");
+    if (curve.fit != nullptr) {
+      std::string measured;
+      for (const FitRow& row : curve.fit->rows) {
+        measured += "<circle cx=\"" + pixels(x_at(row.time)) + "\" cy=\"" +
+                    pixels(y_at(row.measured)) + "\" r=\"3.5\"><title>measured at " +
+                    escaped(row.time_text) + ": " + readable_number(row.measured) + ", computed " +
+                    readable_number(row.computed) + " " + escaped(curve.unit) + "</title></circle>";
+      }
+      line("<g fill=\"#ffffff\" stroke=\"" + std::string(MEASURED_COLOUR) +
+           "\" stroke-width=\"2\">" + measured + "</g>");
+    }
     line("</svg>");
+    if (curve.fit != nullptr) {
+      put_residual_chart(file, *curve.fit, time_low, time_high, curve.unit);
+    }
   }
   if (curves.size() > MOST_CHARTS) {
     line("<p>The first " + std::to_string(MOST_CHARTS) + " of " + std::to_string(curves.size()) +

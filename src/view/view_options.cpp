@@ -60,6 +60,16 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
        }},
       {"--results", 1, "the model's listing file", file(options.results_path)},
       {"--nodes", 1, "the node list that tubnet-input read", file(options.node_list)},
+      {"--observed", 1, "a file of measurements",
+       [&](int, std::string_view value) -> std::optional<std::string> {
+         options.observed_paths.emplace_back(value);
+         return std::nullopt;
+       }},
+      {"--start", 1, "the date at which the model's run starts, such as 2024-05-01T06:00",
+       [&](int, std::string_view value) -> std::optional<std::string> {
+         options.start = std::string(value);
+         return std::nullopt;
+       }},
       {"--traces", 1, "a file of lines: GeoJSON, a list of vertices or WKT",
        [&](int, std::string_view value) -> std::optional<std::string> {
          options.trace_paths.emplace_back(value);
@@ -94,6 +104,14 @@ ViewCommand parse_view_options(std::span<const std::string> arguments) {
   if (command.line.request == CommandLine::Request::run && options.origin &&
       options.model_path.empty()) {
     command.line = {CommandLine::Request::bad_usage, "--origin needs --model"};
+  }
+  if (command.line.request == CommandLine::Request::run && !options.observed_paths.empty() &&
+      options.results_path.empty()) {
+    command.line = {CommandLine::Request::bad_usage, "--observed needs --results"};
+  }
+  if (command.line.request == CommandLine::Request::run && options.start &&
+      options.observed_paths.empty()) {
+    command.line = {CommandLine::Request::bad_usage, "--start needs --observed"};
   }
   if (command.line.request == CommandLine::Request::run && !options.node_list.empty() &&
       options.model_path.empty()) {

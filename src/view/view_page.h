@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fit/measured_fit.h"
 #include "model/input_inconsistency.h"
 #include "model/model_state.h"
 #include "results/cfp_results.h"
@@ -41,6 +42,8 @@ struct PageContent {
   // What placing the lines in the grid found: junctions at differing
   // elevations, spikes, steps, a line that leaves the grid.
   const std::vector<std::string>* line_warnings = nullptr;
+  // The measured series set against the computed ones.
+  const std::vector<SeriesFit>* fits = nullptr;
 };
 
 // Writes the page: one plan view per node plane as inline SVG, with the grid,
