@@ -88,7 +88,7 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       planes_source =
           planes_source == "no nodes yet" ? "from " + sources : planes_source + " and " + sources;
     }
-    check_value_cells(list, value_cells, cells);
+    join_value_cells(list, value_cells, cells);
     plane_count = std::max(plane_count, command.planes);
     if (plane_count > grid.layer_count) {
       throw Failure(command.output + ": " + std::to_string(plane_count) +
@@ -157,7 +157,10 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
     if (!grid.name_file.empty()) {
       model_files.insert(model_files.begin(), grid.name_file);
     }
+    // Nodes kept from an older file come from no source a record can name,
+    // and the older file is usually the one replaced.
     const bool record_written =
+        command.keep_planes.empty() &&
         std::all_of(model_files.begin(), model_files.end(), recordable) &&
         recordable(command.output) && recordable(command.node_list) &&
         std::all_of(command.traces.begin(), command.traces.end(), recordable);
@@ -166,6 +169,11 @@ int run_input_writer(const InputCommand& command, std::ostream& out, std::ostrea
       record.emplace(record_name);
       write_source_record(*record, record_name, command.output, stamp_of(file.temporary_name()),
                           sources, model_files, placement.origin_text);
+    } else if (!command.keep_planes.empty()) {
+      out << "tubnet-input: the node planes kept from " << command.keep_planes
+          << " come from no source that a record names: no record of the sources is written "
+             "beside "
+          << command.output << ", and tubnet-view and tubnet-cfp must be given them by options\n";
     } else {
       console << "tubnet-input: warning: a file's name holds a line end, which a record of "
                  "the sources cannot hold: none is written, and tubnet-view and tubnet-cfp "

@@ -57,6 +57,7 @@ struct ModelGrid {
   std::int32_t column_count = 0;
   std::int32_t period_count = 0;     // NPER, the stress periods
   std::string length_unit;           // "", "feet", "meters" or "centimeters"
+  std::string time_unit;             // ITMUNI as a listing names it: "DAYS"; "" for none
   ModelArray column_widths;          // DELR, columns 1 to column_count at 0 ...
   ModelArray row_heights;            // DELC, rows 1 to row_count at 0 ...
   std::vector<GridSurface> surfaces; // TOP, then the bottom of layers 1 to layer_count

@@ -32,7 +32,7 @@ NameFile read_name_file(const std::string& path) {
       throw Failure(file.where() + quote_text(words[1]) + " is not a unit number");
     }
     names.units.insert(unit);
-    if (type == "CFP" || type == "CRCH" || type == "COC" || type == "BAS6") {
+    if (type == "CFP" || type == "CRCH" || type == "COC" || type == "BAS6" || type == "LIST") {
       names.packages[type] = PackageLine{unit, words[2]};
     }
     if (type == "DIS") {

@@ -232,7 +232,17 @@ void GridReader::read_bas6() {
   m_file_unit = found->second.unit;
   m_counting_cells = false;
   m_grid.bas_name = m_bas->name();
-  data_line(*m_bas, "its options"); // XSECTION, CHTOCH, FREE, ...: none changes the arrays here
+  // The options (XSECTION, CHTOCH, FREE, ...; none changes the arrays here):
+  // the first line that is no comment, blank or not.
+  for (std::string_view options;;) {
+    if (!m_bas->next_line(options)) {
+      throw Failure(m_bas->name() + ": the file ends before its options are read");
+    }
+    const std::size_t first = options.find_first_not_of(" \t");
+    if (first == std::string_view::npos || options[first] != '#') {
+      break;
+    }
+  }
   for (std::int32_t k = 1; k <= m_grid.layer_count; ++k) {
     const std::string what = "IBOUND " + std::to_string(k);
     const std::string_view control = data_line(*m_bas, "the control record of " + what);
@@ -312,6 +322,17 @@ void GridReader::read_header() {
                   std::to_string(m_grid.column_count) +
                   " columns is too large for tubnet, whose node planes take 4 bytes a cell "
                   "within 2147483647 bytes");
+  }
+  // ITMUNI as a listing names it.
+  const std::string time_unit = upper_case(words[4]);
+  std::int32_t time_number = -1;
+  parse_integer(words[4], time_number);
+  const char* const times[] = {"SECONDS", "MINUTES", "HOURS", "DAYS", "YEARS"};
+  for (std::int32_t k = 1; k <= 5; ++k) {
+    const std::string name = times[k - 1];
+    if (time_number == k || time_unit == name || time_unit + "S" == name) {
+      m_grid.time_unit = name;
+    }
   }
   const std::string length_unit = upper_case(words[5]);
   std::int32_t unit_number = -1;

@@ -1,6 +1,7 @@
 #include "sources/network_values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <span>
 #include <tuple>
@@ -142,10 +143,19 @@ NetworkValues network_values(const ModelState& model, const ReadSources& sources
     // The first line through both ends, at the middle of the tube; else the
     // first through either, at its end.
     std::optional<std::pair<std::uint32_t, double>> taken;
+    // Where the line passes the two cells far apart along it (a U-turn
+    // beside itself), the tube is no stretch of it: the mean of its values
+    // at the two.
+    std::optional<std::pair<double, double>> apart;
     bool joins = false;
     for (auto a = from.begin(), b = to.begin(); a != from.end() && b != to.end();) {
       if (a->line == b->line) {
+        const double gap = std::abs(a->along - b->along);
+        const double reach = (a->stretch + b->stretch) / 2.0;
         taken.emplace(a->line, (a->along + b->along) / 2.0);
+        if (gap > reach * (1.0 + 1e-9) + 1e-9) {
+          apart.emplace(a->along, b->along);
+        }
         break;
       }
       a->line < b->line ? ++a : ++b;
@@ -165,7 +175,12 @@ NetworkValues network_values(const ModelState& model, const ReadSources& sources
     given.joins = joins;
     const PlacedLine& line = values.lines[taken->first];
     for (std::size_t k = 0; k < given.pipe.size(); ++k) {
-      given.pipe[k] = line.value_at(static_cast<ConduitValue>(k), taken->second);
+      const auto kind = static_cast<ConduitValue>(k);
+      given.pipe[k] = line.value_at(kind, taken->second);
+      if (apart && given.pipe[k]) {
+        given.pipe[k] =
+            (*line.value_at(kind, apart->first) + *line.value_at(kind, apart->second)) / 2.0;
+      }
     }
     ++values.tubes_of_line[taken->first];
   }

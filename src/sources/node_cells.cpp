@@ -78,8 +78,8 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
   return cells;
 }
 
-void check_value_cells(const NodeList& list, const std::vector<PlaneCell>& value_cells,
-                       const std::vector<PlaneCell>& nodes) {
+void join_value_cells(const NodeList& list, const std::vector<PlaneCell>& value_cells,
+                      std::vector<PlaneCell>& nodes) {
   for (const PlaneCell& cell : value_cells) {
     const auto found = std::lower_bound(
         nodes.begin(), nodes.end(), cell,
@@ -90,6 +90,7 @@ void check_value_cells(const NodeList& list, const std::vector<PlaneCell>& value
                     cell_text(cell.row, cell.column) + " of plane " + std::to_string(cell.plane) +
                     ": give the node's elevation");
     }
+    found->mark = found->mark || cell.mark;
   }
 }
 

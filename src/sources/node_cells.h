@@ -27,9 +27,9 @@ std::vector<PlaneCell> place_listed_nodes(const NodeList& list, const ModelGrid&
                                           std::vector<PlaneCell>* value_cells = nullptr);
 
 // Checks that a node of `nodes` (in the order of the cells) lies in each
-// cell of `value_cells`. Throws Failure naming the row of `list` for one
-// without.
-void check_value_cells(const NodeList& list, const std::vector<PlaneCell>& value_cells,
-                       const std::vector<PlaneCell>& nodes);
+// cell of `value_cells`, and gives it the row's link mark. Throws Failure
+// naming the row of `list` for one without.
+void join_value_cells(const NodeList& list, const std::vector<PlaneCell>& value_cells,
+                      std::vector<PlaneCell>& nodes);
 
 } // namespace tubnet

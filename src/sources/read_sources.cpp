@@ -28,7 +28,7 @@ ReadSources read_sources(const NetworkSources& sources) {
   read.placed = place_traces(read.files, read.listed, read.grid, read.placement, CellPasses::kept);
   read.warnings.insert(read.warnings.end(), read.placed.warnings.begin(),
                        read.placed.warnings.end());
-  check_value_cells(read.list, read.value_cells, read.placed.cells);
+  join_value_cells(read.list, read.value_cells, read.placed.cells);
   return read;
 }
 

@@ -42,6 +42,7 @@ enum Column {
   REYNOLDS_LOWER,
   REYNOLDS_UPPER,
   EXCHANGE,
+  GROUP,
   COLUMN_KINDS
 };
 constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"trace",
@@ -64,7 +65,8 @@ constexpr std::array<const char*, COLUMN_KINDS> COLUMN_NAMES = {"trace",
                                                                 "roughness",
                                                                 "reynolds_lower",
                                                                 "reynolds_upper",
-                                                                "exchange"};
+                                                                "exchange",
+                                                                "group"};
 
 // The column of a value of CFP.
 Column column_of(ConduitValue kind) {
@@ -145,6 +147,9 @@ private:
     TraceProperties found;
     if (has(NAME)) {
       found.name = text_field(NAME);
+    }
+    if (has(GROUP)) {
+      found.group = text_field(GROUP);
     }
     // An empty field of the column puts the line in plane 1, where it may
     // join lines it does not meet: told.
@@ -323,11 +328,11 @@ void DelimitedReader::warn_of_unread_columns(const DelimitedHeader& header) {
       (count == 1 ? "the column " + names + " is not read"
                   : "the columns " + names + " are not read") +
       (m_geometry != COLUMN_KINDS
-           ? " (lines in well-known text are read from wkt or geometry, plane, name, layer, "
-             "depth, diameter, tortuosity, roughness, reynolds_lower, reynolds_upper and "
+           ? " (lines in well-known text are read from wkt or geometry, plane, name, group, "
+             "layer, depth, diameter, tortuosity, roughness, reynolds_lower, reynolds_upper and "
              "exchange)"
            : " (a list of vertices is read from trace or fid, x and y or row and column, z or "
-             "elevation, plane, name, layer, depth, vertex_part, diameter, tortuosity, "
+             "elevation, plane, name, group, layer, depth, vertex_part, diameter, tortuosity, "
              "roughness, reynolds_lower, reynolds_upper and exchange)"));
 }
 

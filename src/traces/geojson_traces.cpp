@@ -255,6 +255,9 @@ private:
     if (const Json* name = property(given, "name"); name != nullptr && !name->is_null()) {
       properties.name = name->is_string() ? name->get<std::string>() : json_text(*name);
     }
+    if (const Json* group = property(given, "group"); group != nullptr && !group->is_null()) {
+      properties.group = group->is_string() ? group->get<std::string>() : json_text(*group);
+    }
     if (const Json* plane = property(given, "plane"); plane != nullptr) {
       // An empty field puts the line in plane 1, where it may join lines it
       // does not meet: told.
@@ -310,7 +313,7 @@ private:
   }
 
   static bool is_read_property(const std::string& key) {
-    return key == "name" || key == "plane" || key == "layer" || key == "depth" ||
+    return key == "name" || key == "group" || key == "plane" || key == "layer" || key == "depth" ||
            std::find(CONDUIT_VALUE_NAMES.begin(), CONDUIT_VALUE_NAMES.end(), key) !=
                CONDUIT_VALUE_NAMES.end();
   }
@@ -327,8 +330,8 @@ private:
         warning_of_file(m_file) +
         (m_unread.size() == 1 ? "the property " + names + " is not read"
                               : "the properties " + names + " are not read") +
-        " (a line is read from its name, plane, layer, depth, diameter, tortuosity, roughness, "
-        "reynolds_lower, reynolds_upper and exchange)");
+        " (a line is read from its name, group, plane, layer, depth, diameter, tortuosity, "
+        "roughness, reynolds_lower, reynolds_upper and exchange)");
   }
 
   void read_geometry(const Json& geometry, const std::string& where,

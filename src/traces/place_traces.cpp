@@ -268,6 +268,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
   placed.file = file.name;
   placed.label = trace.label();
   placed.name = trace.name;
+  placed.group = trace.group;
   placed.values = trace.values;
   placed.along = profile.along();
   placed.diameters = trace.vertex_diameters;
@@ -276,7 +277,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
     if (m_keep_passes) {
       m_placed.passes.push_back(CellPass{trace.plane, cell.row, cell.column,
                                          static_cast<std::uint32_t>(line - 1),
-                                         (cell.begin + cell.end) / 2.0});
+                                         (cell.begin + cell.end) / 2.0, cell.end - cell.begin});
     }
   };
   std::size_t added = 0;
@@ -347,7 +348,7 @@ void TracePlacer::place(const TraceFile& file, const Trace& trace) {
       m_line_of.push_back(line);
       m_placed.owners.push_back(CellPass{trace.plane, cell.row, cell.column,
                                          static_cast<std::uint32_t>(line - 1),
-                                         (cell.begin + cell.end) / 2.0});
+                                         (cell.begin + cell.end) / 2.0, cell.end - cell.begin});
       ++added;
       return;
     }

@@ -19,6 +19,7 @@ struct PlacedLine {
   std::string file;
   std::string label; // as messages name it
   std::string name;  // as the file names it; may be empty
+  std::string group; // of lines calibrated as one; may be empty
   ConduitValues values;
   // The length along the line at each vertex, with the diameter and the
   // roughness there where the file gives them vertex by vertex (else empty).
@@ -44,6 +45,7 @@ struct CellPass {
   std::int32_t column = 0;
   std::uint32_t line = 0;
   double along = 0.0;
+  double stretch = 0.0; // the length of the line within the cell
 
   auto order() const { return std::tie(plane, row, column, line); }
 };

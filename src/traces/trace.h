@@ -30,6 +30,7 @@ struct TraceHeight {
 // A conduit drawn as a line, as a trace file gives it.
 struct Trace {
   std::string name;  // as the file names it; may be empty
+  std::string group; // of lines calibrated as one (the group property); may be empty
   std::string where; // where the file gives it, for messages: "feature 3", "line 12"
   std::int32_t plane = 1;
   bool by_cell = false; // vertices are cells: x the column, y the row

@@ -52,6 +52,13 @@ void check_conduit_values(Trace& trace, const ConduitValues& values, const Fail&
         fail("vertex " + std::to_string(i + 1) + ": " + problem);
       }
     }
+    // Between a length and a share of the diameter lies no roughness.
+    if (kind == ConduitValue::roughness && !each.empty() &&
+        std::any_of(each.begin(), each.end(), [](double r) { return r < 0.0; }) &&
+        std::any_of(each.begin(), each.end(), [](double r) { return r > 0.0; })) {
+      fail("the roughness is a length at some vertices and a share of the diameter (below 0) at "
+           "others; give it one way along the line");
+    }
   }
 }
 
@@ -60,6 +67,7 @@ void check_conduit_values(Trace& trace, const ConduitValues& values, const Fail&
 void finish_trace(const std::string& file, Trace& trace, const TraceProperties& properties,
                   std::vector<std::string>& warnings) {
   trace.name = properties.name;
+  trace.group = properties.group;
   const auto fail = [&](const std::string& problem) {
     throw Failure(file + ": " + trace.label() + ": " + problem);
   };

@@ -27,6 +27,7 @@ struct TraceProperties {
   std::optional<std::int32_t> plane;
   bool plane_missing = false; // the file has a field of the plane, and it is empty
   std::string name;
+  std::string group;
   std::optional<std::int32_t> layer;
   std::optional<double> depth;
   ConduitValues values;

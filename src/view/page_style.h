@@ -61,7 +61,11 @@ function plan(svg, zoom, tip) {
     list.textContent.split("\n").forEach(function (line) {
       var bar = line.indexOf("|");
       if (bar < 0) return;
-      var v = line.slice(0, bar).trim().split(" ").map(Number), text = line.slice(bar + 1).trim();
+      // The page's text is written with XML's five entities, which a script's
+      // text keeps as they stand.
+      var v = line.slice(0, bar).trim().split(" ").map(Number), text = line.slice(bar + 1).trim()
+        .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
+        .replace(/&apos;/g, "'").replace(/&amp;/g, "&");
       if (v.length == 3) items.nodes.push([v[0], v[1], v[2], text]);
       else if (v.length == 4) items.tubes.push([v[0], v[1], v[2], v[3], text]);
     });

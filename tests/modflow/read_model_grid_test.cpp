@@ -383,6 +383,12 @@ TEST(ReadModelGrid, ReadsIboundAndStartingHeadsOfBas6) {
   EXPECT_EQ(grid.starting_heads[0].at(1, 1, 3), 90.5);
   EXPECT_EQ(values_of(grid.starting_heads[1].values, 6),
             (std::vector<double>{95, 96, 97, 98, 99, 100}));
+  // A blank line of options is the model's "none".
+  write_file("m.bas", "# BAS6\n\nCONSTANT 0\nCONSTANT 1\n-999.0\nCONSTANT 90\nCONSTANT 80\n");
+  const ModelGrid blank = read_model_grid("m.nam");
+  ASSERT_EQ(blank.ibound.size(), 2u);
+  EXPECT_EQ(blank.ibound[0].at(1, 1, 3), 0.0);
+  EXPECT_EQ(blank.starting_heads[1].at(1, 1, 3), 80.0);
   write_file("m.bas", "FREE\nOPEN/CLOSE ibound.bin 1 (BINARY) 0\n");
   const ModelGrid unread = read_model_grid("m.nam");
   EXPECT_TRUE(unread.ibound.empty());

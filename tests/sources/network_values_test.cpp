@@ -107,6 +107,33 @@ TEST(NetworkValues, GivesEachTubeItsLinesValues) {
   EXPECT_EQ(values.nodes[6].name, "spring");
 }
 
+// A line that turns back beside itself passes two neighbouring cells far
+// apart along it: the tube between them takes the mean of the line's values
+// at the two, not its value halfway along.
+TEST(NetworkValues, GivesATubeAcrossAUTurnTheValuesAtItsEnds) {
+  ReadSources sources = two_lines();
+  Trace u;
+  u.where = "feature 1";
+  u.name = "U";
+  u.vertices = {{5, 25, 80}, {35, 25, 80}, {35, 15, 80}, {5, 15, 80}};
+  u.vertex_diameters = {1, 3, 3, 1};
+  sources.files = {TraceFile{"lines.geojson", {u}, "", {}}};
+  sources.list = NodeList{};
+  sources.value_cells.clear();
+  sources.placed =
+      place_traces(sources.files, {}, sources.grid, sources.placement, CellPasses::kept);
+  // Nodes 1 to 4 along row 1, 5 to 8 back along row 2.
+  const ModelState model = testing::build_network(
+      testing::input_text(3, 4, SURFACES, {{"80 80 80 80", "80 80 80 80", "-999 -999 -999 -999"}}));
+  const auto tubes = tubes_by_nodes(model, network_values(model, sources, "INPUT.DAT"));
+  // The line's vertices lie 0, 30, 40 and 70 m along it. Across the U at its
+  // ends: node 1 lies 2.5 m along it and node 5 67.5 m, both at a diameter of
+  // 1 + 2 * 2.5 / 30; halfway along, 35 m, it would be 3.
+  EXPECT_DOUBLE_EQ(*tubes.at({1, 5})[ConduitValue::diameter], 1.0 + 2.0 * 2.5 / 30);
+  // Along it, halfway between the nodes: 6.25 m.
+  EXPECT_DOUBLE_EQ(*tubes.at({1, 2})[ConduitValue::diameter], 1.0 + 2.0 * 6.25 / 30);
+}
+
 // An INPUT.DAT that the sources do not give is refused: their values would
 // go to other nodes.
 TEST(NetworkValues, RefusesAnInputWrittenFromOtherSources) {

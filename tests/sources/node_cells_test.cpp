@@ -169,6 +169,39 @@ TEST(PlaceListedNodes, PlacesNodesByTheirLayerOrDepth) {
                           "nodes.csv, line 2: layer 3, but the model has 2 layers");
 }
 
+// A row that gives values alone makes no node but names the one a line gives
+// its cell, which takes the row's link mark; a cell without one is refused.
+TEST(PlaceListedNodes, JoinsRowsOfValuesToTheLinesNodes) {
+  NodeList list;
+  list.name = "nodes.csv";
+  ListedNode shaft;
+  shaft.line = 2;
+  shaft.plane = 2;
+  shaft.row = 1;
+  shaft.column = 2;
+  shaft.values_only = true;
+  shaft.link = true;
+  shaft.recharge = 0.5;
+  list.nodes = {shaft};
+  ModelGrid grid;
+  grid.row_count = 2;
+  grid.column_count = 2;
+  grid.layer_count = 2;
+  std::vector<PlaneCell> value_cells;
+  EXPECT_TRUE(place_listed_nodes(list, grid, place_grid(grid), &value_cells).empty());
+  ASSERT_EQ(value_cells.size(), 1u);
+  std::vector<PlaneCell> nodes = {PlaneCell{2, 1, 1, 40.0f, false, 0},
+                                  PlaneCell{2, 1, 2, 40.0f, false, 0}};
+  join_value_cells(list, value_cells, nodes);
+  EXPECT_FALSE(nodes[0].mark);
+  EXPECT_TRUE(nodes[1].mark);
+  nodes.pop_back();
+  testing::expect_failure([&] { join_value_cells(list, value_cells, nodes); },
+                          "nodes.csv, line 2: the row gives no elevation, layer or depth, and no "
+                          "line gives a node at row 1, column 2 of plane 2: give the node's "
+                          "elevation");
+}
+
 TEST(PlaceListedNodes, RefusesWhatCannotBePlaced) {
   NodeList two = listed({{1010, 495}, {1020, 498}}, true);
   two.nodes[1].line = 9;

@@ -318,6 +318,9 @@ TEST(ReadTraces, RefusesValuesThatCfpCannotTake) {
        "give one value, or one for each vertex"},
       {feature(R"("diameter": [1, -2])"),
        "lines: feature 1 (Main): vertex 2: the diameter -2 is not above 0"},
+      {feature(R"("roughness": [-0.1, 0.05])"),
+       "lines: feature 1 (Main): the roughness is a length at some vertices and a share of the "
+       "diameter (below 0) at others; give it one way along the line"},
       {"trace,x,y,z,diameter\na,0,0,1,1\na,1,0,1,\n",
        "lines, line 3: some rows of the trace give a diameter and some do not, from line 2 on"},
       {"trace,x,y,z,tortuosity\na,0,0,1,x\n", "lines, line 2: \"x\" is not a number (tortuosity)"},
@@ -371,8 +374,8 @@ TEST(ReadTraces, TellsWhatItTakesAsItStandsOrPassesOver) {
        {"lines, line 5: warning: trace \"7\" is in plane 1 here, in plane 2 on its first row, "
         "line 4; the line is read in plane 2",
         "lines: warning: the column \"vertex_index\" is not read (a list of vertices is read "
-        "from trace or fid, x and y or row and column, z or elevation, plane, name, layer, depth, "
-        "vertex_part, diameter, tortuosity, roughness, reynolds_lower, reynolds_upper and "
+        "from trace or fid, x and y or row and column, z or elevation, plane, name, group, layer, "
+        "depth, vertex_part, diameter, tortuosity, roughness, reynolds_lower, reynolds_upper and "
         "exchange)"}},
   };
   for (const auto& c : cases) {
