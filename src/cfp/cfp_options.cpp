@@ -77,6 +77,7 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
   const auto positive = [](double value) { return value > 0.0; };
   std::string reynolds[2];
   double origin[2] = {};
+  bool pest_option = false; // an option of --pest given
   const Option accepted[] = {
       {"--diameter", 1, "a length above 0", real(parameters.diameter, positive)},
       {"--tortuosity", 1, "a number of 1 or more",
@@ -137,6 +138,71 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
          command.sources.traces.emplace_back(path);
          return std::nullopt;
        }},
+      {"--pest", 0, "",
+       [&](int, std::string_view) -> std::optional<std::string> {
+         command.pest = true;
+         return std::nullopt;
+       }},
+      {"--observed", 1, "a file of measurements",
+       [&](int, std::string_view path) -> std::optional<std::string> {
+         command.pest_request.observed.emplace_back(path);
+         pest_option = true;
+         return std::nullopt;
+       }},
+      {"--start", 1, "the date at which the model's run starts, such as 2024-05-01T06:00",
+       [&](int, std::string_view date) -> std::optional<std::string> {
+         command.pest_request.start = std::string(date);
+         pest_option = true;
+         return std::nullopt;
+       }},
+      {"--pest-groups", 1, "groups of lines A[,B...]",
+       [&](int, std::string_view text) -> std::optional<std::string> {
+         for (std::size_t start = 0; start <= text.size();) {
+           const std::size_t comma = std::min(text.find(',', start), text.size());
+           if (comma == start) {
+             return not_expected();
+           }
+           command.pest_request.groups.emplace_back(text.substr(start, comma - start));
+           pest_option = true;
+           start = comma + 1;
+         }
+         return std::nullopt;
+       }},
+      {"--weight", 1, "SERIES=WEIGHT, a weight above 0, e.g. \"discharge 14=2\"",
+       [&](int, std::string_view text) -> std::optional<std::string> {
+         const std::size_t equals = text.rfind('=');
+         double weight = 0.0;
+         if (equals == std::string_view::npos || equals == 0 ||
+             !parse_real_text(text.substr(equals + 1), weight) || !(weight > 0.0)) {
+           return not_expected();
+         }
+         command.pest_request.weights[std::string(text.substr(0, equals))] = weight;
+         pest_option = true;
+         return std::nullopt;
+       }},
+      {"--pest-bounds", 2, "two factors of the starting value, LOWER below 1 and UPPER above",
+       [&](int index, std::string_view text) -> std::optional<std::string> {
+         double factor = 0.0;
+         if (!parse_real_text(text, factor) ||
+             (index == 0 ? !(factor > 0.0 && factor < 1.0) : !(factor > 1.0))) {
+           return not_expected();
+         }
+         (index == 0 ? command.pest_request.lower_factor : command.pest_request.upper_factor) =
+             factor;
+         pest_option = true;
+         return std::nullopt;
+       }},
+      {"--modflow", 1, "the model's program",
+       [&](int, std::string_view program) -> std::optional<std::string> {
+         command.pest_request.modflow = program;
+         pest_option = true;
+         return std::nullopt;
+       }},
+      {"--parameters", 1, "the file of parameter values that PEST wrote (NAME.par)",
+       [&](int, std::string_view path) -> std::optional<std::string> {
+         command.parameter_file = path;
+         return std::nullopt;
+       }},
       {"--origin", 2, "two numbers, X and Y",
        [&](int index, std::string_view value) -> std::optional<std::string> {
          if (!parse_double(value, origin[index])) {
@@ -152,6 +218,19 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
   });
   const bool no_model =
       command.line.request == CommandLine::Request::run && command.sources.model.empty();
+  const bool running = command.line.request == CommandLine::Request::run;
+  const PestRequest& pest = command.pest_request;
+  if (running && command.pest && pest.observed.empty()) {
+    command.line = {CommandLine::Request::bad_usage,
+                    "--pest needs --observed, the measurements to calibrate against"};
+  } else if (running && !command.pest && pest_option) {
+    command.line = {CommandLine::Request::bad_usage,
+                    "--observed, --start, --pest-groups, --weight, --pest-bounds and --modflow "
+                    "need --pest"};
+  } else if (running && command.pest && !command.parameter_file.empty()) {
+    command.line = {CommandLine::Request::bad_usage,
+                    "--parameters takes what a calibration found; give it without --pest"};
+  }
   // --add-to-name-file may take the model from the record of the sources,
   // which only the run reads.
   if (no_model && (!command.sources.traces.empty() || !command.sources.node_list.empty())) {

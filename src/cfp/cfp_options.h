@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "cfp/cfp_parameters.h"
+#include "cfp/pest_files.h"
 #include "sources/read_sources.h"
 
 namespace tubnet {
@@ -24,6 +25,11 @@ struct CfpCommand {
   // none), and the node list and lines that give values of the pipes and
   // nodes.
   NetworkSources sources;
+  // A calibration by PEST: its files written beside TUBNET.CFP (--pest), or
+  // the diameters it found taken into TUBNET.CFP (--parameters FILE.par).
+  bool pest = false;
+  PestRequest pest_request;
+  std::string parameter_file;
   bool add_to_name_file = false; // the lines the name file lacks added to it
   CfpParameters parameters;
 };

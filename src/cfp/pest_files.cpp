@@ -75,9 +75,10 @@ PestParameters pest_parameters(const NetworkValues& values, const PestRequest& r
   for (const std::string& group : request.groups) {
     if (known.count(lower_case(group)) == 0) {
       std::string names;
+      std::set<std::string> named;
       for (const PlacedLine& line : values.lines) {
         const std::string name = group_of(line);
-        if (names.find('"' + name + '"') == std::string::npos) {
+        if (named.insert(lower_case(name)).second) {
           names += (names.empty() ? "\"" : ", \"") + name + "\"";
         }
       }
@@ -225,8 +226,9 @@ void write_pest_control(TextFileWriter& file, const PestParameters& parameters,
   for (const PestParameter& parameter : parameters.parameters) {
     file.put_line(parameter.name + (parameter.tied_to.empty() ? " log" : " tied") + " factor " +
                   shortest_text(parameter.start) + " " +
-                  shortest_text(parameter.start * request.lower_factor) + " " +
-                  shortest_text(parameter.start * request.upper_factor) + " diameters 1.0 0.0 1");
+                  significant_text(parameter.start * request.lower_factor, 12) + " " +
+                  significant_text(parameter.start * request.upper_factor, 12) +
+                  " diameters 1.0 0.0 1");
   }
   for (const PestParameter& parameter : parameters.parameters) {
     if (!parameter.tied_to.empty()) {

@@ -68,7 +68,7 @@ std::vector<PestObservation> pest_observations(const std::vector<Observations>& 
 // TUBNET_FIT.INS: reads the computed value of every row of TUBNET_FIT.CSV.
 void write_pest_instructions(TextFileWriter& file, const std::vector<PestObservation>& observed);
 
-// TUBNET.PST: the control file, for the template TUBNET.CFP.TPL and the
+// TUBNET.pst: the control file, for the template TUBNET.CFP.TPL and the
 // instructions TUBNET_FIT.INS, run by `command`.
 void write_pest_control(TextFileWriter& file, const PestParameters& parameters,
                         const PestRequest& request, const std::vector<PestObservation>& observed,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -13,13 +14,17 @@
 #include "cfp/check_against_model.h"
 #include "cfp/check_cfp_network.h"
 #include "cfp/name_file_advice.h"
+#include "cfp/pest_command.h"
+#include "cfp/pest_files.h"
 #include "cfp/write_cfp_file.h"
 #include "cfp/write_coc_file.h"
 #include "cfp/write_crch_file.h"
+#include "fit/observations.h"
 #include "folder_network/folder_network.h"
 #include "model/input_file.h"
 #include "model/network_pieces.h"
 #include "modflow/cell_states.h"
+#include "modflow/name_file.h"
 #include "sources/network_values.h"
 #include "sources/node_names.h"
 #include "sources/source_record.h"
@@ -27,6 +32,7 @@
 #include "text/commit_files.h"
 #include "text/failure.h"
 #include "text/file_path.h"
+#include "text/letter_case.h"
 #include "text/message_text.h"
 #include "text/number_text.h"
 #include "text/shortest_text.h"
@@ -125,6 +131,97 @@ output_of(const ModelState& model, const CfpParameters& parameters,
   }
   return {std::vector<std::int32_t>(nodes.begin(), nodes.end()),
           std::vector<std::int32_t>(tubes.begin(), tubes.end())};
+}
+
+// The diameters that PEST found, from its file of parameter values, into
+// the tubes whose fields name them.
+void take_parameter_values(const std::string& path, const PestParameters& calibrated,
+                           NetworkValues& values) {
+  FileSource source(path);
+  const std::map<std::string, double> found = read_parameter_values(path, source);
+  // The groups that were not calibrated are not in the file, and keep their
+  // diameters; a parameter of other lines is refused.
+  for (const auto& entry : found) {
+    if (std::none_of(calibrated.parameters.begin(), calibrated.parameters.end(),
+                     [&](const PestParameter& parameter) {
+                       return lower_case(parameter.name) == entry.first;
+                     })) {
+      throw Failure(path + ": the parameter " + entry.first +
+                    " is none of the diameters of these lines: give the file that PEST wrote "
+                    "for them");
+    }
+  }
+  for (std::size_t t = 1; t < values.tubes.size(); ++t) {
+    const std::string& name = calibrated.tube_fields[t];
+    if (const auto value = found.find(lower_case(name)); !name.empty() && value != found.end()) {
+      const double diameter = value->second;
+      if (const std::string problem = conduit_value_problem(ConduitValue::diameter, diameter);
+          !problem.empty()) {
+        throw Failure(path + ": " + name + ": " + problem);
+      }
+      values.tubes[t].pipe[0] = diameter; // the diameter
+    }
+  }
+}
+
+// The files of a calibration by PEST beside TUBNET.CFP: its template, the
+// instructions that read TUBNET_FIT.CSV, the control file and the model's
+// run; one line on `out` says what they hold.
+std::vector<std::unique_ptr<TextFileWriter>>
+write_pest_files(const std::filesystem::path& folder, const ModelState& model,
+                 const CfpParameters& parameters, const NetworkValues& values,
+                 const PestParameters& calibrated, const PestRequest& asked,
+                 const ReadSources& read, const std::string& name_file, std::ostream& out) {
+  if (calibrated.parameters.empty()) {
+    throw UsageError("tubnet-cfp: --pest: no tube takes its diameter from a line of the groups "
+                     "calibrated");
+  }
+  if (name_file.empty()) {
+    throw UsageError("tubnet-cfp: --pest: the model's run needs its name file; give --model the "
+                     "name file, not the DIS file");
+  }
+  const NameFile names = read_name_file(name_file);
+  const auto listing = names.packages.find("LIST");
+  if (listing == names.packages.end()) {
+    throw Failure(name_file + ": the name file names no LIST file, which tubnet-view reads the "
+                              "results from");
+  }
+  // Paths as the run, in the folder, reaches them.
+  PestRequest request = asked;
+  for (std::string& observed : request.observed) {
+    observed = path_from(folder, observed);
+  }
+  std::vector<Observations> files;
+  for (const std::string& path : asked.observed) {
+    FileSource source(path);
+    files.push_back(read_observations(path, source));
+  }
+  const std::vector<PestObservation> observed =
+      pest_observations(files, read.grid, request, read.grid.length_unit);
+  std::vector<std::unique_ptr<TextFileWriter>> written;
+  const auto add = [&](const char* name) -> TextFileWriter& {
+    written.push_back(std::make_unique<TextFileWriter>(file_in(folder, name)));
+    return *written.back();
+  };
+  TextFileWriter& templated = add("TUBNET.CFP.TPL");
+  templated.put_line("ptf ~");
+  write_cfp_file(templated, model, parameters, &values, &calibrated.tube_fields);
+  write_pest_instructions(add("TUBNET_FIT.INS"), observed);
+  write_pest_control(add("TUBNET.pst"), calibrated, request, observed, pest_model_command());
+  const std::string model_file = path_from(folder, name_file);
+  const std::string listing_file =
+      path_from(folder, name_of(path_of(name_file).parent_path() / path_of(listing->second.path)));
+  TextFileWriter& shell = add("tubnet-run.sh");
+  write_run_scripts(shell, add("tubnet-run.bat"), request, model_file, listing_file);
+  const auto groups =
+      std::count_if(calibrated.parameters.begin(), calibrated.parameters.end(),
+                    [](const PestParameter& parameter) { return parameter.tied_to.empty(); });
+  out << "tubnet-cfp: TUBNET.pst: the diameters of " << counted(groups, "group") << " of lines ("
+      << counted(static_cast<std::int64_t>(calibrated.parameters.size()), "parameter") << "), "
+      << counted(static_cast<std::int64_t>(observed.size()), "measured value")
+      << "; the model's run is " << pest_model_command() << " (" << request.modflow
+      << ", then tubnet-view): run the calibration there, e.g. pestpp-glm TUBNET.pst\n";
+  return written;
 }
 
 // A share of the recharge of a cell that takes none: the model holds it
@@ -309,7 +406,27 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     note_dense_matrix(model, console);
     const std::string cfp_file = file_in(folder, CFP_FILE_NAME);
     TextFileWriter file(cfp_file);
+    // A calibration: the files PEST reads, or the diameters it found.
+    const bool calibrating = command.pest || !command.parameter_file.empty();
+    if (calibrating && !values) {
+      throw UsageError(std::string("tubnet-cfp: ") + (command.pest ? "--pest" : "--parameters") +
+                       " needs the lines that give the pipes: --traces with --model, or the "
+                       "record of the sources");
+    }
+    double default_diameter = 0.0;
+    parse_double(with_heads.diameter, default_diameter);
+    const PestParameters calibrated =
+        calibrating ? pest_parameters(*values, command.pest_request, default_diameter)
+                    : PestParameters{};
+    if (!command.parameter_file.empty()) {
+      take_parameter_values(command.parameter_file, calibrated, *values);
+    }
     write_cfp_file(file, model, with_heads, values ? &*values : nullptr);
+    std::vector<std::unique_ptr<TextFileWriter>> pest_files;
+    if (command.pest) {
+      pest_files = write_pest_files(folder, model, with_heads, *values, calibrated,
+                                    command.pest_request, *read, name_file, out);
+    }
     // The files of conduit recharge and output go with the CFP file, or an
     // older one of them goes, as it would pass for this run's.
     const std::string crch_path = file_in(folder, CRCH_FILE_NAME);
@@ -333,6 +450,9 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     std::vector<std::pair<std::string, std::filesystem::path>> written{{"CFP", path_of(cfp_file)}};
     std::vector<TextFileWriter*> files{&file};
     std::vector<std::string> removed;
+    for (const std::unique_ptr<TextFileWriter>& pest_file : pest_files) {
+      files.push_back(pest_file.get());
+    }
     for (auto [type, writer, path] : {std::tuple("CRCH", crch ? &*crch : nullptr, crch_path),
                                       std::tuple("COC", coc ? &*coc : nullptr, coc_path)}) {
       if (writer != nullptr) {

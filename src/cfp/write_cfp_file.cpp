@@ -26,7 +26,7 @@ int node_row_width(const ModelState& model) {
 } // namespace
 
 void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpParameters& parameters,
-                    const NetworkValues* values) {
+                    const NetworkValues* values, const std::vector<std::string>* diameter_fields) {
   const auto node_count = std::to_string(model.node_count);
   file.put_line(std::string("# TUBNET.CFP: CFP mode 1 (conduit pipes) input for the network of ") +
                 INPUT_FILE_NAME + ", written by tubnet-cfp");
@@ -92,7 +92,15 @@ void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpPara
     }
     std::string row = std::to_string(t);
     for (std::size_t k = 0; k < given->pipe.size(); ++k) {
-      row += " " + (given->pipe[k] ? shortest_text(*given->pipe[k]) : *option_values[k]);
+      const std::string* field = k == 0 && diameter_fields != nullptr &&
+                                         !(*diameter_fields)[static_cast<std::size_t>(t)].empty()
+                                     ? &(*diameter_fields)[static_cast<std::size_t>(t)]
+                                     : nullptr;
+      // A template's field, 16 characters between its markers: wide enough
+      // for every digit PEST writes.
+      row += " " + (field != nullptr ? "~" + *field + std::string(14 - field->size(), ' ') + "~"
+                    : given->pipe[k] ? shortest_text(*given->pipe[k])
+                                     : *option_values[k]);
     }
     file.put_line(row + " " + std::to_string(tube[1]) + " " + std::to_string(tube[2]));
   }

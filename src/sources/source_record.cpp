@@ -28,9 +28,16 @@ std::string hex_text(std::uint64_t value) {
   return text.data();
 }
 
-// `path` as the record keeps it: relative to the record's folder where it
-// can be, with forward slashes.
-std::string recorded_path(const std::string& path, const std::filesystem::path& folder) {
+// A line of a record: its kind, then its fields.
+struct RecordLine {
+  std::string kind;
+  FileStamp stamp;
+  std::string path;
+};
+
+} // namespace
+
+std::string path_from(const std::filesystem::path& folder, const std::string& path) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path_of(path), error);
   const std::filesystem::path base = std::filesystem::absolute(folder, error);
@@ -41,15 +48,6 @@ std::string recorded_path(const std::string& path, const std::filesystem::path& 
       absolute.lexically_normal().lexically_proximate(base.lexically_normal());
   return name_of(relative.empty() ? absolute : relative);
 }
-
-// A line of a record: its kind, then its fields.
-struct RecordLine {
-  std::string kind;
-  FileStamp stamp;
-  std::string path;
-};
-
-} // namespace
 
 std::string record_name_for(const std::string& input_file) {
   return name_of(path_of(input_file).replace_extension(RECORD_EXTENSION));
@@ -80,7 +78,7 @@ void write_source_record(TextFileWriter& record, const std::string& record_name,
   const std::filesystem::path folder = path_of(record_name).parent_path();
   const auto file_line = [&](const char* kind, const FileStamp& stamp, const std::string& path) {
     record.put_line(std::string(kind) + " " + std::to_string(stamp.size) + " " +
-                    hex_text(stamp.checksum) + " " + recorded_path(path, folder));
+                    hex_text(stamp.checksum) + " " + path_from(folder, path));
   };
   record.put_line("# The sources of " + name_of(path_of(input_file).filename()) +
                   ", as tubnet-input read them; tubnet-view and tubnet-cfp take them from here.");

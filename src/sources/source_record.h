@@ -38,6 +38,9 @@ void write_source_record(TextFileWriter& record, const std::string& record_name,
                          const NetworkSources& sources, const std::vector<std::string>& model_files,
                          const std::string& origin_text);
 
+// `path` as seen from `folder`: relative to it where it can be.
+std::string path_from(const std::filesystem::path& folder, const std::string& path);
+
 // Whether a path can stand in a record: a line of its own holds it.
 bool recordable(const std::string& path);
 
