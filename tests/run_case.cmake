@@ -1,9 +1,11 @@
 # Runs one end-to-end case: a program in a fresh folder holding the case's
 # INPUT.DAT and the files of its before/ folder; then that folder must hold
-# exactly INPUT.DAT and the files of after/, byte for byte, and the program
+# exactly INPUT.DAT and the files of after/, byte for byte (a Windows build
+# those of after-windows/ where it holds them), and the program
 # must have ended with the status in exit_status (0 when absent), printed the
-# text of console on its error output and of output on its standard output
-# (nothing when absent).
+# text of console on its error output and of output (output-windows for a
+# Windows build, where the case holds one) on its standard output (nothing
+# when absent).
 #
 # The program is tubnet unless the file `program` names another; the file
 # `arguments`, when present, holds its arguments one per line.
@@ -58,7 +60,9 @@ if(NOT "${stderr}" STREQUAL "${expected_console}")
   string(APPEND failures "console:\n${stderr}expected:\n${expected_console}")
 endif()
 set(expected_output "")
-if(EXISTS ${CASE_DIR}/output)
+if(EMULATOR AND EXISTS ${CASE_DIR}/output-windows)
+  file(READ ${CASE_DIR}/output-windows expected_output)
+elseif(EXISTS ${CASE_DIR}/output)
   file(READ ${CASE_DIR}/output expected_output)
 endif()
 if(NOT "${stdout}" STREQUAL "${expected_output}")
@@ -86,6 +90,10 @@ foreach(name IN LISTS expected)
   # written by the program in after/.
   if(name STREQUAL "INPUT.DAT" AND EXISTS ${CASE_DIR}/INPUT.DAT)
     set(wanted ${CASE_DIR}/INPUT.DAT)
+  elseif(EMULATOR AND EXISTS ${CASE_DIR}/after-windows/${name})
+    # What a Windows build writes of its own, such as the command line of
+    # the model's run for PEST.
+    set(wanted ${CASE_DIR}/after-windows/${name})
   else()
     set(wanted ${CASE_DIR}/after/${name})
   endif()

@@ -192,6 +192,18 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
          pest_option = true;
          return std::nullopt;
        }},
+      {"--pest-roughness", 0, "",
+       [&](int, std::string_view) -> std::optional<std::string> {
+         command.pest_request.roughness = true;
+         pest_option = true;
+         return std::nullopt;
+       }},
+      {"--pest-exchange", 0, "",
+       [&](int, std::string_view) -> std::optional<std::string> {
+         command.pest_request.exchange = true;
+         pest_option = true;
+         return std::nullopt;
+       }},
       {"--modflow", 1, "the model's program",
        [&](int, std::string_view program) -> std::optional<std::string> {
          command.pest_request.modflow = program;
@@ -225,8 +237,8 @@ CfpCommand parse_cfp_options(std::span<const std::string> arguments) {
                     "--pest needs --observed, the measurements to calibrate against"};
   } else if (running && !command.pest && pest_option) {
     command.line = {CommandLine::Request::bad_usage,
-                    "--observed, --start, --pest-groups, --weight, --pest-bounds and --modflow "
-                    "need --pest"};
+                    "--observed, --start, --pest-groups, --pest-roughness, --pest-exchange, "
+                    "--weight, --pest-bounds and --modflow need --pest"};
   } else if (running && command.pest && !command.parameter_file.empty()) {
     command.line = {CommandLine::Request::bad_usage,
                     "--parameters takes what a calibration found; give it without --pest"};

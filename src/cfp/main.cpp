@@ -62,6 +62,8 @@ constexpr std::string_view HELP_TEXT =
     "  --observed FILE         with --pest: the measurements, as tubnet-view takes\n"
     "                          them (repeatable); --start DATE for those by date\n"
     "  --pest-groups A[,B...]  with --pest: calibrate these groups alone\n"
+    "  --pest-roughness        with --pest: each group's roughness too\n"
+    "  --pest-exchange         with --pest: each group's exchange coefficient too\n"
     "  --weight SERIES=W       with --pest: the weight of a measured series\n"
     "                          (default 1), e.g. \"discharge 14=2\"\n"
     "  --pest-bounds LOW HIGH  with --pest: the bounds as factors of the starting\n"

@@ -65,9 +65,11 @@ std::string batch_quoted(const std::string& text) {
 } // namespace
 
 PestParameters pest_parameters(const NetworkValues& values, const PestRequest& request,
-                               double default_diameter) {
+                               const PestDefaults& defaults) {
   PestParameters result;
   result.tube_fields.assign(values.tubes.size(), std::string());
+  result.roughness_fields.assign(values.tubes.size(), std::string());
+  result.node_fields.assign(values.nodes.size(), std::string());
   std::set<std::string> known;
   for (const PlacedLine& line : values.lines) {
     known.insert(lower_case(group_of(line)));
@@ -92,40 +94,61 @@ PestParameters pest_parameters(const NetworkValues& values, const PestRequest& r
              return lower_case(asked) == lower_case(group);
            });
   };
-  // One parameter a group, in the order of the lines, from its first tube.
-  std::map<std::string, std::size_t> parameter_of; // by group in lower case
+  // One parameter of a kind a group, in the order of the lines, from its
+  // first tube or node; one of a value of its own tied to it.
+  std::map<std::string, std::size_t> parameter_of; // by kind and group in lower case
   std::set<std::string> names;
-  for (std::size_t t = 1; t < values.tubes.size(); ++t) {
-    const TubeValues& tube = values.tubes[t];
-    if (tube.line < 0) {
-      continue;
+  const auto take = [&](const std::string& kind, char letter, std::size_t index, std::int32_t line,
+                        double value, std::vector<std::string>& fields) {
+    if (line < 0) {
+      return;
     }
-    const std::string group = group_of(values.lines[static_cast<std::size_t>(tube.line)]);
+    const std::string group = group_of(values.lines[static_cast<std::size_t>(line)]);
     if (!calibrated(group)) {
-      continue;
+      return;
     }
-    const double diameter = tube[ConduitValue::diameter].value_or(default_diameter);
-    auto found = parameter_of.find(lower_case(group));
+    if (!(value > 0.0)) {
+      throw UsageError("tubnet-cfp: --pest: the " + kind + " " + shortest_text(value) +
+                       " of the group \"" + group +
+                       "\" is calibrated as a logarithm, which a value of 0 or below has none");
+    }
+    const std::string key = kind + '\n' + lower_case(group);
+    auto found = parameter_of.find(key);
     if (found == parameter_of.end()) {
-      std::string name = ("d_" + name_part(group)).substr(0, LONGEST_PARAMETER);
+      std::string name =
+          (std::string(1, letter) + "_" + name_part(group)).substr(0, LONGEST_PARAMETER);
       for (std::size_t k = 2; names.count(name) != 0; ++k) {
         const std::string suffix = std::to_string(k);
         name = name.substr(0, LONGEST_PARAMETER - suffix.size()) + suffix;
       }
       names.insert(name);
-      result.parameters.push_back(PestParameter{name, group, diameter, {}});
-      found = parameter_of.emplace(lower_case(group), result.parameters.size() - 1).first;
+      result.parameters.push_back(PestParameter{name, group, value, {}, kind});
+      found = parameter_of.emplace(key, result.parameters.size() - 1).first;
     }
-    const PestParameter& parent = result.parameters[found->second];
-    if (diameter == parent.start) {
-      result.tube_fields[t] = parent.name;
-      continue;
+    const PestParameter parent = result.parameters[found->second];
+    if (value == parent.start) {
+      fields[index] = parent.name;
+      return;
     }
-    // A tube of its own diameter keeps its ratio to the group's.
-    const std::string name = "dt" + std::to_string(t);
+    const std::string name = std::string(1, letter) + "t" + std::to_string(index);
     names.insert(name);
-    result.parameters.push_back(PestParameter{name, group, diameter, parent.name});
-    result.tube_fields[t] = name;
+    result.parameters.push_back(PestParameter{name, group, value, parent.name, kind});
+    fields[index] = name;
+  };
+  for (std::size_t t = 1; t < values.tubes.size(); ++t) {
+    const TubeValues& tube = values.tubes[t];
+    take("diameters", 'd', t, tube.line, tube[ConduitValue::diameter].value_or(defaults.diameter),
+         result.tube_fields);
+  }
+  for (std::size_t t = 1; request.roughness && t < values.tubes.size(); ++t) {
+    const TubeValues& tube = values.tubes[t];
+    take("roughness", 'r', t, tube.line, tube[ConduitValue::roughness].value_or(defaults.roughness),
+         result.roughness_fields);
+  }
+  for (std::size_t n = 1; request.exchange && n < values.nodes.size(); ++n) {
+    const NodeValues& node = values.nodes[n];
+    take("exchange", 'k', n, node.line, node.exchange.value_or(defaults.exchange),
+         result.node_fields);
   }
   return result;
 }
@@ -209,11 +232,18 @@ void write_pest_control(TextFileWriter& file, const PestParameters& parameters,
       groups.push_back(observation.group);
     }
   }
+  std::vector<std::string> kinds;
+  for (const PestParameter& parameter : parameters.parameters) {
+    if (std::find(kinds.begin(), kinds.end(), parameter.kind) == kinds.end()) {
+      kinds.push_back(parameter.kind);
+    }
+  }
   file.put_line("pcf");
   file.put_line("* control data");
   file.put_line("restart estimation");
   file.put_line(std::to_string(parameters.parameters.size()) + " " +
-                std::to_string(observed.size()) + " 1 0 " + std::to_string(groups.size()));
+                std::to_string(observed.size()) + " " + std::to_string(kinds.size()) + " 0 " +
+                std::to_string(groups.size()));
   file.put_line("1 1 single point 1 0 0");
   file.put_line("10.0 -3.0 0.3 0.03 10");
   file.put_line("10.0 10.0 0.001");
@@ -221,14 +251,16 @@ void write_pest_control(TextFileWriter& file, const PestParameters& parameters,
   file.put_line("30 0.005 4 4 0.005 4");
   file.put_line("0 0 0");
   file.put_line("* parameter groups");
-  file.put_line("diameters relative 0.01 0.0 switch 2.0 parabolic");
+  for (const std::string& kind : kinds) {
+    file.put_line(kind + " relative 0.01 0.0 switch 2.0 parabolic");
+  }
   file.put_line("* parameter data");
   for (const PestParameter& parameter : parameters.parameters) {
     file.put_line(parameter.name + (parameter.tied_to.empty() ? " log" : " tied") + " factor " +
                   shortest_text(parameter.start) + " " +
                   significant_text(parameter.start * request.lower_factor, 12) + " " +
-                  significant_text(parameter.start * request.upper_factor, 12) +
-                  " diameters 1.0 0.0 1");
+                  significant_text(parameter.start * request.upper_factor, 12) + " " +
+                  parameter.kind + " 1.0 0.0 1");
   }
   for (const PestParameter& parameter : parameters.parameters) {
     if (!parameter.tied_to.empty()) {

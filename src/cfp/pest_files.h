@@ -24,6 +24,8 @@ struct PestRequest {
   double lower_factor = 0.1;             // the bounds, as factors of the starting value
   double upper_factor = 10.0;
   std::string modflow = "mf-owhm";
+  bool roughness = false; // the roughness of each group too
+  bool exchange = false;  // the exchange coefficient of each group's nodes too
 };
 
 // A parameter of the calibration: a group's diameter, or one tube's tied
@@ -34,21 +36,32 @@ struct PestParameter {
   std::string group; // the group of lines, as the line names it
   double start = 0.0;
   std::string tied_to; // the group's parameter, for a tube's own; empty for a group's
+  std::string kind;    // its parameter group: diameters, roughness or exchange
 };
 
-// The parameters, and the parameter of each tube's diameter field (by tube
-// number; empty where the tube's diameter is not calibrated). A group is
-// the `group` of its lines, or a line's name, or where it is given.
+// The parameters, and the parameter of each field of the template: each
+// tube's diameter and roughness, by tube number, and each node's exchange
+// coefficient, by node number; empty where the value is not calibrated. A
+// group is the `group` of its lines, or a line's name, or where it is given.
 struct PestParameters {
   std::vector<PestParameter> parameters;
   std::vector<std::string> tube_fields;
+  std::vector<std::string> roughness_fields;
+  std::vector<std::string> node_fields;
 };
 
-// The parameters of `values` for `request`; `default_diameter` is the
-// diameter of a tube whose line gives none. Throws UsageError for a group
-// of --pest-groups that no line has.
+// The values of a tube or node that nothing gives, from the options.
+struct PestDefaults {
+  double diameter = 0.0;
+  double roughness = 0.0;
+  double exchange = 0.0;
+};
+
+// The parameters of `values` for `request`. Throws UsageError for a group
+// of --pest-groups that no line has, and for a roughness or exchange
+// coefficient of 0 or below to calibrate (its logarithm has none).
 PestParameters pest_parameters(const NetworkValues& values, const PestRequest& request,
-                               double default_diameter);
+                               const PestDefaults& defaults);
 
 // The measurements that tubnet-view will set against the run, in the order
 // of TUBNET_FIT.CSV: each series of each file, and its values within the

@@ -133,8 +133,8 @@ output_of(const ModelState& model, const CfpParameters& parameters,
           std::vector<std::int32_t>(tubes.begin(), tubes.end())};
 }
 
-// The diameters that PEST found, from its file of parameter values, into
-// the tubes whose fields name them.
+// The values that PEST found, from its file of parameter values, into the
+// tubes and nodes whose fields name them.
 void take_parameter_values(const std::string& path, const PestParameters& calibrated,
                            NetworkValues& values) {
   FileSource source(path);
@@ -151,15 +151,29 @@ void take_parameter_values(const std::string& path, const PestParameters& calibr
                     "for them");
     }
   }
+  const auto value_of = [&](const std::string& name, ConduitValue kind) -> std::optional<double> {
+    const auto value = found.find(lower_case(name));
+    if (name.empty() || value == found.end()) {
+      return std::nullopt;
+    }
+    if (const std::string problem = conduit_value_problem(kind, value->second); !problem.empty()) {
+      throw Failure(path + ": " + name + ": " + problem);
+    }
+    return value->second;
+  };
   for (std::size_t t = 1; t < values.tubes.size(); ++t) {
-    const std::string& name = calibrated.tube_fields[t];
-    if (const auto value = found.find(lower_case(name)); !name.empty() && value != found.end()) {
-      const double diameter = value->second;
-      if (const std::string problem = conduit_value_problem(ConduitValue::diameter, diameter);
-          !problem.empty()) {
-        throw Failure(path + ": " + name + ": " + problem);
+    for (const auto& [fields, kind] :
+         {std::pair(&calibrated.tube_fields, ConduitValue::diameter),
+          std::pair(&calibrated.roughness_fields, ConduitValue::roughness)}) {
+      if (const std::optional<double> value = value_of((*fields)[t], kind)) {
+        values.tubes[t].pipe[static_cast<std::size_t>(static_cast<int>(kind))] = value;
       }
-      values.tubes[t].pipe[0] = diameter; // the diameter
+    }
+  }
+  for (std::size_t n = 1; n < values.nodes.size(); ++n) {
+    if (const std::optional<double> value =
+            value_of(calibrated.node_fields[n], ConduitValue::exchange)) {
+      values.nodes[n].exchange = value;
     }
   }
 }
@@ -205,7 +219,7 @@ write_pest_files(const std::filesystem::path& folder, const ModelState& model,
   };
   TextFileWriter& templated = add("TUBNET.CFP.TPL");
   templated.put_line("ptf ~");
-  write_cfp_file(templated, model, parameters, &values, &calibrated.tube_fields);
+  write_cfp_file(templated, model, parameters, &values, &calibrated);
   write_pest_instructions(add("TUBNET_FIT.INS"), observed);
   write_pest_control(add("TUBNET.pst"), calibrated, request, observed, pest_model_command());
   const std::string model_file = path_from(folder, name_file);
@@ -213,12 +227,18 @@ write_pest_files(const std::filesystem::path& folder, const ModelState& model,
       path_from(folder, name_of(path_of(name_file).parent_path() / path_of(listing->second.path)));
   TextFileWriter& shell = add("tubnet-run.sh");
   write_run_scripts(shell, add("tubnet-run.bat"), request, model_file, listing_file);
-  const auto groups =
-      std::count_if(calibrated.parameters.begin(), calibrated.parameters.end(),
-                    [](const PestParameter& parameter) { return parameter.tied_to.empty(); });
-  out << "tubnet-cfp: TUBNET.pst: the diameters of " << counted(groups, "group") << " of lines ("
-      << counted(static_cast<std::int64_t>(calibrated.parameters.size()), "parameter") << "), "
-      << counted(static_cast<std::int64_t>(observed.size()), "measured value")
+  std::set<std::string> groups;
+  std::string kinds;
+  for (const PestParameter& parameter : calibrated.parameters) {
+    groups.insert(lower_case(parameter.group));
+    if (kinds.find(parameter.kind) == std::string::npos) {
+      kinds += (kinds.empty() ? "" : ", ") + parameter.kind;
+    }
+  }
+  out << "tubnet-cfp: TUBNET.pst: "
+      << counted(static_cast<std::int64_t>(calibrated.parameters.size()), "parameter") << " ("
+      << kinds << ") of " << counted(static_cast<std::int64_t>(groups.size()), "group")
+      << " of lines, " << counted(static_cast<std::int64_t>(observed.size()), "measured value")
       << "; the model's run is " << pest_model_command() << " (" << request.modflow
       << ", then tubnet-view): run the calibration there, e.g. pestpp-glm TUBNET.pst\n";
   return written;
@@ -413,11 +433,12 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
                        " needs the lines that give the pipes: --traces with --model, or the "
                        "record of the sources");
     }
-    double default_diameter = 0.0;
-    parse_double(with_heads.diameter, default_diameter);
+    PestDefaults defaults;
+    parse_double(with_heads.diameter, defaults.diameter);
+    parse_double(with_heads.roughness, defaults.roughness);
+    parse_double(with_heads.exchange_coefficient, defaults.exchange);
     const PestParameters calibrated =
-        calibrating ? pest_parameters(*values, command.pest_request, default_diameter)
-                    : PestParameters{};
+        calibrating ? pest_parameters(*values, command.pest_request, defaults) : PestParameters{};
     if (!command.parameter_file.empty()) {
       take_parameter_values(command.parameter_file, calibrated, *values);
     }

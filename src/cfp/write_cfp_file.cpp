@@ -26,7 +26,17 @@ int node_row_width(const ModelState& model) {
 } // namespace
 
 void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpParameters& parameters,
-                    const NetworkValues* values, const std::vector<std::string>* diameter_fields) {
+                    const NetworkValues* values, const PestParameters* fields) {
+  // A template's field, 16 characters between its markers: wide enough for
+  // every digit PEST writes.
+  const auto field_of = [fields](const std::vector<std::string> PestParameters::*kind,
+                                 std::int32_t index) -> std::optional<std::string> {
+    if (fields == nullptr || (fields->*kind)[static_cast<std::size_t>(index)].empty()) {
+      return std::nullopt;
+    }
+    const std::string& name = (fields->*kind)[static_cast<std::size_t>(index)];
+    return "~" + name + std::string(14 - name.size(), ' ') + "~";
+  };
   const auto node_count = std::to_string(model.node_count);
   file.put_line(std::string("# TUBNET.CFP: CFP mode 1 (conduit pipes) input for the network of ") +
                 INPUT_FILE_NAME + ", written by tubnet-cfp");
@@ -92,13 +102,11 @@ void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpPara
     }
     std::string row = std::to_string(t);
     for (std::size_t k = 0; k < given->pipe.size(); ++k) {
-      const std::string* field = k == 0 && diameter_fields != nullptr &&
-                                         !(*diameter_fields)[static_cast<std::size_t>(t)].empty()
-                                     ? &(*diameter_fields)[static_cast<std::size_t>(t)]
-                                     : nullptr;
-      // A template's field, 16 characters between its markers: wide enough
-      // for every digit PEST writes.
-      row += " " + (field != nullptr ? "~" + *field + std::string(14 - field->size(), ' ') + "~"
+      const std::optional<std::string> field = k == 0 ? field_of(&PestParameters::tube_fields, t)
+                                               : k == 2
+                                                   ? field_of(&PestParameters::roughness_fields, t)
+                                                   : std::nullopt;
+      row += " " + (field            ? *field
                     : given->pipe[k] ? shortest_text(*given->pipe[k])
                                      : *option_values[k]);
     }
@@ -118,8 +126,11 @@ void write_cfp_file(TextFileWriter& file, const ModelState& model, const CfpPara
   for (std::int32_t n = 1; n <= model.node_count; ++n) {
     const std::optional<double> given =
         values != nullptr ? values->nodes[static_cast<std::size_t>(n)].exchange : std::nullopt;
-    file.put_line(std::to_string(n) + " " +
-                  (given ? shortest_text(*given) : parameters.exchange_coefficient));
+    std::string value = given ? shortest_text(*given) : parameters.exchange_coefficient;
+    if (const std::optional<std::string> field = field_of(&PestParameters::node_fields, n)) {
+      value = *field;
+    }
+    file.put_line(std::to_string(n) + " " + value);
   }
 }
 

@@ -34,8 +34,10 @@ NetworkValues three_lines() {
   return values;
 }
 
+const PestDefaults DEFAULTS{0.5, 0.01, 1.0};
+
 TEST(PestFiles, GivesAGroupOneParameterAndTiesTheTubesOfOtherDiameters) {
-  const PestParameters calibrated = pest_parameters(three_lines(), PestRequest{}, 0.5);
+  const PestParameters calibrated = pest_parameters(three_lines(), PestRequest{}, DEFAULTS);
   ASSERT_EQ(calibrated.parameters.size(), 3u);
   EXPECT_EQ(calibrated.parameters[0].name, "d_main");
   EXPECT_EQ(calibrated.parameters[0].start, 1.2);
@@ -47,10 +49,27 @@ TEST(PestFiles, GivesAGroupOneParameterAndTiesTheTubesOfOtherDiameters) {
             (std::vector<std::string>{"", "d_main", "d_main", "dt3", "d_deep", ""}));
   PestRequest only;
   only.groups = {"DEEP"};
-  EXPECT_EQ(pest_parameters(three_lines(), only, 0.5).tube_fields,
+  EXPECT_EQ(pest_parameters(three_lines(), only, DEFAULTS).tube_fields,
             (std::vector<std::string>{"", "", "", "", "d_deep", ""}));
+  // The roughness and exchange of a group, the nodes of its first line.
+  NetworkValues nodes = three_lines();
+  nodes.nodes.assign(3, NodeValues{});
+  nodes.nodes[1].line = 2;
+  nodes.nodes[2].line = 2;
+  nodes.nodes[2].exchange = 4.0;
+  only.roughness = true;
+  only.exchange = true;
+  const PestParameters more = pest_parameters(nodes, only, DEFAULTS);
+  EXPECT_EQ(more.roughness_fields, (std::vector<std::string>{"", "", "", "", "r_deep", ""}));
+  EXPECT_EQ(more.node_fields, (std::vector<std::string>{"", "k_deep", "kt2"}));
+  EXPECT_EQ(more.parameters.back().start, 4.0);
+  nodes.nodes[1].exchange = 0.0;
+  testing::expect_failure([&] { pest_parameters(nodes, only, DEFAULTS); },
+                          "tubnet-cfp: --pest: the exchange 0 of the group \"Deep\" is calibrated "
+                          "as a logarithm, which a value of 0 or below has none");
+  only.roughness = only.exchange = false;
   only.groups = {"Shaft"};
-  testing::expect_failure([&] { pest_parameters(three_lines(), only, 0.5); },
+  testing::expect_failure([&] { pest_parameters(three_lines(), only, DEFAULTS); },
                           "tubnet-cfp: --pest-groups: no line is of the group \"Shaft\"; the "
                           "groups are \"Main\", \"Deep\"");
 }
@@ -80,7 +99,7 @@ TEST(PestFiles, WritesInstructionsAndAControlFileThatFitTogether) {
   TextFileWriter instructions("TUBNET_FIT.INS");
   write_pest_instructions(instructions, observed);
   TextFileWriter control("TUBNET.pst");
-  write_pest_control(control, pest_parameters(three_lines(), request, 0.5), request, observed,
+  write_pest_control(control, pest_parameters(three_lines(), request, DEFAULTS), request, observed,
                      "sh tubnet-run.sh");
   (void)commit_files({&instructions, &control});
   EXPECT_EQ(testing::read_file("TUBNET_FIT.INS"),
