@@ -70,7 +70,9 @@ struct PestObservation {
   std::string name;  // at most 20 characters
   std::string group; // of its series
   std::string series;
-  std::size_t commas_before_computed = 0; // of its row of TUBNET_FIT.CSV
+  // Of its row of TUBNET_FIT.CSV, those in the series' name (in quotes
+  // there) too: the instructions pass them all.
+  std::size_t commas_before_computed = 0;
   double value = 0.0;
   double weight = 1.0;
 };

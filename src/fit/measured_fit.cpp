@@ -120,8 +120,13 @@ void write_fit_csv(TextFileWriter& file, const std::vector<SeriesFit>& fits,
   file.put_line("series,time (" + time_name + ")" + (dates ? ",date" : "") +
                 ",measured,computed,residual");
   for (const SeriesFit& fit : fits) {
+    // A node named by its cell holds commas: the field stands in quotes.
+    std::string series = fit.name + " (" + fit.unit + ")";
+    if (series.find(',') != std::string::npos) {
+      series = '"' + series + '"';
+    }
     for (const FitRow& row : fit.rows) {
-      file.put_line(fit.name + " (" + fit.unit + ")," + shortest_text(row.time) +
+      file.put_line(series + "," + shortest_text(row.time) +
                     (dates ? "," + (fit.by_date ? row.time_text : std::string()) : "") + "," +
                     shortest_text(row.measured) + "," + shortest_text(row.computed) + "," +
                     shortest_text(row.measured - row.computed));
