@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "fit/measured_fit.h"
 #include "modflow/step_times.h"
 #include "text/failure.h"
 #include "text/file_path.h"
@@ -65,7 +66,7 @@ std::string batch_quoted(const std::string& text) {
 } // namespace
 
 PestParameters pest_parameters(const NetworkValues& values, const PestRequest& request,
-                               const PestDefaults& defaults) {
+                               const PestDefaults& defaults, bool reading) {
   PestParameters result;
   result.tube_fields.assign(values.tubes.size(), std::string());
   result.roughness_fields.assign(values.tubes.size(), std::string());
@@ -94,10 +95,27 @@ PestParameters pest_parameters(const NetworkValues& values, const PestRequest& r
              return lower_case(asked) == lower_case(group);
            });
   };
+  // Each group's part of its parameters' names, over every group in the
+  // order of the lines, whichever are calibrated: the names of a file of
+  // PEST's values then mean the same groups to --parameters.
+  std::map<std::string, std::string> part_of; // by group in lower case
+  std::set<std::string> parts;
+  for (const PlacedLine& line : values.lines) {
+    const std::string group = lower_case(group_of(line));
+    if (part_of.count(group) != 0) {
+      continue;
+    }
+    std::string part = name_part(group).substr(0, LONGEST_PARAMETER - 2);
+    for (std::size_t k = 2; parts.count(part) != 0; ++k) {
+      const std::string suffix = std::to_string(k);
+      part = part.substr(0, LONGEST_PARAMETER - 2 - suffix.size()) + suffix;
+    }
+    parts.insert(part);
+    part_of.emplace(group, part);
+  }
   // One parameter of a kind a group, in the order of the lines, from its
   // first tube or node; one of a value of its own tied to it.
   std::map<std::string, std::size_t> parameter_of; // by kind and group in lower case
-  std::set<std::string> names;
   const auto take = [&](const std::string& kind, char letter, std::size_t index, std::int32_t line,
                         double value, std::vector<std::string>& fields) {
     if (line < 0) {
@@ -105,6 +123,9 @@ PestParameters pest_parameters(const NetworkValues& values, const PestRequest& r
     }
     const std::string group = group_of(values.lines[static_cast<std::size_t>(line)]);
     if (!calibrated(group)) {
+      return;
+    }
+    if (!(value > 0.0) && reading) {
       return;
     }
     if (!(value > 0.0)) {
@@ -115,13 +136,7 @@ PestParameters pest_parameters(const NetworkValues& values, const PestRequest& r
     const std::string key = kind + '\n' + lower_case(group);
     auto found = parameter_of.find(key);
     if (found == parameter_of.end()) {
-      std::string name =
-          (std::string(1, letter) + "_" + name_part(group)).substr(0, LONGEST_PARAMETER);
-      for (std::size_t k = 2; names.count(name) != 0; ++k) {
-        const std::string suffix = std::to_string(k);
-        name = name.substr(0, LONGEST_PARAMETER - suffix.size()) + suffix;
-      }
-      names.insert(name);
+      const std::string name = std::string(1, letter) + "_" + part_of.at(lower_case(group));
       result.parameters.push_back(PestParameter{name, group, value, {}, kind});
       found = parameter_of.emplace(key, result.parameters.size() - 1).first;
     }
@@ -131,7 +146,6 @@ PestParameters pest_parameters(const NetworkValues& values, const PestRequest& r
       return;
     }
     const std::string name = std::string(1, letter) + "t" + std::to_string(index);
-    names.insert(name);
     result.parameters.push_back(PestParameter{name, group, value, parent.name, kind});
     fields[index] = name;
   };
@@ -173,20 +187,22 @@ std::vector<PestObservation> pest_observations(const std::vector<Observations>& 
     for (const ObservedSeries& series : file.series) {
       ++series_number;
       const auto weight = request.weights.find(series.name);
-      std::size_t row = 0;
+      std::size_t given = 0;
       for (std::size_t i = 0; i < series.values.size(); ++i) {
-        const double time = file.times[i];
-        if (!series.values[i] || time < ends.front() || time > ends.back()) {
+        double time = file.times[i];
+        if (!series.values[i]) {
+          continue;
+        }
+        ++given;
+        if (!within_steps(time, ends.front(), ends.back())) {
           continue;
         }
         PestObservation observation;
-        observation.name = 'o';
-        observation.name += std::to_string(series_number);
-        observation.name += '_';
-        observation.name += std::to_string(++row);
+        observation.name = observation_name(series_number, given);
         observation.group = 's';
         observation.group += std::to_string(series_number);
         observation.series = series.name;
+        // After the name: the series, the time, the date, the measured value.
         observation.commas_before_computed =
             static_cast<std::size_t>(std::count(series.name.begin(), series.name.end(), ',')) + 3 +
             (dates ? 1 : 0);
@@ -212,14 +228,18 @@ std::vector<PestObservation> pest_observations(const std::vector<Observations>& 
 void write_pest_instructions(TextFileWriter& file, const std::vector<PestObservation>& observed) {
   // Secondary markers for the commas: the original PEST does not count
   // commas as blanks, PEST++ does.
+  // Each row found by its name, so that a row the run did not write stops
+  // PEST rather than a wrong row being read; the number read ends at the
+  // comma after it, as the original PEST needs.
   file.put_line("pif ~");
-  file.put_line("l1");
   for (const PestObservation& observation : observed) {
-    std::string line = "l1";
+    std::string line = "~";
+    line += observation.name;
+    line += ",~";
     for (std::size_t k = 0; k < observation.commas_before_computed; ++k) {
       line += " ~,~";
     }
-    file.put_line(line + " !" + observation.name + "!");
+    file.put_line(line + " !" + observation.name + "! ~,~");
   }
 }
 
@@ -284,11 +304,30 @@ void write_pest_control(TextFileWriter& file, const PestParameters& parameters,
 }
 
 void write_run_scripts(TextFileWriter& shell, TextFileWriter& batch, const PestRequest& request,
-                       const std::string& name_file, const std::string& listing) {
+                       const NetworkSources& sources, const std::string& name_file,
+                       const std::string& listing) {
   const std::string folder = name_of(path_of(name_file).parent_path());
   const std::string model = name_of(path_of(name_file).filename());
   std::string view_sh = "tubnet-view --results " + shell_quoted(listing);
   std::string view_bat = "tubnet-view --results " + batch_quoted(listing);
+  // The sources named, so that the run needs no record of them.
+  const auto source = [&](const char* option, const std::string& path) {
+    view_sh += std::string(" ") + option + " " + shell_quoted(path);
+    view_bat += std::string(" ") + option + " " + batch_quoted(path);
+  };
+  source("--model", sources.model);
+  if (!sources.node_list.empty()) {
+    source("--nodes", sources.node_list);
+  }
+  for (const std::string& traces : sources.traces) {
+    source("--traces", traces);
+  }
+  if (sources.origin) {
+    const std::string xy =
+        shortest_text(sources.origin->first) + " " + shortest_text(sources.origin->second);
+    view_sh += " --origin " + xy;
+    view_bat += " --origin " + xy;
+  }
   for (const std::string& observed : request.observed) {
     view_sh += " --observed " + shell_quoted(observed);
     view_bat += " --observed " + batch_quoted(observed);

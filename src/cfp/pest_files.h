@@ -57,11 +57,13 @@ struct PestDefaults {
   double exchange = 0.0;
 };
 
-// The parameters of `values` for `request`. Throws UsageError for a group
-// of --pest-groups that no line has, and for a roughness or exchange
-// coefficient of 0 or below to calibrate (its logarithm has none).
+// The parameters of `values` for `request`, their names the same whichever
+// groups are calibrated. Throws UsageError for a group of --pest-groups that
+// no line has, and for a roughness or exchange coefficient of 0 or below to
+// calibrate (its logarithm has none); when `reading` a file of the values
+// PEST found, such a value is no parameter.
 PestParameters pest_parameters(const NetworkValues& values, const PestRequest& request,
-                               const PestDefaults& defaults);
+                               const PestDefaults& defaults, bool reading = false);
 
 // The measurements that tubnet-view will set against the run, in the order
 // of TUBNET_FIT.CSV: each series of each file, and its values within the
@@ -70,8 +72,8 @@ struct PestObservation {
   std::string name;  // at most 20 characters
   std::string group; // of its series
   std::string series;
-  // Of its row of TUBNET_FIT.CSV, those in the series' name (in quotes
-  // there) too: the instructions pass them all.
+  // Of its row of TUBNET_FIT.CSV after its name, those in the series' name
+  // (in quotes there) too: the instructions pass them all.
   std::size_t commas_before_computed = 0;
   double value = 0.0;
   double weight = 1.0;
@@ -91,9 +93,11 @@ void write_pest_control(TextFileWriter& file, const PestParameters& parameters,
 
 // tubnet-run.sh and tubnet-run.bat: remove the last run's outputs, run the
 // model on its name file (`name_file`, from the folder), then tubnet-view
-// with the measurements; `listing` the model's listing.
+// with the measurements and `sources` (the model, the lines, the list, the
+// origin, as seen from the folder); `listing` the model's listing.
 void write_run_scripts(TextFileWriter& shell, TextFileWriter& batch, const PestRequest& request,
-                       const std::string& name_file, const std::string& listing);
+                       const NetworkSources& sources, const std::string& name_file,
+                       const std::string& listing);
 
 // The diameters of a parameter file that PEST writes (NAME.par: a line
 // "single point" or "double point", then NAME VALUE SCALE OFFSET a line),

@@ -147,7 +147,7 @@ void take_parameter_values(const std::string& path, const PestParameters& calibr
                        return lower_case(parameter.name) == entry.first;
                      })) {
       throw Failure(path + ": the parameter " + entry.first +
-                    " is none of the diameters of these lines: give the file that PEST wrote "
+                    " is none of the values of these lines: give the file that PEST wrote "
                     "for them");
     }
   }
@@ -185,7 +185,8 @@ std::vector<std::unique_ptr<TextFileWriter>>
 write_pest_files(const std::filesystem::path& folder, const ModelState& model,
                  const CfpParameters& parameters, const NetworkValues& values,
                  const PestParameters& calibrated, const PestRequest& asked,
-                 const ReadSources& read, const std::string& name_file, std::ostream& out) {
+                 const ReadSources& read, const NetworkSources& sources,
+                 const std::string& name_file, std::ostream& out) {
   if (calibrated.parameters.empty()) {
     throw UsageError("tubnet-cfp: --pest: no tube takes its diameter from a line of the groups "
                      "calibrated");
@@ -200,15 +201,39 @@ write_pest_files(const std::filesystem::path& folder, const ModelState& model,
     throw Failure(name_file + ": the name file names no LIST file, which tubnet-view reads the "
                               "results from");
   }
-  // Paths as the run, in the folder, reaches them.
+  // Paths as the run, in the folder, reaches them; a program named by its
+  // path, whichever folder the run is in.
   PestRequest request = asked;
   for (std::string& observed : request.observed) {
     observed = path_from(folder, observed);
   }
+  if (request.modflow.find_first_of("/\\") != std::string::npos) {
+    request.modflow = name_of(std::filesystem::absolute(path_of(request.modflow)));
+  }
+  NetworkSources run_sources = sources;
+  run_sources.model = path_from(folder, sources.model);
+  if (!sources.node_list.empty()) {
+    run_sources.node_list = path_from(folder, sources.node_list);
+  }
+  for (std::string& traces : run_sources.traces) {
+    traces = path_from(folder, traces);
+  }
+  // The series measured must name nodes the network has, a discharge one
+  // whose head is fixed: else every run of the model would stop at them.
   std::vector<Observations> files;
   for (const std::string& path : asked.observed) {
     FileSource source(path);
     files.push_back(read_observations(path, source));
+    for (ObservedSeries& series : files.back().series) {
+      resolve_node_references({&series.node}, &read, "tubnet-cfp");
+      const std::int32_t node = node_of(series.node, model, "tubnet-cfp");
+      if (series.kind == ObservedSeries::Kind::discharge &&
+          parameters.fixed_heads.count(node) == 0) {
+        throw Failure(path + ": " + series.name + ": node " + std::to_string(node) +
+                      " holds no fixed head in " + CFP_FILE_NAME +
+                      ", so no discharge through it is computed");
+      }
+    }
   }
   const std::vector<PestObservation> observed =
       pest_observations(files, read.grid, request, read.grid.length_unit);
@@ -226,7 +251,7 @@ write_pest_files(const std::filesystem::path& folder, const ModelState& model,
   const std::string listing_file =
       path_from(folder, name_of(path_of(name_file).parent_path() / path_of(listing->second.path)));
   TextFileWriter& shell = add("tubnet-run.sh");
-  write_run_scripts(shell, add("tubnet-run.bat"), request, model_file, listing_file);
+  write_run_scripts(shell, add("tubnet-run.bat"), request, run_sources, model_file, listing_file);
   std::set<std::string> groups;
   std::string kinds;
   for (const PestParameter& parameter : calibrated.parameters) {
@@ -437,8 +462,13 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     parse_double(with_heads.diameter, defaults.diameter);
     parse_double(with_heads.roughness, defaults.roughness);
     parse_double(with_heads.exchange_coefficient, defaults.exchange);
+    // A file of PEST's values may hold any kind of any group.
+    PestRequest every_kind;
+    every_kind.roughness = every_kind.exchange = true;
     const PestParameters calibrated =
-        calibrating ? pest_parameters(*values, command.pest_request, defaults) : PestParameters{};
+        command.pest  ? pest_parameters(*values, command.pest_request, defaults)
+        : calibrating ? pest_parameters(*values, every_kind, defaults, true)
+                      : PestParameters{};
     if (!command.parameter_file.empty()) {
       take_parameter_values(command.parameter_file, calibrated, *values);
     }
@@ -446,7 +476,7 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     std::vector<std::unique_ptr<TextFileWriter>> pest_files;
     if (command.pest) {
       pest_files = write_pest_files(folder, model, with_heads, *values, calibrated,
-                                    command.pest_request, *read, name_file, out);
+                                    command.pest_request, *read, command.sources, name_file, out);
     }
     // The files of conduit recharge and output go with the CFP file, or an
     // older one of them goes, as it would pass for this run's.

@@ -24,8 +24,26 @@ std::string figure(double value) {
 
 } // namespace
 
+std::string observation_name(std::size_t series, std::size_t value) {
+  std::string name = "o";
+  name += std::to_string(series);
+  name += '_';
+  name += std::to_string(value);
+  return name;
+}
+
+bool within_steps(double& time, double first, double last) {
+  const double rounding = 5e-5 * std::max({1.0, std::abs(first), std::abs(last)});
+  if (time < first - rounding || time > last + rounding) {
+    return false;
+  }
+  time = std::clamp(time, first, last);
+  return true;
+}
+
 std::vector<SeriesFit> fit_series(const Observations& observations, const CfpResults& results,
-                                  const std::vector<std::int32_t>& nodes) {
+                                  const std::vector<std::int32_t>& nodes,
+                                  std::size_t series_before) {
   const ResultSeries& computed = results.series;
   std::vector<SeriesFit> fits;
   for (std::size_t k = 0; k < observations.series.size(); ++k) {
@@ -69,12 +87,14 @@ std::vector<SeriesFit> fit_series(const Observations& observations, const CfpRes
     std::vector<double> measured;
     std::vector<double> at;
     std::vector<double> model;
+    std::size_t given = 0;
     for (std::size_t i = 0; i < observed.values.size(); ++i) {
       if (!observed.values[i]) {
         continue;
       }
-      const double t = observations.times[i];
-      if (times.empty() || t < times.front() || t > times.back()) {
+      ++given;
+      double t = observations.times[i];
+      if (times.empty() || !within_steps(t, times.front(), times.back())) {
         ++fit.outside;
         continue;
       }
@@ -90,7 +110,8 @@ std::vector<SeriesFit> fit_series(const Observations& observations, const CfpRes
       if (!value) {
         continue;
       }
-      fit.rows.push_back(FitRow{observations.time_texts[i], t, *observed.values[i], *value});
+      fit.rows.push_back(FitRow{observation_name(series_before + k + 1, given),
+                                observations.time_texts[i], t, *observed.values[i], *value});
       at.push_back(t);
       measured.push_back(*observed.values[i]);
       model.push_back(*value);
@@ -117,7 +138,7 @@ void write_fit_csv(TextFileWriter& file, const std::vector<SeriesFit>& fits,
                    const std::string& time_name) {
   const bool dates =
       std::any_of(fits.begin(), fits.end(), [](const SeriesFit& fit) { return fit.by_date; });
-  file.put_line("series,time (" + time_name + ")" + (dates ? ",date" : "") +
+  file.put_line("observation,series,time (" + time_name + ")" + (dates ? ",date" : "") +
                 ",measured,computed,residual");
   for (const SeriesFit& fit : fits) {
     // A node named by its cell holds commas: the field stands in quotes.
@@ -126,7 +147,7 @@ void write_fit_csv(TextFileWriter& file, const std::vector<SeriesFit>& fits,
       series = '"' + series + '"';
     }
     for (const FitRow& row : fit.rows) {
-      file.put_line(series + "," + shortest_text(row.time) +
+      file.put_line(row.observation + "," + series + "," + shortest_text(row.time) +
                     (dates ? "," + (fit.by_date ? row.time_text : std::string()) : "") + "," +
                     shortest_text(row.measured) + "," + shortest_text(row.computed) + "," +
                     shortest_text(row.measured - row.computed));

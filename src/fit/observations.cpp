@@ -227,7 +227,12 @@ std::optional<double> seconds_of_date(const std::string& text) {
   const std::optional<int> month = digits_at(text, 5, 2);
   const std::optional<int> day = digits_at(text, 8, 2);
   if (!year || !month || !day || text[4] != '-' || text[7] != '-' || *month < 1 || *month > 12 ||
-      *day < 1 || *day > 31) {
+      *day < 1) {
+    return std::nullopt;
+  }
+  const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+  constexpr std::array<int, 12> DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (*day > DAYS[static_cast<std::size_t>(*month - 1)] + (*month == 2 && leap ? 1 : 0)) {
     return std::nullopt;
   }
   double seconds =

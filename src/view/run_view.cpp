@@ -259,6 +259,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
       for (const std::string& warning : result_warnings(*results, network.model)) {
         console << warning << '\n';
       }
+      std::size_t series_before = 0; // of the files before, for the names of their values
       for (Observations& file : observed) {
         take_model_units(file, options.start, results->length_unit, results->time_unit);
         std::vector<std::int32_t> nodes;
@@ -266,11 +267,12 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
           nodes.push_back(node_of(series.node, network.model, "tubnet-view"));
         }
         std::size_t outside = 0;
-        for (SeriesFit& fit : fit_series(file, *results, nodes)) {
+        for (SeriesFit& fit : fit_series(file, *results, nodes, series_before)) {
           outside += fit.outside;
           out << fit_line(fit, time_symbol(results->time_unit)) << '\n';
           fits.push_back(std::move(fit));
         }
+        series_before += file.series.size();
         if (outside > 0) {
           out << "tubnet-view: note: " << file.file << ": " << outside
               << (outside == 1 ? " measured value lies" : " measured values lie")

@@ -68,6 +68,16 @@ TEST(PestFiles, GivesAGroupOneParameterAndTiesTheTubesOfOtherDiameters) {
                           "tubnet-cfp: --pest: the exchange 0 of the group \"Deep\" is calibrated "
                           "as a logarithm, which a value of 0 or below has none");
   only.roughness = only.exchange = false;
+  // Names stand for the same groups whichever are calibrated: two groups of
+  // names alike take numbers in the order of the lines.
+  NetworkValues alike = three_lines();
+  alike.lines[0].name = "Passage north A";
+  alike.lines[1].group = "";
+  alike.lines[1].name = "Passage north B";
+  only.groups = {"Passage north B"};
+  EXPECT_EQ(pest_parameters(alike, only, DEFAULTS).tube_fields[2], "d_passage_n2");
+  only.groups = {};
+  EXPECT_EQ(pest_parameters(alike, only, DEFAULTS).tube_fields[2], "d_passage_n2");
   only.groups = {"Shaft"};
   testing::expect_failure([&] { pest_parameters(three_lines(), only, DEFAULTS); },
                           "tubnet-cfp: --pest-groups: no line is of the group \"Shaft\"; the "
@@ -91,10 +101,12 @@ TEST(PestFiles, WritesInstructionsAndAControlFileThatFitTogether) {
   const std::vector<PestObservation> observed =
       pest_observations(files, grid, request, grid.length_unit);
   ASSERT_EQ(observed.size(), 2u);
-  EXPECT_EQ(observed[0].name, "o1_1");
+  // Named by their place among the values given: the first of the series is
+  // before the first step's end.
+  EXPECT_EQ(observed[0].name, "o1_2");
   EXPECT_EQ(observed[0].value, 172.8); // 2 l/s in cubic metres a day
   EXPECT_EQ(observed[0].commas_before_computed, 5u);
-  EXPECT_EQ(observed[1].name, "o2_1");
+  EXPECT_EQ(observed[1].name, "o2_2");
   EXPECT_EQ(observed[1].weight, 10.0);
   TextFileWriter instructions("TUBNET_FIT.INS");
   write_pest_instructions(instructions, observed);
@@ -103,13 +115,13 @@ TEST(PestFiles, WritesInstructionsAndAControlFileThatFitTogether) {
                      "sh tubnet-run.sh");
   (void)commit_files({&instructions, &control});
   EXPECT_EQ(testing::read_file("TUBNET_FIT.INS"),
-            testing::crlf_lines(
-                {"pif ~", "l1", "l1 ~,~ ~,~ ~,~ ~,~ ~,~ !o1_1!", "l1 ~,~ ~,~ ~,~ !o2_1!"}));
+            testing::crlf_lines({"pif ~", "~o1_2,~ ~,~ ~,~ ~,~ ~,~ ~,~ !o1_2! ~,~",
+                                 "~o2_2,~ ~,~ ~,~ ~,~ !o2_2! ~,~"}));
   const std::string pst = testing::read_file("TUBNET.pst");
   EXPECT_NE(pst.find("\r\n3 2 1 0 2\r\n"), std::string::npos) << pst;
   EXPECT_NE(pst.find("\r\ndt3 tied factor 0.9 0.09 9 diameters 1.0 0.0 1\r\n"), std::string::npos);
   EXPECT_NE(pst.find("\r\ndt3 d_main\r\n"), std::string::npos);
-  EXPECT_NE(pst.find("\r\no2_1 91 10 s2\r\n"), std::string::npos);
+  EXPECT_NE(pst.find("\r\no2_2 91 10 s2\r\n"), std::string::npos);
   request.weights["head 9"] = 1.0;
   testing::expect_failure([&] { pest_observations(files, grid, request, grid.length_unit); },
                           "tubnet-cfp: --weight head 9=1: no measured series is named so");

@@ -44,6 +44,9 @@ TEST(Observations, RefusesWhatItCannotTake) {
       {"date,discharge 14\n1.5.2024,2\n",
        "gauge.csv, line 2: \"1.5.2024\" is no date in ISO form (2024-05-01, 2024-05-01T06:30 or "
        "2024-05-01 06:30:00)"},
+      {"date,discharge 14\n2023-02-29,2\n",
+       "gauge.csv, line 2: \"2023-02-29\" is no date in ISO form (2024-05-01, 2024-05-01T06:30 "
+       "or 2024-05-01 06:30:00)"},
       {"time,discharge 14 (gallons)\n1,2\n",
        "gauge.csv: the unit \"gallons\" of discharge 14 is not known; give one of l/s, l/min, "
        "m3/s, m3/min, m3/h, m3/d, ft3/s, cfs, ft3/d, gpm, or none for the model's units"},
@@ -76,14 +79,17 @@ TEST(Observations, TakeTheComputedSeriesAtTheMeasuredTimes) {
     step.fixed_flows = {{14, flow}};
     results.series.steps.push_back(step);
   }
-  Observations read = read_text("time,discharge 14\n0.5,9\n1.5,16\n3,29\n5,50\n");
+  // A time at the last step's end as a listing rounds it lies there.
+  Observations read = read_text("time,discharge 14\n0.5,9\n1.5,16\n3,29\n4.00002,41\n5,50\n");
   take_model_units(read, std::nullopt, "METERS", "DAYS");
   const std::vector<SeriesFit> fits = fit_series(read, results, {14});
   ASSERT_EQ(fits.size(), 1u);
   EXPECT_EQ(fits[0].outside, 2u);
-  ASSERT_EQ(fits[0].rows.size(), 2u);
+  ASSERT_EQ(fits[0].rows.size(), 3u);
   EXPECT_EQ(fits[0].rows[0].computed, 15.0);
+  EXPECT_EQ(fits[0].rows[0].observation, "o1_2");
   EXPECT_EQ(fits[0].rows[1].computed, 30.0);
+  EXPECT_EQ(fits[0].rows[2].computed, 40.0);
   testing::expect_failure([&] { fit_series(read, results, {5}); },
                           "gauge.csv: discharge 14: node 5 holds no fixed head in m.lst, so no "
                           "discharge through it is computed");

@@ -4,4 +4,4 @@
 cd "$(dirname "$0")" || exit 1
 rm -f TUBNET_FIT.CSV 'karst.lst'
 'mf-owhm' 'karst.nam' || exit 1
-tubnet-view --results 'karst.lst' --observed 'gauge.csv' --start '2024-04-30' || exit 1
+tubnet-view --results 'karst.lst' --model 'karst.nam' --nodes 'nodes.csv' --traces 'passages.geojson' --observed 'gauge.csv' --start '2024-04-30' || exit 1
