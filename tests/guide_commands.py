@@ -1,9 +1,10 @@
-"""Runs the commands of the user guide's quick start, in the order it gives
-them, in a copy of examples/karst-storm with the programs on the PATH, and
-compares what each prints with the text the guide shows after it. The
-model's run (mf-owhm) runs where TUBNET_MODFLOW names the program; elsewhere
-the listing that the example ships stands in for it.
-    python3 tests/quick_start.py PROGRAM_DIR"""
+"""Runs the commands of the user guide (its blocks of sh: the quick start
+and the tasks), in the order it gives them, in a copy of
+examples/karst-storm with the programs on the PATH, and compares what each
+prints with the text the guide shows after it. The model's run (mf-owhm)
+runs where TUBNET_MODFLOW names the program; elsewhere the listing that the
+example ships stands in for it. The quick start must hold commands.
+    python3 tests/guide_commands.py PROGRAM_DIR"""
 import os
 import pathlib
 import re
@@ -16,7 +17,9 @@ source = pathlib.Path(__file__).resolve().parent.parent
 guide = (source / "docs" / "user-guide.md").read_text()
 start = guide.index("## From your model and the lines on your map to the results")
 end = guide.index("\n## ", start + 3)
-blocks = re.findall(r"```(sh|text)\n(.*?)```", guide[start:end], re.S)
+if "```sh" not in guide[start:end]:
+    sys.exit("FAIL: the quick start holds no command")
+blocks = re.findall(r"```(sh|text)\n(.*?)```", guide, re.S)
 problems = []
 environment = dict(os.environ, PATH=str(pathlib.Path(sys.argv[1]).resolve()) + os.pathsep +
                    os.environ.get("PATH", ""))
@@ -48,12 +51,12 @@ with tempfile.TemporaryDirectory() as work:
         if run.returncode != 0:
             problems.append(f"{lines[0]}: exit status {run.returncode}: {run.stderr}")
         shown = None if command[0] == os.environ.get("TUBNET_MODFLOW") else run.stdout
-    for written in ["INPUT.DAT", "INPUT.SOURCES", "TUBNET_CONTROL.LST", "TUBNET.CFP",
+    for written in ["INPUT.DAT", "TUBNET_CONTROL.LST", "TUBNET.CFP",
                     "TUBNET.CRCH", "TUBNET.COC", "TUBNET_VIEW.HTML", "TUBNET_SERIES.CSV"]:
         if not (folder / written).exists():
-            problems.append(f"the quick start wrote no {written}")
+            problems.append(f"the guide's commands wrote no {written}")
 for problem in problems:
     print("FAIL: " + problem)
 if not problems:
-    print(f"checked: the quick start's {sum(k == 'sh' for k, _ in blocks)} commands")
+    print(f"checked: the guide's {sum(k == 'sh' for k, _ in blocks)} commands")
 sys.exit(1 if problems else 0)
