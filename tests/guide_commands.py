@@ -3,11 +3,15 @@ and the tasks), in the order it gives them, in a copy of
 examples/karst-storm with the programs on the PATH, and compares what each
 prints with the text the guide shows after it. The model's run (mf-owhm)
 runs where TUBNET_MODFLOW names the program; elsewhere the listing that the
-example ships stands in for it. The quick start must hold commands.
+example ships stands in for it. The calibration (pestpp-glm, and then
+tubnet-cfp --parameters) runs where TUBNET_PESTPP names it and
+TUBNET_MODFLOW the model, which its runs take as mf-owhm. The quick start
+must hold commands.
     python3 tests/guide_commands.py PROGRAM_DIR"""
 import os
 import pathlib
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -21,9 +25,16 @@ if "```sh" not in guide[start:end]:
     sys.exit("FAIL: the quick start holds no command")
 blocks = re.findall(r"```(sh|text)\n(.*?)```", guide, re.S)
 problems = []
-environment = dict(os.environ, PATH=str(pathlib.Path(sys.argv[1]).resolve()) + os.pathsep +
-                   os.environ.get("PATH", ""))
+modflow = os.environ.get("TUBNET_MODFLOW")
+pestpp = os.environ.get("TUBNET_PESTPP") if modflow else None
 with tempfile.TemporaryDirectory() as work:
+    # The model as mf-owhm, for the runs of a calibration.
+    tools = pathlib.Path(work) / "tools"
+    tools.mkdir()
+    if modflow:
+        (tools / "mf-owhm").symlink_to(modflow)
+    environment = dict(os.environ, PATH=str(pathlib.Path(sys.argv[1]).resolve()) + os.pathsep +
+                       str(tools) + os.pathsep + os.environ.get("PATH", ""))
     folder = pathlib.Path(work) / "karst-storm"
     shutil.copytree(source / "examples" / "karst-storm", folder)
     shown = None  # what the last command printed
@@ -38,19 +49,27 @@ with tempfile.TemporaryDirectory() as work:
         lines = text.splitlines()
         if len(lines) != 1:
             problems.append("a block of commands holds more than one: " + text)
-        command = lines[0].split()
+        command = shlex.split(lines[0])
         if command[0] == "mf-owhm":
-            if not os.environ.get("TUBNET_MODFLOW"):
+            if not modflow:
                 print("note: TUBNET_MODFLOW names no MODFLOW-OWHM; the listing the example "
                       "ships stands in for its run")
                 shown = None
                 continue
-            command[0] = os.environ["TUBNET_MODFLOW"]
+            command[0] = modflow
+        if command[0] == "pestpp-glm" or command[1:2] == ["--parameters"]:
+            if not pestpp:
+                print("note: TUBNET_PESTPP and TUBNET_MODFLOW name no pestpp-glm and model: "
+                      f"{lines[0]} is not run")
+                shown = None
+                continue
+            if command[0] == "pestpp-glm":
+                command[0] = pestpp
         run = subprocess.run(command, cwd=folder, env=environment, capture_output=True,
                              text=True)
         if run.returncode != 0:
             problems.append(f"{lines[0]}: exit status {run.returncode}: {run.stderr}")
-        shown = None if command[0] == os.environ.get("TUBNET_MODFLOW") else run.stdout
+        shown = None if command[0] in (modflow, pestpp) else run.stdout
     for written in ["INPUT.DAT", "TUBNET_CONTROL.LST", "TUBNET.CFP",
                     "TUBNET.CRCH", "TUBNET.COC", "TUBNET_VIEW.HTML", "TUBNET_SERIES.CSV"]:
         if not (folder / written).exists():
