@@ -29,40 +29,13 @@ std::span<const CellPass> passes_at(const std::vector<CellPass>& passes, std::in
   return {first, last};
 }
 
-// The nodes of a network by their cells, for the cells the sources give.
-class NodeOfCell {
-  struct Entry {
-    std::int32_t plane = 0;
-    std::int32_t row = 0;
-    std::int32_t column = 0;
-    std::int32_t node = 0;
-    std::tuple<std::int32_t, std::int32_t, std::int32_t> order() const {
-      return {plane, row, column};
-    }
-  };
-
-public:
-  explicit NodeOfCell(const ModelState& model) {
-    const PlaneOfNode plane_of(model);
-    for (std::int32_t n = 1; n <= model.node_count; ++n) {
-      const NodeRow& row = model.node_table[static_cast<std::size_t>(n)];
-      m_nodes.push_back(Entry{plane_of(n), row[MR], row[MC], n});
-    }
-    std::sort(m_nodes.begin(), m_nodes.end(),
-              [](const Entry& a, const Entry& b) { return a.order() < b.order(); });
-  }
-  // The node at the cell; 0 for none.
-  std::int32_t operator()(std::int32_t plane, std::int32_t row, std::int32_t column) const {
-    const auto key = std::tuple(plane, row, column);
-    const auto found = std::lower_bound(
-        m_nodes.begin(), m_nodes.end(), key,
-        [](const Entry& entry, const auto& wanted) { return entry.order() < wanted; });
-    return found != m_nodes.end() && found->order() == key ? found->node : 0;
-  }
-
-private:
-  std::vector<Entry> m_nodes;
-};
+// The node of a cell of a plane; 0 for none, also outside the network's grid.
+std::int32_t node_at(const ModelState& model, std::int32_t plane, std::int32_t row,
+                     std::int32_t column) {
+  const bool inside = plane >= 1 && plane <= model.plane_count && row >= 1 &&
+                      row <= model.row_count && column >= 1 && column <= model.column_count;
+  return inside ? model.node_grid(row, column, plane) : 0;
+}
 
 // The values of a row of the list, over those of the first line.
 void take_row(NodeValues& given, const ListedNode& row) {
@@ -83,7 +56,6 @@ NetworkValues network_values(const ModelState& model, const ReadSources& sources
   NetworkValues values;
   values.lines = placed.placed;
   values.tubes_of_line.assign(values.lines.size(), 0);
-  const NodeOfCell node_of(model);
   std::map<std::int64_t, const ListedNode*> row_of_line;
   for (const ListedNode& node : sources.list.nodes) {
     row_of_line.emplace(node.line, &node);
@@ -100,7 +72,7 @@ NetworkValues network_values(const ModelState& model, const ReadSources& sources
   };
   values.nodes.assign(static_cast<std::size_t>(model.node_count) + 1, NodeValues{});
   for (const PlaneCell& cell : placed.cells) {
-    const std::int32_t node = node_of(cell.plane, cell.row, cell.column);
+    const std::int32_t node = node_at(model, cell.plane, cell.row, cell.column);
     const std::string where =
         cell_text(cell.row, cell.column) + " of plane " + std::to_string(cell.plane);
     if (node == 0) {
@@ -127,8 +99,9 @@ NetworkValues network_values(const ModelState& model, const ReadSources& sources
     }
   }
   for (const PlaneCell& cell : sources.value_cells) {
-    take_row(values.nodes[static_cast<std::size_t>(node_of(cell.plane, cell.row, cell.column))],
-             *row_of_line.at(cell.line));
+    take_row(
+        values.nodes[static_cast<std::size_t>(node_at(model, cell.plane, cell.row, cell.column))],
+        *row_of_line.at(cell.line));
   }
   const PlaneOfNode plane_of(model);
   const auto passes_of = [&](std::int32_t node) {

@@ -10,6 +10,11 @@ namespace tubnet {
 ReadSources read_sources(const NetworkSources& sources) {
   ReadSources read;
   read.grid = read_model_grid(sources.model);
+  place_sources(read, sources);
+  return read;
+}
+
+void place_sources(ReadSources& read, const NetworkSources& sources) {
   read.placement = place_grid(read.grid, sources.origin);
   if (!sources.node_list.empty()) {
     FileSource source(sources.node_list);
@@ -29,7 +34,6 @@ ReadSources read_sources(const NetworkSources& sources) {
   read.warnings.insert(read.warnings.end(), read.placed.warnings.begin(),
                        read.placed.warnings.end());
   join_value_cells(read.list, read.value_cells, read.placed.cells);
-  return read;
 }
 
 } // namespace tubnet

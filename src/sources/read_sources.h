@@ -44,4 +44,8 @@ struct ReadSources {
 // tubnet-input reports it.
 ReadSources read_sources(const NetworkSources& sources);
 
+// The same in the grid that `read` holds, read by the caller: its
+// placement, the list and the lines read and placed.
+void place_sources(ReadSources& read, const NetworkSources& sources);
+
 } // namespace tubnet

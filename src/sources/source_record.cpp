@@ -105,8 +105,7 @@ void write_source_record(TextFileWriter& record, const std::string& record_name,
 std::optional<RecordedSources> recorded_sources(const std::filesystem::path& folder) {
   // Named as messages name them: "INPUT.SOURCES" in the working folder.
   const std::filesystem::path input_path = (folder / INPUT_FILE_NAME).lexically_normal();
-  const std::string record_name =
-      name_of(std::filesystem::path(input_path).replace_extension(RECORD_EXTENSION));
+  const std::string record_name = record_name_for(name_of(input_path));
   std::error_code error;
   if (!std::filesystem::exists(path_of(record_name), error)) {
     return std::nullopt;
@@ -262,12 +261,11 @@ std::string take_recorded_sources(const std::filesystem::path& folder, NetworkSo
   if (taken.empty()) {
     return {};
   }
-  const std::filesystem::path record =
-      path_of(name_of((folder / INPUT_FILE_NAME).lexically_normal()))
-          .replace_extension(RECORD_EXTENSION);
+  const std::string record =
+      record_name_for(name_of((folder / INPUT_FILE_NAME).lexically_normal()));
   return program + ": " +
          (none_given ? "the sources are" : "the sources not named by options are") +
-         " those that " + INPUT_FILE_NAME + " was written from (" + name_of(record) + "): " + taken;
+         " those that " + INPUT_FILE_NAME + " was written from (" + record + "): " + taken;
 }
 
 } // namespace tubnet

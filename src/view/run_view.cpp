@@ -168,9 +168,15 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
       drawing = build_folder_network_for_drawing(folder);
     }
     const ModelState& shown = drawing ? *drawing : network.model;
-    std::optional<ModelGrid> grid;
+    // The model's grid, read once, and the sources placed in it where they
+    // are wanted.
+    std::optional<ReadSources> model;
     if (!model_path.empty()) {
-      grid = read_model_grid(model_path);
+      model.emplace();
+      model->grid = read_model_grid(model_path);
+    }
+    const ModelGrid* grid = model ? &model->grid : nullptr;
+    if (grid) {
       if (grid->row_count != shown.row_count || grid->column_count != shown.column_count) {
         throw Failure(grid->dis_name + ": the model has " + std::to_string(grid->row_count) +
                       " rows and " + std::to_string(grid->column_count) + " columns, " +
@@ -185,9 +191,6 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
       }
       inactive = nodes_in_inactive_cells(shown, *grid);
     }
-    // The lines and the list placed as tubnet-input placed them, for the
-    // values they give the network and the nodes they name; a line that the
-    // page leaves out, or a list it cannot place, leaves them unshown.
     // The measurements, whose series name nodes as --series does.
     std::vector<Observations> observed;
     if (!network.inconsistency) {
@@ -205,15 +208,19 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
         references.push_back(&series.node);
       }
     }
-    std::optional<ReadSources> read;
+    // The lines and the list placed as tubnet-input placed them, for the
+    // values they give the network and the nodes they name; a line that the
+    // page leaves out, or a list it cannot place, leaves them unshown.
+    const ReadSources* read = nullptr;
     std::string unplaced;
     const bool named = std::any_of(references.begin(), references.end(),
                                    [](const NodeReference* node) { return node->unresolved(); });
     if (grid && (!options.trace_paths.empty() || !options.node_list.empty() || named)) {
       try {
-        read = read_sources(
-            {model_path, options.origin, options.node_list,
-             network.inconsistency ? std::vector<std::string>() : options.trace_paths});
+        place_sources(*model,
+                      {model_path, options.origin, options.node_list,
+                       network.inconsistency ? std::vector<std::string>() : options.trace_paths});
+        read = &*model;
         if (const std::string warning = unused_columns_warning(read->list); !warning.empty()) {
           console << warning << '\n';
         }
@@ -231,7 +238,7 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
                       [](const NodeReference* node) { return node->unresolved(); })) {
         throw Failure(unplaced);
       }
-      resolve_node_references(references, read ? &*read : nullptr, "tubnet-view");
+      resolve_node_references(references, read, "tubnet-view");
       // The heads measured are followed over time too.
       std::vector<NodeReference> followed = options.series;
       for (const Observations& file : observed) {
@@ -293,18 +300,22 @@ int run_view(const std::filesystem::path& folder, const ViewOptions& given, std:
                "higher, the order of every tube row that shows both\n";
       }
     }
-    const std::optional<PlanGeometry> geometry =
-        plans_geometry(shown, grid ? &*grid : nullptr, options.origin);
+    const std::optional<PlanGeometry> geometry = plans_geometry(shown, grid, options.origin);
     if (geometry && geometry->in_model_units) {
       out << "origin: " << geometry->placement.origin_text << '\n';
     }
     std::vector<DrawnTrace> traces;
     if (geometry && !options.trace_paths.empty()) {
-      std::vector<TraceFile> files;
-      for (const std::string& path : options.trace_paths) {
-        FileSource source(path);
-        files.push_back(read_traces(path, source));
-        for (const std::string& warning : files.back().warnings) {
+      // The files that placing the lines read already, else read here.
+      const bool placed = read != nullptr && read->files.size() == options.trace_paths.size();
+      std::vector<TraceFile> own;
+      const std::vector<TraceFile>& files = placed ? read->files : own;
+      for (std::size_t i = 0; i < options.trace_paths.size(); ++i) {
+        if (!placed) {
+          FileSource source(options.trace_paths[i]);
+          own.push_back(read_traces(options.trace_paths[i], source));
+        }
+        for (const std::string& warning : files[i].warnings) {
           console << warning << '\n';
         }
       }
