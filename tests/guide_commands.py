@@ -1,7 +1,9 @@
 """Runs the commands of the user guide (its blocks of sh: the quick start
-and the tasks), in the order it gives them, in a copy of
-examples/karst-storm with the programs on the PATH, and compares what each
-prints with the text the guide shows after it. The model's run (mf-owhm)
+and the tasks), in the order it gives them, in a copy of the examples with
+the programs on the PATH, starting in karst-storm, and compares what each
+prints (its output and its messages, as a terminal shows them) with the
+text the guide shows after it. `cd FOLDER` changes to another example. A
+command may fail only where the guide shows what it prints. The model's run (mf-owhm)
 runs where TUBNET_MODFLOW names the program; elsewhere the listing that the
 example ships stands in for it. The calibration (pestpp-glm, and then
 tubnet-cfp --parameters) runs where TUBNET_PESTPP names it and
@@ -35,21 +37,32 @@ with tempfile.TemporaryDirectory() as work:
         (tools / "mf-owhm").symlink_to(modflow)
     environment = dict(os.environ, PATH=str(pathlib.Path(sys.argv[1]).resolve()) + os.pathsep +
                        str(tools) + os.pathsep + os.environ.get("PATH", ""))
-    folder = pathlib.Path(work) / "karst-storm"
-    shutil.copytree(source / "examples" / "karst-storm", folder)
+    examples = pathlib.Path(work) / "examples"
+    shutil.copytree(source / "examples", examples)
+    folder = examples / "karst-storm"
     shown = None  # what the last command printed
+    failure = None  # the last command's failure, unless the guide shows its output
     for kind, text in blocks:
         if kind == "text":
             if shown is None:
                 problems.append("a text block follows no command: " + text[:60])
             elif shown != text:
                 problems.append(f"printed:\n{shown}shown:\n{text}")
-            shown = None
+            shown = failure = None
             continue
+        if failure:
+            problems.append(failure)
+            failure = None
         lines = text.splitlines()
         if len(lines) != 1:
             problems.append("a block of commands holds more than one: " + text)
         command = shlex.split(lines[0])
+        if command[0] == "cd":
+            folder = (folder / command[1]).resolve()
+            if not folder.is_dir() or examples not in folder.parents:
+                problems.append(f"{lines[0]}: no folder of the examples")
+            shown = None
+            continue
         if command[0] == "mf-owhm":
             if not modflow:
                 print("note: TUBNET_MODFLOW names no MODFLOW-OWHM; the listing the example "
@@ -65,15 +78,18 @@ with tempfile.TemporaryDirectory() as work:
                 continue
             if command[0] == "pestpp-glm":
                 command[0] = pestpp
-        run = subprocess.run(command, cwd=folder, env=environment, capture_output=True,
-                             text=True)
+        # The messages in one stream with the output, in the order written.
+        run = subprocess.run(command, cwd=folder, env=environment, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
-            problems.append(f"{lines[0]}: exit status {run.returncode}: {run.stderr}")
+            failure = f"{lines[0]}: exit status {run.returncode}: {run.stdout}"
         shown = None if command[0] in (modflow, pestpp) else run.stdout
+    if failure:
+        problems.append(failure)
     for written in ["INPUT.DAT", "TUBNET_CONTROL.LST", "TUBNET.CFP",
                     "TUBNET.CRCH", "TUBNET.COC", "TUBNET_VIEW.HTML", "TUBNET_SERIES.CSV"]:
-        if not (folder / written).exists():
-            problems.append(f"the guide's commands wrote no {written}")
+        if not (examples / "karst-storm" / written).exists():
+            problems.append(f"the guide's commands wrote no {written} in karst-storm")
 for problem in problems:
     print("FAIL: " + problem)
 if not problems:
