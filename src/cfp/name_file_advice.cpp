@@ -40,7 +40,17 @@ needs_of(const std::string& name_file,
     std::error_code error;
     if (const auto named = names.packages.find(type); named != names.packages.end()) {
       const PackageLine& line = named->second;
-      const bool same = std::filesystem::equivalent(folder / path_of(line.path), file, error);
+      const std::filesystem::path named_path = folder / path_of(line.path);
+      bool same = std::filesystem::equivalent(named_path, file, error);
+      if (error) {
+        // A file not there yet, or gone: the same where both paths lead to
+        // one place.
+        std::error_code first;
+        std::error_code second;
+        same = std::filesystem::weakly_canonical(named_path, first) ==
+                   std::filesystem::weakly_canonical(file, second) &&
+               !first && !second;
+      }
       needs.push_back(
           {same ? FileNeed::Kind::named : FileNeed::Kind::other, type, file, line.unit, line.path});
       continue;
@@ -111,6 +121,18 @@ name_file_lines(const std::string& name_file,
     }
   }
   return lines;
+}
+
+std::vector<std::pair<std::string, std::int32_t>>
+files_named(const std::string& name_file,
+            const std::vector<std::pair<std::string, std::filesystem::path>>& files) {
+  std::vector<std::pair<std::string, std::int32_t>> named;
+  for (const FileNeed& need : needs_of(name_file, files)) {
+    if (need.kind == FileNeed::Kind::named) {
+      named.emplace_back(need.type, need.unit);
+    }
+  }
+  return named;
 }
 
 } // namespace tubnet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -23,5 +24,12 @@ name_file_advice(const std::string& name_file,
 std::vector<std::string>
 name_file_lines(const std::string& name_file,
                 const std::vector<std::pair<std::string, std::filesystem::path>>& files);
+
+// The files of `files` that `name_file` names on the line of their type,
+// each its type and the unit of that line. For the files that a run does not
+// write, at whose absence the model stops.
+std::vector<std::pair<std::string, std::int32_t>>
+files_named(const std::string& name_file,
+            const std::vector<std::pair<std::string, std::filesystem::path>>& files);
 
 } // namespace tubnet

@@ -501,6 +501,7 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     std::vector<std::pair<std::string, std::filesystem::path>> written{{"CFP", path_of(cfp_file)}};
     std::vector<TextFileWriter*> files{&file};
     std::vector<std::string> removed;
+    std::vector<std::pair<std::string, std::filesystem::path>> not_written;
     for (const std::unique_ptr<TextFileWriter>& pest_file : pest_files) {
       files.push_back(pest_file.get());
     }
@@ -511,6 +512,7 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
         files.push_back(writer);
       } else {
         removed.push_back(path);
+        not_written.emplace_back(type, path_of(path));
       }
     }
     if (add_to_name_file && name_file.empty()) {
@@ -544,6 +546,23 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     }
     for (const std::string& warning : commit_files(files, removed)) {
       console << warning << '\n';
+    }
+    // A file that the name file names and this run does not write stops the
+    // model when it starts; the older one went, as it would pass for this
+    // run's.
+    if (!name_file.empty()) {
+      for (const auto& [type, unit] : files_named(name_file, not_written)) {
+        const bool recharge = type == std::string("CRCH");
+        console << name_file << ": warning: its " << type << " line (unit " << unit << ") names "
+                << (recharge ? CRCH_FILE_NAME : COC_FILE_NAME)
+                << ", which this run does not write, as "
+                << (recharge ? "no node takes a share of the recharge"
+                             : "no node takes recharge and no output is named")
+                << ": the model stops at the missing file; "
+                << (recharge ? "give the shares (recharge in the node list, or --recharge)"
+                             : "name the output (--output-node, --output-tube)")
+                << ", or remove the line\n";
+      }
     }
     if (names) {
       std::string lines;
