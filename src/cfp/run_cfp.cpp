@@ -544,24 +544,40 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
       }
       files.push_back(&*names);
     }
+    std::vector<bool> older_there;
+    for (const auto& [type, path] : not_written) {
+      std::error_code error;
+      older_there.push_back(std::filesystem::exists(path, error));
+    }
     for (const std::string& warning : commit_files(files, removed)) {
       console << warning << '\n';
     }
     // A file that the name file names and this run does not write stops the
     // model when it starts; the older one went, as it would pass for this
-    // run's.
-    if (!name_file.empty()) {
-      for (const auto& [type, unit] : files_named(name_file, not_written)) {
-        const bool recharge = type == std::string("CRCH");
-        console << name_file << ": warning: its " << type << " line (unit " << unit << ") names "
-                << (recharge ? CRCH_FILE_NAME : COC_FILE_NAME)
-                << ", which this run does not write, as "
-                << (recharge ? "no node takes a share of the recharge"
-                             : "no node takes recharge and no output is named")
+    // run's. Where no name file tells, the older one's going is told.
+    const std::vector<std::pair<std::string, std::int32_t>> named =
+        name_file.empty() ? std::vector<std::pair<std::string, std::int32_t>>{}
+                          : files_named(name_file, not_written);
+    for (std::size_t k = 0; k < not_written.size(); ++k) {
+      const std::string& type = not_written[k].first;
+      const bool recharge = type == "CRCH";
+      const char* file_name = recharge ? CRCH_FILE_NAME : COC_FILE_NAME;
+      const char* why = recharge ? "no node takes a share of the recharge"
+                                 : "no node takes recharge and no output is named";
+      const auto line = std::find_if(named.begin(), named.end(),
+                                     [&type](const auto& entry) { return entry.first == type; });
+      if (line != named.end()) {
+        console << name_file << ": warning: its " << type << " line (unit " << line->second
+                << ") names " << file_name << ", which this run does not write, as " << why
                 << ": the model stops at the missing file; "
                 << (recharge ? "give the shares (recharge in the node list, or --recharge)"
                              : "name the output (--output-node, --output-tube)")
                 << ", or remove the line\n";
+      } else if (older_there[k]) {
+        console << "tubnet-cfp: note: the older " << file_name
+                << " is removed, as this run writes none (" << why
+                << ") and it would pass for this run's; a name file that names it stops the "
+                   "model\n";
       }
     }
     if (names) {
