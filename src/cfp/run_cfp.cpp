@@ -501,18 +501,34 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
     std::vector<std::pair<std::string, std::filesystem::path>> written{{"CFP", path_of(cfp_file)}};
     std::vector<TextFileWriter*> files{&file};
     std::vector<std::string> removed;
-    std::vector<std::pair<std::string, std::filesystem::path>> not_written;
+    // A file of conduit recharge or output that this run does not write:
+    // why not, what would give it, and whether an older one is there to go.
+    struct NotWritten {
+      std::string type;
+      std::string path;
+      const char* why;
+      const char* remedy;
+      bool older_there;
+    };
+    std::vector<NotWritten> not_written;
     for (const std::unique_ptr<TextFileWriter>& pest_file : pest_files) {
       files.push_back(pest_file.get());
     }
-    for (auto [type, writer, path] : {std::tuple("CRCH", crch ? &*crch : nullptr, crch_path),
-                                      std::tuple("COC", coc ? &*coc : nullptr, coc_path)}) {
+    for (auto [type, writer, path, why, remedy] :
+         {std::tuple("CRCH", crch ? &*crch : nullptr, crch_path,
+                     "no node takes a share of the recharge",
+                     "give the shares (recharge in the node list, or --recharge)"),
+          std::tuple("COC", coc ? &*coc : nullptr, coc_path,
+                     "no node takes recharge and no output is named",
+                     "name the output (--output-node, --output-tube)")}) {
       if (writer != nullptr) {
         written.emplace_back(type, path_of(path));
         files.push_back(writer);
       } else {
         removed.push_back(path);
-        not_written.emplace_back(type, path_of(path));
+        std::error_code error;
+        not_written.push_back(
+            {type, path, why, remedy, std::filesystem::exists(path_of(path), error)});
       }
     }
     if (add_to_name_file && name_file.empty()) {
@@ -544,38 +560,32 @@ int run_cfp(const CfpCommand& given, std::ostream& out, std::ostream& console) {
       }
       files.push_back(&*names);
     }
-    std::vector<bool> older_there;
-    for (const auto& [type, path] : not_written) {
-      std::error_code error;
-      older_there.push_back(std::filesystem::exists(path, error));
-    }
     for (const std::string& warning : commit_files(files, removed)) {
       console << warning << '\n';
     }
     // A file that the name file names and this run does not write stops the
     // model when it starts; the older one went, as it would pass for this
     // run's. Where no name file tells, the older one's going is told.
+    std::vector<std::pair<std::string, std::filesystem::path>> not_written_files;
+    for (const NotWritten& gone : not_written) {
+      not_written_files.emplace_back(gone.type, path_of(gone.path));
+    }
     const std::vector<std::pair<std::string, std::int32_t>> named =
         name_file.empty() ? std::vector<std::pair<std::string, std::int32_t>>{}
-                          : files_named(name_file, not_written);
-    for (std::size_t k = 0; k < not_written.size(); ++k) {
-      const std::string& type = not_written[k].first;
-      const bool recharge = type == "CRCH";
-      const char* file_name = recharge ? CRCH_FILE_NAME : COC_FILE_NAME;
-      const char* why = recharge ? "no node takes a share of the recharge"
-                                 : "no node takes recharge and no output is named";
-      const auto line = std::find_if(named.begin(), named.end(),
-                                     [&type](const auto& entry) { return entry.first == type; });
+                          : files_named(name_file, not_written_files);
+    for (const NotWritten& gone : not_written) {
+      const std::string file_name = name_of(path_of(gone.path).filename());
+      const auto line = std::find_if(named.begin(), named.end(), [&gone](const auto& entry) {
+        return entry.first == gone.type;
+      });
       if (line != named.end()) {
-        console << name_file << ": warning: its " << type << " line (unit " << line->second
-                << ") names " << file_name << ", which this run does not write, as " << why
-                << ": the model stops at the missing file; "
-                << (recharge ? "give the shares (recharge in the node list, or --recharge)"
-                             : "name the output (--output-node, --output-tube)")
+        console << name_file << ": warning: its " << gone.type << " line (unit " << line->second
+                << ") names " << file_name << ", which this run does not write, as " << gone.why
+                << ": the model stops at the missing file; " << gone.remedy
                 << ", or remove the line\n";
-      } else if (older_there[k]) {
+      } else if (gone.older_there) {
         console << "tubnet-cfp: note: the older " << file_name
-                << " is removed, as this run writes none (" << why
+                << " is removed, as this run writes none (" << gone.why
                 << ") and it would pass for this run's; a name file that names it stops the "
                    "model\n";
       }
